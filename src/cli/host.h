@@ -1,0 +1,19 @@
+#pragma once
+// The command-line host of the engine: runs LGO in the current directory, or on
+// one input file through a NAMES.DAT of its own.
+#include <string>
+#include <vector>
+
+namespace tarvo::cli {
+
+// Runs the host with the arguments after the program name; returns the exit code.
+int Run_Host(const std::vector<std::string>& args);
+
+// The closing status line for a status returned by LGO.
+std::string Status_Line(int status);
+
+// Exit code: 0 normal end (status 0 or a warning code), 1 load cases with no
+// solution (-500, -502), 2 an input or runtime error, 3 anything else.
+int Exit_Code(int status);
+
+}  // namespace tarvo::cli

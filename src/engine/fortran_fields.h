@@ -1,0 +1,32 @@
+#pragma once
+// Fortran-style edit descriptors used by every report, plot and message line.
+// Each appends one field to `out`. A value that does not fit its field is
+// written as w asterisks; a real that is not a number as "Not-a-Number" (cut or
+// right-justified to the field). `comma` selects a decimal comma.
+#include <string>
+#include <string_view>
+
+namespace tarvo {
+
+// Iw: integer right-justified in w characters.
+void Append_I(std::string& out, long long n, int w);
+// I0: integer at its own length.
+void Append_I0(std::string& out, long long n);
+// Fw.d: fixed point, d digits after the separator (d = 0 still writes the separator);
+// a magnitude below 1 shows the leading 0 when the field has room.
+void Append_F(std::string& out, double x, int w, int d, bool comma = false);
+// ESw.d: scientific, one non-zero digit, d decimals, exponent E+nn (three digits
+// without the letter beyond 99); zero prints as 0.<d zeros>E+00.
+void Append_ES(std::string& out, double x, int w, int d, bool comma = false);
+// Aw: text in w characters (cut to the first w, or right-justified).
+void Append_A(std::string& out, std::string_view text, int w);
+// nX: n blanks.
+void Append_X(std::string& out, int n);
+
+// Convenience forms that return the field.
+std::string Format_I(long long n, int w);
+std::string Format_I0(long long n);
+std::string Format_F(double x, int w, int d, bool comma = false);
+std::string Format_ES(double x, int w, int d, bool comma = false);
+
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+#pragma once
+// Report-writing primitives and unit labels. Table rows are built cell by cell on
+// the report's open line and closed with Write_Line_End. None of these fails or
+// sets the error number.
+#include <string>
+#include <string_view>
+
+#include "model/model.h"
+
+namespace tarvo {
+
+// One real in W characters, its form chosen by magnitude; no line end.
+void Write_Real_In_Width(Model& m, double x, int W);
+// The same field as text, for building lines of other channels (mode from `comma`).
+void Append_Real_In_Width(std::string& out, double x, int W, bool comma);
+// n as IW; a W outside 1..16 becomes 10 (and the caller's W is set to 10).
+void Write_Integer_In_Width(Model& m, int n, int& W);
+void Write_Line_End(Model& m);
+// The text at its full length as one line.
+void Write_String(Model& m, std::string_view text);
+// One blank and the text without trailing blanks, as one line.
+void Write_Trimmed_String(Model& m, std::string_view text);
+// A10 cell; no line end.
+void Write_String10(Model& m, std::string_view text);
+void Write_Soil_Name_Line1(Model& m, int i);
+void Write_Soil_Name_Line2(Model& m, int i);
+// A 10-character text centred in W columns (10..20, else nothing); no line end.
+void Write_Centered_Cell10(Model& m, std::string_view text, int W);
+void Write_Blanks(Model& m, int n);
+// Empty line (or line end), 80 hyphens, the heading at column 41 - L/2, 80 hyphens, empty line.
+void Print_Centered_Heading(Model& m, std::string_view text);
+void Write_PY_Table_Header(Model& m, int units);
+void Write_PY_Table_Row(Model& m, double y, double p);
+void Set_Unit_Labels(Model& m, int units);
+
+}  // namespace tarvo

@@ -1,0 +1,18 @@
+#pragma once
+// The input data file held in memory: its lines as read (cut at 256 characters,
+// carriage return and trailing blanks removed) and the index of the next line.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+inline constexpr std::size_t kInputLineLength = 256;
+
+struct InputSource {
+  std::vector<std::string> lines;
+  std::size_t next = 0;  // 0-based index of the next line to read
+  bool loaded = false;
+};
+
+}  // namespace tarvo

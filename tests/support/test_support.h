@@ -1,0 +1,74 @@
+#pragma once
+// Helpers shared by the test programs: scratch directories, file text, and
+// running a whole analysis in a directory.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+
+namespace tarvo::test {
+
+// A fresh directory under the system's temporary directory, removed on destruction.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Changes the current directory for the lifetime of the object.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& dir);
+  ~InDirectory();
+
+ private:
+  std::filesystem::path previous_;
+};
+
+void Write_File(const std::filesystem::path& path, const std::string& text);
+std::string Read_File(const std::filesystem::path& path);
+std::vector<std::string> Read_Lines(const std::filesystem::path& path);
+bool Contains(const std::string& text, const std::string& part);
+
+// Writes NAMES.DAT naming input.dat, output.report, output.plot, output.messages in dir.
+void Write_Names_File(const std::filesystem::path& dir);
+
+// The result of one whole run in a scratch directory.
+struct RunResult {
+  int status = 0;
+  std::string report, plot, messages;
+};
+
+// Writes `input` as input.dat in a fresh scratch directory and runs the analysis
+// there on model m (decimal mode 1 or 2).
+RunResult Run_Input(Model& m, const std::string& input, int decimal_mode = 1);
+
+// Loads `text` as the input data file of m (lines as the reader keeps them) and
+// positions the reader at its first line.
+void Load_Input_Text(Model& m, const std::string& text);
+
+// Opens the report, plot and message sinks of m on temporary files.
+class CapturedSinks {
+ public:
+  explicit CapturedSinks(Model& m);
+  ~CapturedSinks();
+  std::string report();
+  std::string plot();
+  std::string messages();
+
+ private:
+  Model& m_;
+};
+
+// The path of an example input file under examples/.
+std::filesystem::path Example_Path(const std::string& name);
+
+}  // namespace tarvo::test
