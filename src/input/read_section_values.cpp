@@ -1,0 +1,45 @@
+#include "input/read_section_values.h"
+
+#include "engine/errors.h"
+#include "engine/fortran_fields.h"
+#include "input/list_directed.h"
+
+namespace tarvo {
+
+bool Read_Section_Int(Model& m, int& value) {
+  if (m.i_Error_Code > 0) return false;
+  return Read_List(m, {value}) && m.i_Error_Code == 0;
+}
+
+bool Read_Section_Real(Model& m, double& value) {
+  if (m.i_Error_Code > 0) return false;
+  return Read_List(m, {value}) && m.i_Error_Code == 0;
+}
+
+bool Read_Section_Scaled(Model& m, double& value, double si_divisor) {
+  if (!Read_Section_Real(m, value)) return false;
+  if (m.IUNITS == i_Units_SI) value /= si_divisor;
+  return true;
+}
+
+bool Read_Section_Dimension(Model& m, double& value) {
+  return Read_Section_Scaled(m, value, kSIDimension);
+}
+
+bool Read_Section_Text(Model& m, std::string& line) {
+  if (m.i_Error_Code > 0) return false;
+  return Read_Required_Line(m, line);
+}
+
+void Write_Unrecognized_Line_Block(Model& m, unsigned channels, std::string_view line) {
+  const std::string padded = Padded_Input_Line(line);
+  Write_Records(m, channels,
+                {"", "", "***** Input Error No. 99 *****", "",
+                 "The following line is unrecognized or is out-of-order", "", padded, "", ""});
+}
+
+void Write_Section_Progress(Model& m, std::string_view text) {
+  Write_Message(m, std::string(text) + Format_I0(m.i_CurrentSection));
+}
+
+}  // namespace tarvo
