@@ -1,0 +1,214 @@
+#include "engine/fortran_fields.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::string_view kNotANumber = "Not-a-Number";
+
+void Append_Asterisks(std::string& out, int w) {
+  if (w > 0) out.append(static_cast<std::size_t>(w), '*');
+}
+
+// Right-justifies `body` in w characters, or w asterisks when it is too long.
+void Append_Justified(std::string& out, std::string_view body, int w) {
+  if (w <= 0) return;
+  if (body.size() > static_cast<std::size_t>(w)) {
+    Append_Asterisks(out, w);
+    return;
+  }
+  out.append(static_cast<std::size_t>(w) - body.size(), ' ');
+  out.append(body);
+}
+
+// A real that is not finite. Not-a-number follows the report's rule (the text
+// right-justified, or its first w characters in a narrower field); an infinity
+// prints as the Fortran runtime does: "Infinity", else "Inf", else asterisks.
+void Append_Non_Finite(std::string& out, double x, int w) {
+  if (w <= 0) return;
+  if (std::isnan(x)) {
+    Append_A(out, kNotANumber, w);
+    return;
+  }
+  const bool negative = std::signbit(x);
+  std::string body = negative ? "-Infinity" : "Infinity";
+  if (body.size() > static_cast<std::size_t>(w)) body = negative ? "-Inf" : "Inf";
+  Append_Justified(out, body, w);
+}
+
+std::string Print_Real(const char* fmt, int digits, double ax) {
+  const int n = std::snprintf(nullptr, 0, fmt, digits, ax);
+  std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  std::snprintf(s.data(), s.size() + 1, fmt, digits, ax);
+  return s;
+}
+
+// The power of ten of the last non-zero digit of the exact decimal value of a
+// finite ax > 0. A double M * 2^-k (M odd, k > 0) has exactly k decimals, the
+// last a 5; an integer's last non-zero digit is read from its exact digits.
+int Last_Digit_Power(double ax) {
+  int e = 0;
+  const double f = std::frexp(ax, &e);
+  auto mant = static_cast<unsigned long long>(std::ldexp(f, 53));
+  int trailing = 0;
+  while (mant != 0 && (mant & 1ULL) == 0) {
+    mant >>= 1;
+    ++trailing;
+  }
+  const int k = 53 - e - trailing;
+  if (k > 0) return -k;
+  const std::string whole = Print_Real("%.*f", 0, ax);
+  const std::size_t last = whole.find_last_not_of('0');
+  return static_cast<int>(whole.size() - 1 - last);
+}
+
+// printf-style conversion of |x| with `digits` decimals in fixed ('f') or
+// exponent ('e') form, correctly rounded from the binary value, with an exact
+// tie rounded away from zero as the Fortran runtime rounds (printf would round
+// it to even). A tie is a value whose exact decimal ends in a 5 just after the
+// last printed digit; the next double above it then rounds the right way.
+std::string Convert_Rounded(double ax, int digits, char form) {
+  const char* fmt = form == 'f' ? "%#.*f" : "%#.*e";
+  if (ax > 0.0) {
+    const std::string probe = Print_Real(fmt, digits + 1, ax);
+    const std::size_t mantissa_end = form == 'f' ? probe.size() : probe.find('e');
+    if (mantissa_end != std::string::npos && mantissa_end > 0 && probe[mantissa_end - 1] == '5') {
+      int probe_last = -(digits + 1);
+      if (form == 'e') probe_last += std::atoi(probe.c_str() + mantissa_end + 1);
+      if (Last_Digit_Power(ax) == probe_last) ax = std::nextafter(ax, INFINITY);
+    }
+  }
+  return Print_Real(fmt, digits, ax);
+}
+
+bool All_Zero_Digits(std::string_view s) {
+  for (char c : s) {
+    if (c >= '1' && c <= '9') return false;
+  }
+  return true;
+}
+
+void Use_Comma(std::string& s, bool comma) {
+  if (!comma) return;
+  for (char& c : s) {
+    if (c == '.') c = ',';
+  }
+}
+
+}  // namespace
+
+void Append_I(std::string& out, long long n, int w) {
+  if (w <= 0) {
+    Append_I0(out, n);
+    return;
+  }
+  Append_Justified(out, std::to_string(n), w);
+}
+
+void Append_I0(std::string& out, long long n) { out.append(std::to_string(n)); }
+
+// A negative value that rounds to zero in the field prints without its sign
+// ("0.00", not "-0.00"), and so does a negative zero: a table of results then
+// never shows a signed zero beside its unsigned twins.
+void Append_F(std::string& out, double x, int w, int d, bool comma) {
+  if (w <= 0) return;
+  if (!std::isfinite(x)) {
+    Append_Non_Finite(out, x, w);
+    return;
+  }
+  if (d < 0) d = 0;
+  if (d >= w) {  // the separator and d digits alone overflow the field
+    Append_Asterisks(out, w);
+    return;
+  }
+  std::string digits = Convert_Rounded(std::fabs(x), d, 'f');  // "123.45", "0.50", "12."
+  const bool negative = std::signbit(x) && !All_Zero_Digits(digits);
+  std::string body = negative ? "-" + digits : digits;
+  // The leading 0 of a magnitude below 1 is optional: dropped when the field is short.
+  if (body.size() > static_cast<std::size_t>(w) && d > 0 && digits.size() > 1 && digits[0] == '0' &&
+      digits[1] == '.') {
+    body = negative ? "-" + digits.substr(1) : digits.substr(1);
+  }
+  Use_Comma(body, comma);
+  Append_Justified(out, body, w);
+}
+
+void Append_ES(std::string& out, double x, int w, int d, bool comma) {
+  if (w <= 0) return;
+  if (!std::isfinite(x)) {
+    Append_Non_Finite(out, x, w);
+    return;
+  }
+  if (d < 0) d = 0;
+  if (d + 2 > w) {  // a digit, the separator and d digits alone overflow the field
+    Append_Asterisks(out, w);
+    return;
+  }
+  std::string mantissa;
+  int exponent = 0;
+  const bool negative = std::signbit(x) && x != 0.0;
+  if (x == 0.0) {
+    mantissa = "0." + std::string(static_cast<std::size_t>(d), '0');
+  } else {
+    const std::string e = Convert_Rounded(std::fabs(x), d, 'e');  // "1.23e+05"
+    const std::size_t at = e.find('e');
+    mantissa = e.substr(0, at);
+    exponent = std::atoi(e.c_str() + at + 1);
+  }
+  std::string body = negative ? "-" + mantissa : mantissa;
+  const int ae = std::abs(exponent);
+  char exp_text[16];
+  if (ae <= 99) {
+    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', ae);
+  } else if (ae <= 999) {
+    std::snprintf(exp_text, sizeof exp_text, "%c%03d", exponent < 0 ? '-' : '+', ae);
+  } else {
+    Append_Asterisks(out, w);
+    return;
+  }
+  body += exp_text;
+  Use_Comma(body, comma);
+  Append_Justified(out, body, w);
+}
+
+void Append_A(std::string& out, std::string_view text, int w) {
+  if (w <= 0) return;
+  const auto width = static_cast<std::size_t>(w);
+  if (text.size() >= width) {
+    out.append(text.substr(0, width));
+  } else {
+    out.append(width - text.size(), ' ');
+    out.append(text);
+  }
+}
+
+void Append_X(std::string& out, int n) {
+  if (n > 0) out.append(static_cast<std::size_t>(n), ' ');
+}
+
+std::string Format_I(long long n, int w) {
+  std::string s;
+  Append_I(s, n, w);
+  return s;
+}
+
+std::string Format_I0(long long n) { return std::to_string(n); }
+
+std::string Format_F(double x, int w, int d, bool comma) {
+  std::string s;
+  Append_F(s, x, w, d, comma);
+  return s;
+}
+
+std::string Format_ES(double x, int w, int d, bool comma) {
+  std::string s;
+  Append_ES(s, x, w, d, comma);
+  return s;
+}
+
+}  // namespace tarvo
