@@ -353,8 +353,8 @@ void Analyse(Model& m) {
     Write_Plot_Empty_Line18(m);
 }
 
-std::string Seconds_Text(double seconds) {
-  std::string text = Format_F(seconds, 15, 3, false);
+std::string Seconds_Text(double seconds, bool comma) {
+  std::string text = Format_F(seconds, 15, 3, comma);
   text.erase(0, text.find_first_not_of(' '));
   return text;
 }
@@ -395,8 +395,8 @@ int End_Block(Model& m) {
   const double now = Wall_Seconds();
   if (m.EIEndTime < m.StartTime) m.EIEndTime = m.StartTime;
   Write_Message(m, "Runtime in moment-curvature computations = " +
-                       Seconds_Text(m.EIEndTime - m.StartTime) + " seconds");
-  Write_Message(m, "Total runtime for analysis               = " + Seconds_Text(now - m.StartTime) +
+                       Seconds_Text(m.EIEndTime - m.StartTime, m.Messages.comma) + " seconds");
+  Write_Message(m, "Total runtime for analysis               = " + Seconds_Text(now - m.StartTime, m.Messages.comma) +
                        " seconds");
   m.Input = InputSource{};
   Sink_Close(m.Report);
