@@ -42,7 +42,9 @@ void Append_Non_Finite(std::string& out, double x, int w) {
 }
 
 std::string Print_Real(const char* fmt, int digits, double ax) {
-  const int n = std::snprintf(nullptr, 0, fmt, digits, ax);
+  char small[128];
+  const int n = std::snprintf(small, sizeof small, fmt, digits, ax);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
   std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
   std::snprintf(s.data(), s.size() + 1, fmt, digits, ax);
   return s;

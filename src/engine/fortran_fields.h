@@ -3,6 +3,12 @@
 // Each appends one field to `out`. A value that does not fit its field is
 // written as w asterisks; a real that is not a number as "Not-a-Number" (cut or
 // right-justified to the field). `comma` selects a decimal comma.
+//
+// Reals are rounded from their exact binary value; an exact tie (0.125 to two
+// decimals) rounds away from zero, as the Fortran runtime does. A negative value
+// that rounds to zero, and a negative zero, print without a sign ("0.00", not
+// "-0.00"). An infinity prints as "Infinity", "Inf" in a narrower field, or
+// asterisks.
 #include <string>
 #include <string_view>
 

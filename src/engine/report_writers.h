@@ -9,7 +9,10 @@
 
 namespace tarvo {
 
-// One real in W characters, its form chosen by magnitude; no line end.
+// One real in W characters (W at least 8), its form chosen by magnitude; no line
+// end. A fixed form that would overflow into asterisks (a value rounding to
+// -1000) is written with as many decimals fewer as it needs to fit; not-a-number
+// is "  Not-a-Number" as AW.
 void Write_Real_In_Width(Model& m, double x, int W);
 // The same field as text, for building lines of other channels (mode from `comma`).
 void Append_Real_In_Width(std::string& out, double x, int W, bool comma);
@@ -22,6 +25,8 @@ void Write_String(Model& m, std::string_view text);
 void Write_Trimmed_String(Model& m, std::string_view text);
 // A10 cell; no line end.
 void Write_String10(Model& m, std::string_view text);
+// Line 1 or 2 of the display name of p-y criterion i (1..17) as A19; any other
+// index writes 19 blanks. No line end.
 void Write_Soil_Name_Line1(Model& m, int i);
 void Write_Soil_Name_Line2(Model& m, int i);
 // A 10-character text centred in W columns (10..20, else nothing); no line end.
@@ -30,7 +35,10 @@ void Write_Blanks(Model& m, int n);
 // Empty line (or line end), 80 hyphens, the heading at column 41 - L/2, 80 hyphens, empty line.
 void Print_Centered_Heading(Model& m, std::string_view text);
 void Write_PY_Table_Header(Model& m, int units);
+// Two blanks, the y cell, six blanks, the p cell (12 characters each), line end.
 void Write_PY_Table_Row(Model& m, double y, double p);
+// Fills the unit labels: US customary for units 1, SI otherwise. UnitLabelEI8
+// belongs to the section driver and is left as it is.
 void Set_Unit_Labels(Model& m, int units);
 
 }  // namespace tarvo
