@@ -42,6 +42,7 @@ struct SoilLayerData {
   Arr1<double, kMaxLayerPoints> ElasticSubgradeK{};
   Arr1<double, kMaxLayerPoints> RockQu{};
   Arr1<int, kMaxLayerPoints> i_HB_RockType{};
+  Arr1<double, kMaxLayerPoints> HB_mi{};  // Hoek-Brown mi of the rock type, set by the echo
   Arr1<double, kMaxLayerPoints> PoissonRatio{};
   Arr1<double, kMaxLayerPoints> GSI{};
   Arr1<double, kMaxLayerPoints> IntactRockModulus{};
@@ -57,6 +58,8 @@ struct SoilLayerData {
   Arr1<int, kMaxUserPYCurves> Num_UserPY_Points{};
   Arr1x2<double, kMaxUserPYCurves, kMaxUserPYPoints> UserPY_y{};
   Arr1x2<double, kMaxUserPYCurves, kMaxUserPYPoints> UserPY_p{};
+
+  bool operator==(const SoilLayerData&) const = default;
 };
 
 }  // namespace tarvo
