@@ -51,6 +51,11 @@ struct ControlData {
   Arr1<double, kMaxPYOutputDepths> XOutputDepth{};
   Arr1x2<double, kMaxPYOutputDepths, kMaxUserYValues> UserYValues{};
   Arr1<int, kMaxPYOutputDepths> Num_User_Y_Values{};
+  // Per output depth k, set by the p-y curves at output depths for the criteria:
+  // the depth of its curve below the pile head, and the largest absolute
+  // deflection there over the analysed load cases (the curve is stretched to it).
+  Arr1<double, kMaxPYOutputDepths> XPYOutDepth{};
+  Arr1<double, kMaxPYOutputDepths> YPYOutDepth{};
 
   // Kmatrix_Control
   int i_Kmatrix_Method = 0;   // 0 loads of case 1, 1 its computed displacements, 2 user maxima

@@ -1,16 +1,38 @@
 #pragma once
 // Soil criterion state shared across calls: layering correction results, p-y
-// directions, the interface flag of the strength functions.
+// directions, the interface flag of the strength functions, and the range of
+// entries a criterion works on.
 #include "model/arrays.h"
 #include "model/soil_layers.h"
 
 namespace tarvo {
 
 struct SoilStateData {
-  Arr1<double, kMaxSoilLayers> XEqTopBelowGround{};
+  // Layering_Correction_Results, per soil layer.
+  Arr1<double, kMaxSoilLayers + 1> F0{};  // integral of the resistance above the layer; F0(N + 1) too
+  Arr1<double, kMaxSoilLayers> F1{};      // integral of the layer's own resistance
+  Arr1<double, kMaxSoilLayers> XEqTopBelowGround{};  // equivalent top depth below the ground surface
+  Arr1<bool, kMaxSoilLayers> b_SameTypeAsLayerAbove{};
+  Arr1<bool, kMaxSoilLayers> b_RockOrBelowRock{};
+
+  // Per layer: dispatched while a rock-like layer lay above it (never cleared for
+  // layer 1; layers 2..40 are cleared at every call of LGO).
   Arr1<bool, kMaxSoilLayers> b_SkipLayeringCorrection{};
+  // Rock-like layers met so far in a pass; 0 lets the criteria use the equivalent depth.
+  int Num_Rock_Layers_Above = 0;
+
+  // The range of entries of the criterion being called: node numbers in analysis
+  // mode, indices of the p-y output depths in print mode. Empty when last < first.
+  int CurFirstNode = 1;
+  int CurLastNode = 0;
+
+  // Loading directions of the curves being built (1, or 2 in print mode on
+  // sloping ground) and the one being built (1 positive, 2 negative; 0 outside).
   int i_PYCurveDirections = 1;
   int i_PYDirection = 1;
+
+  // Set by fn_c and fn_HB_qu_at_Depth_X: the depth lies within 1e-6 of a boundary
+  // between two soil layers.
   bool b_AtInterface = false;
 };
 

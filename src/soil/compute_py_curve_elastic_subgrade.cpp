@@ -1,0 +1,83 @@
+#include "soil/compute_py_curve_elastic_subgrade.h"
+
+#include <string>
+
+#include "engine/fortran_fields.h"
+#include "engine/report_writers.h"
+#include "soil/py_criterion_frame.h"
+#include "soil/soil_report_lines.h"
+
+namespace tarvo {
+
+namespace {
+
+struct Elastic_Subgrade_Criterion {
+  static constexpr int kDirections = 1;
+  static constexpr bool kSoilMovementLoad = true;
+
+  double k = 0.0;
+
+  bool Evaluate(Model& m, PY_Entry& e) {
+    const int top = 2 * e.layer - 1;
+    const int bottom = 2 * e.layer;
+    const double t = m.XLayerPoint[bottom] - m.XLayerPoint[top];
+    k = m.ElasticSubgradeK[top];
+    // A layer of zero thickness has no slope to follow: its top value.
+    if (t != 0.0) {
+      k += (e.x_v - m.XLayerPoint[top]) * (m.ElasticSubgradeK[bottom] - m.ElasticSubgradeK[top]) / t;
+    }
+    if (!PY_Multipliers(m, e)) return false;
+    return PY_Width(m, e);
+  }
+
+  double P(const Model&, const PY_Entry& e, double u) const { return k * e.b * u; }
+
+  // The spring's modulus does not depend on the deflection.
+  bool Small_Deflection_Modulus(const PY_Entry& e, double& es) const {
+    es = e.pm * k * e.b / e.ym;
+    return true;
+  }
+
+  void Fill_Grid(const Model&, const PY_Entry& e, PY_Grid& y) const {
+    const double step = 0.0125 * e.b;
+    for (int i = 1; i <= 17; ++i) y[i] = (i - 1) * step;
+  }
+
+  void Write_Report_Block(Model& m, const PY_Entry& e) const {
+    const std::string& depth = m.UnitLabelDepth;
+    Write_String(m, "");
+    Write_String(m, "");
+    Write_String(m, "p-y Curve for Elastic Subgrade");
+    Write_String(m, "");
+    Write_Label_Int(m, "Soil Layer Number", e.layer, 10);
+    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
+                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
+    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
+    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
+                      depth);
+    Write_Label_Value(m, "Pile diameter", e.b, 12, 3, m.UnitLabelLength);
+    Write_Label_Value(m, "Elastic subgrade modulus", k, 12, 3, m.UnitLabelForcePerVolume);
+    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
+    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+  }
+
+  std::string_view Line7_Text(const Model& m, bool) const {
+    return m.IUNITS == i_Units_SI
+               ? "elastic subgrade p-y curve depth (m), no. p-y points on curve no. "
+               : "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ";
+  }
+
+  std::string_view Line8_Tail(const Model& m) const {
+    return m.IUNITS == i_Units_SI ? "): y(m),  p(kN/m),  for elastic subgrade"
+                                  : "): y(in), p(lb/in), for elastic subgrade";
+  }
+};
+
+}  // namespace
+
+void Compute_PY_Curve_Elastic_Subgrade(Model& m, int layer) {
+  Elastic_Subgrade_Criterion criterion;
+  Run_PY_Criterion(m, layer, criterion);
+}
+
+}  // namespace tarvo

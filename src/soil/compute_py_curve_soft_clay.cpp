@@ -1,0 +1,193 @@
+#include "soil/compute_py_curve_soft_clay.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/fortran_fields.h"
+#include "engine/report_writers.h"
+#include "soil/averages_above_depth.h"
+#include "soil/py_criterion_frame.h"
+#include "soil/soft_clay_curve.h"
+#include "soil/soil_properties_at_depth.h"
+#include "soil/soil_report_lines.h"
+#include "soil/strength_at_depth.h"
+
+namespace tarvo {
+
+namespace {
+
+void Raise_Zero_Cohesion(Model& m) {
+  const std::string title = Input_Error_Title(12);
+  for (unsigned channel : {kMessages, kReport}) {
+    Write_Records(m, channel,
+                  {title, "",
+                   "An error was detected that is related to an incompatibility between the input ",
+                   "data defining soil layering and soil shear strength values when computing a ",
+                   channel == kMessages ? "p-y curve using the Matlock soft clay criteria."
+                                        : "p-y curve using the soft clay criteria.",
+                   "", "Problem:  A negative or zero value of cohesion was input for a soft clay soil.",
+                   "", "Solution:  Please check the depth values for soil layering and soil shear ",
+                   "strength values and revise the input data.", ""});
+  }
+  Set_Error_Code(m, "INP00012", 112);
+}
+
+void Raise_Strength_Not_A_Number(Model& m, int layer, double x_v) {
+  Raise_Runtime_Error(
+      m, 37,
+      {"Problem:  The undrained shear strength of soft clay layer " + Format_I0(layer) +
+           " at a depth of " + Format_F0(Report_Depth(m, x_v), 3, m.Report.comma) + " " +
+           m.UnitLabelDepth,
+       "          below the pile head is not a number, so no default value of Epsilon_50",
+       "          can be chosen for it.", "",
+       "Solution: Check the shear strength values of the soil layers and revise the input data.",
+       ""});
+}
+
+struct Soft_Clay_Criterion {
+  static constexpr int kDirections = 2;
+  static constexpr bool kSoilMovementLoad = true;
+
+  double J = 0.5;
+  double c = 0.0;
+  double gamma = 0.0;
+  double e50 = 0.0;
+  double Np_flat = 0.0;
+  Clay_Slope_Factors f;
+  Soft_Clay_Curve k;
+
+  bool Evaluate(Model& m, PY_Entry& e) {
+    if (!PY_Width(m, e)) return false;
+    c = fn_c(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    const bool at_interface = m.b_AtInterface;
+    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    if (!PY_Multipliers(m, e)) return false;
+    e50 = fn_E50_at_Depth_X(m, e.x_v);
+    if (e50 <= 0.0) {
+      e50 = Soft_Clay_Default_E50(m.IUNITS, c);
+      if (std::isnan(e50)) {
+        Raise_Strength_Not_A_Number(m, e.layer, e.x_v);
+        return false;
+      }
+    }
+    if (!at_interface) {
+      if (m.IUNITS == i_Units_USCS && c > 8.680555555555555) Add_Warning(m, -3041);
+      if (m.IUNITS == i_Units_SI && c > 59.850323725416665) Add_Warning(m, -3042);
+    }
+    if (e.n > m.CurFirstNode && c < 1e-10) {
+      Raise_Zero_Cohesion(m);
+      return false;
+    }
+    const double tolerance = m.IUNITS == i_Units_SI ? 2.54e-10 : 1e-8;
+    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, tolerance);
+    f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kSoftClay);
+    k = Build_Soft_Clay_Curve(e.b, c, gamma, J, e50, e.x, m.EffectiveSlopeAngle, f.F, m.b_Cyclic,
+                              Np_flat);
+    return true;
+  }
+
+  double P(const Model&, const PY_Entry&, double u) const { return k.P(u); }
+
+  bool Small_Deflection_Modulus(const PY_Entry& e, double& es) const {
+    return k.Small_Deflection_Modulus(e.y_r, e.ym, es);
+  }
+
+  bool Check_Modulus(Model& m, const PY_Entry& e, double es, bool small) const {
+    if (!std::isnan(es)) return true;
+    if (small) {
+      Raise_PY_Modulus_Not_A_Number(
+          m, "**** Runtime Error No. 33 ****",
+          "The default value of soil modulus computed in soft clay is not-a-number for node number ",
+          e.n, 33);
+    } else {
+      Raise_PY_Modulus_Not_A_Number(
+          m, "**** Runtime Error No. 34 ****",
+          "The computed value of soil modulus computed in soft clay is not-a-number for node number ",
+          e.n, 34);
+    }
+    return false;
+  }
+
+  void Fill_Grid(const Model& m, const PY_Entry&, PY_Grid& y) const {
+    const double y50 = k.y50;
+    y[1] = 0.0;
+    if (!m.b_Cyclic) {
+      for (int i = 2; i <= 15; ++i) y[i] = y50 * std::pow(2.0 * (i - 1) / 15.0, 3);
+      y[16] = 8.0 * y50;
+      y[17] = 8.5 * y50;
+      return;
+    }
+    for (int i = 2; i <= 14; ++i) y[i] = y50 * std::pow((i - 1) * 1.4422495703074083 / 14.0, 3);
+    y[15] = 3.0 * y50;
+    y[16] = 15.0 * y50;
+    y[17] = 16.0 * y50;
+  }
+
+  void Write_Report_Block(Model& m, const PY_Entry& e) const {
+    const bool us = m.IUNITS != i_Units_SI;
+    const bool cycles = m.NumCycles >= 2.0;
+    const std::string& depth = m.UnitLabelDepth;
+    Write_String(m, "");
+    Write_String(m, "");
+    Write_String(m, cycles ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                           : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    Write_String(m, "");
+    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
+    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
+                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
+    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
+    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
+                      depth);
+    Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface", Report_Depth(m, e.x), 12,
+                      3, depth);
+    Write_PY_Slope_Angle_Lines(m);
+    Write_PY_Direction_Line(m, e);
+    Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
+    Write_Label_Value(m, "Average effective unit weight", gamma, 12, 5, m.UnitLabelForcePerVolume);
+    if (us) Write_Label_Value(m, "Average effective unit weight", gamma * 1728.0, 12, 3,
+                              m.UnitLabelUnitWeight);
+    Write_Label_Value(m, "Undrained cohesion", c, 12, 3, m.UnitLabelStress);
+    if (us) Write_Label_Value(m, "Undrained cohesion", c * 144.0, 12, 3, m.UnitLabelSoilStress);
+    Write_Label_Value(m, "Epsilon_50", e50, 12, 4);
+    Write_Label_Value(m, "J (default value)", J, 12, 4);
+    Write_Label_Value(m, "Transition depth Xr", Report_Depth(m, k.xr), 12, 3, depth);
+    Write_Label_Value(m, "Static pu_s for flat ground", c * e.b * Np_flat, 12, 3,
+                      m.UnitLabelForcePerLength);
+    Write_Label_Value(m, "Static pu_d for flat ground", 9.0 * c * e.b, 12, 3,
+                      m.UnitLabelForcePerLength);
+    Write_Label_Value(m, "y_50", k.y50, 12, 5, m.UnitLabelLength);
+    Write_Label_Value(m, "p-multiplier", e.pm, 12, 3);
+    Write_Label_Value(m, "y-multiplier", e.ym, 12, 3);
+    if (cycles) Write_Label_Value(m, "Number of cycles of loading", std::trunc(m.NumCycles), 12, 0,
+                                  "cycles");
+    Write_Label_Value(m, "Positive-y Sloping Ground Factor", f.P, 12, 3);
+    Write_Label_Value(m, "Negative-y Sloping Ground Factor", f.N, 12, 3);
+    Write_Label_Value(m, "Sloping Ground Factor", f.F, 12, 3);
+    Write_Label_Value(m, "Positive-y, static pu", k.pu, 12, 3, m.UnitLabelForcePerLength);
+    if (cycles) Write_Label_Value(m, "Positive-y, cyclic pu", k.p_cyc, 12, 3,
+                                  m.UnitLabelForcePerLength);
+  }
+
+  std::string_view Line7_Text(const Model& m, bool) const {
+    return m.IUNITS == i_Units_SI ? "Soft clay p-y curve depth (m), no. p-y points on curve no. "
+                                  : "Soft clay p-y curve depth (in), no. p-y points on curve no. ";
+  }
+
+  std::string_view Line8_Tail(const Model& m) const {
+    return m.IUNITS == i_Units_SI ? "): y(m),  p(kN/m),  for soft clay"
+                                  : "): y(in), p(lb/in), for soft clay";
+  }
+};
+
+}  // namespace
+
+void Compute_PY_Curve_Soft_Clay(Model& m, int layer) {
+  Soft_Clay_Criterion criterion;
+  criterion.J = m.DefaultJFactor;
+  Run_PY_Criterion(m, layer, criterion);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,145 @@
+#include "soil/py_criterion_frame.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/compute_pile_properties_at_depth_x.h"
+#include "engine/errors.h"
+#include "engine/fn_distributed_load_at_node.h"
+#include "engine/fortran_fields.h"
+#include "engine/plot_records.h"
+#include "soil/py_multipliers.h"
+#include "soil/soil_report_lines.h"
+
+namespace tarvo {
+
+namespace {
+constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+}  // namespace
+
+bool Soil_Movement_In_Use(const Model& m) { return m.b_SoilMoveOne || m.b_SoilMoveAll; }
+
+PY_Entry Begin_PY_Entry(const Model& m, int layer, int n, int d, bool two_curves,
+                        bool deflection_only) {
+  PY_Entry e;
+  e.layer = layer;
+  e.n = n;
+  e.d = d;
+  e.print = m.i_PrintPYCurves != 0;
+  e.two_curves = two_curves;
+  e.x_p = m.XNode[n];
+  e.x_v = e.print ? m.XPYOutDepth[n] : m.XVertical[n];
+  e.x0 = e.x_v - m.HeadAboveGround;
+  e.x = e.x0;
+  if (e.print) {
+    e.Ys = two_curves ? (d == 1 ? 1.0 : -1.0) : 0.0;
+    return e;
+  }
+  e.s = Soil_Movement_In_Use(m) ? m.SoilMoveNode[n] : 0.0;
+  const double y = m.YNode[n];
+  e.Ys = m.b_UseOppositeDirection ? y - e.s : y;
+  e.y_rel = deflection_only ? std::fabs(y) : std::fabs(y - e.s);
+  return e;
+}
+
+bool PY_Width(Model& m, PY_Entry& e) {
+  Compute_Pile_Properties_at_Depth_X(m, e.x_p);
+  e.b = m.PileWidthAtX;
+  return m.i_Error_Code == 0;
+}
+
+bool PY_Multipliers(Model& m, PY_Entry& e) {
+  e.pm = fn_pMult_at_Depth_X(m, e.x_v);
+  e.ym = fn_yMult_at_Depth_X(m, e.x_v);
+  return m.i_Error_Code == 0;
+}
+
+double PY_Equivalent_Depth(const Model& m, int layer, double x_v, double tolerance) {
+  double x = x_v - m.HeadAboveGround;
+  if (layer <= 1 || layer > kMaxSoilLayers) return x;
+  if (m.Num_Rock_Layers_Above == 0) x = x_v + m.XEqTopBelowGround[layer] - m.XLayerTop[layer];
+  if (m.XLayerBottom[1] < -tolerance || m.XLayerBottom[2] < -tolerance) x = x_v - m.XLayerTop[1];
+  return x;
+}
+
+Clay_Slope_Factors Clay_Sloping_Ground_Factors(double theta, double Ys, Clay_Slope_Rule rule,
+                                               double root_half) {
+  const double t = std::fabs(theta);
+  const double A = 1.0 / (1.0 + std::tan(t));
+  const double B = std::cos(t) * root_half / std::cos(t + 0.7853981633974483);
+  Clay_Slope_Factors f;
+  f.P = theta > 1e-20 ? A : B;
+  f.N = theta > 1e-20 ? B : A;
+  if (Ys > 1e-20) {
+    f.F = f.P;
+  } else if (rule == Clay_Slope_Rule::kStiffClay || Ys < -1e-20) {
+    f.F = f.N;
+  } else {
+    f.F = 1.0;
+  }
+  return f;
+}
+
+void Write_PY_Slope_Angle_Lines(Model& m) {
+  Write_Label_Value(m, "Ground slope angle", m.GroundSlopeAngle * kDegreesPerRadian, 12, 3,
+                    "degrees");
+  Write_Label_Value(m, "Pile batter angle", m.BatterAngle * kDegreesPerRadian, 12, 3, "degrees");
+  Write_Label_Value(m, "Effective slope angle", m.EffectiveSlopeAngle * kDegreesPerRadian, 12, 3,
+                    "degrees");
+}
+
+void Write_PY_Direction_Line(Model& m, const PY_Entry& e) {
+  if (!e.two_curves) return;
+  Write_Label_Text(m, "Direction of movement", e.d == 1 ? "=     Positive" : "=     Negative");
+}
+
+void Raise_PY_Modulus_Not_A_Number(Model& m, std::string_view title, std::string_view text,
+                                   int node, int n) {
+  Write_Records(m, kReport,
+                {title, "", std::string(text) + Format_I0(node), "",
+                 "This problem is usually due to a required soil property or a y-multiplier equal "
+                 "to zero."});
+  m.i_Error_Code = 200 + n;
+}
+
+void Write_PY_Line7(Model& m, const PY_Entry& e, std::string_view text) {
+  std::string values;
+  Append_Plot_ES(values, m.XOutputDepth[e.n]);
+  Append_Plot_I5(values, 17);
+  std::string label = "Line 7:  ";
+  int curve = e.n;
+  if (e.two_curves) {
+    Append_Plot_I5(values, e.d);
+    label += e.d == 1 ? "(+) " : "(-) ";
+    curve = 2 * (e.n - 1) + e.d;
+  }
+  label.append(text);
+  label += Format_I0(curve);
+  Write_Plot_Record(m, values, label);
+}
+
+void Write_PY_Line8(Model& m, int i, double y, double p, std::string_view tail) {
+  std::string values;
+  Append_Plot_ES(values, y);
+  Append_Plot_ES(values, p);
+  Write_Plot_Record(m, values, "Line 8(" + Format_I0(i) + std::string(tail));
+}
+
+void Stretch_PY_Grid(const Model& m, int n, double reference, PY_Grid& y) {
+  if (m.i_ExtendPYCurves == 0 || !(reference > 0.0)) return;
+  const double largest = m.YPYOutDepth[n];
+  if (!(largest > reference)) return;
+  const double factor = largest / reference;
+  for (int i = 1; i <= 17; ++i) y[i] *= factor;
+}
+
+int Last_PY_Entry(const Model& m, bool print) {
+  const int capacity = print ? kMaxPYOutputDepths : kMaxNodeArray;
+  return m.CurLastNode < capacity ? m.CurLastNode : capacity;
+}
+
+void Store_PY_Soil_Movement_Load(Model& m, int n, double x_p, double es) {
+  m.PLoadNode[n] = m.SoilMoveNode[n] * es + fn_Distributed_Load_at_Node(m, x_p, m.i_DistLoadProfile);
+}
+
+}  // namespace tarvo
