@@ -28,6 +28,13 @@ ReadResult Read_Text(Model& m, const std::string& text, Reader reader) {
   return r;
 }
 
+// A line as the reader holds it, blank padded to 256 characters.
+inline std::string Pad256(const std::string& line) {
+  std::string padded = line;
+  padded.resize(256, ' ');
+  return padded;
+}
+
 // The block of input error 99 as both files get it, for the offending line.
 inline std::string Error99_Block(const std::string& line) {
   std::string padded = line;
