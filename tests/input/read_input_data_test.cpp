@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "input/list_directed.h"
 #include "input/reader_test_support.h"
 
 namespace tarvo {
@@ -351,6 +354,30 @@ TEST(ReadInputData, ThrustListIsBuiltAfterEndUnlessInteractionIsOn) {
       EXPECT_EQ(m.EI_Thrust_List.Thrust[2], 300.0);
     }
   }
+}
+
+TEST(ReadInputData, ExampleFileReadsToEndThroughTheHost) {
+  const auto example = test::Example_Path("options_control.inp");
+  {
+    auto mp = Make_Model();
+    auto& m = *mp;
+    test::CapturedSinks sinks(m);
+    ASSERT_TRUE(Load_Input_File(m, example.string()));
+    m.Input.next = 1;
+    Read_Input_Data(m);
+    ASSERT_EQ(m.i_Error_Code, 0) << sinks.report();
+    EXPECT_EQ(m.Input.next, m.Input.lines.size());
+    EXPECT_EQ(m.Num_PY_Output_Depths, 3);
+    EXPECT_EQ(m.Num_Pushover_Points, 3);
+    EXPECT_EQ(m.Buckling_QMax, 4000.0);
+  }
+  test::ScratchDir dir;
+  std::filesystem::copy_file(example, dir / "options_control.inp");
+  const std::string command = std::string(TARVO_CLI_PATH) + " '" +
+                              (dir / "options_control.inp").string() + "' >/dev/null 2>&1";
+  ASSERT_NE(std::system(command.c_str()), -1);
+  EXPECT_TRUE(Contains(test::Read_File(dir / "options_control.messages"),
+                       "Reading of input data completed"));
 }
 
 }  // namespace
