@@ -1,0 +1,34 @@
+#pragma once
+// Hoek_Brown_Rock_Types: the Hoek-Brown material constant mi of the rock types
+// of a "MassRock" layer. Codes 1 to 42 name a rock; codes 43 to 71 are
+// user-defined constants mi = code - 39 (4 to 32).
+#include <string>
+
+#include "model/model.h"
+
+namespace tarvo {
+
+inline constexpr int kNumNamedRockTypes = 42;
+inline constexpr int kMaxRockTypeCode = 71;
+
+struct Hoek_Brown_Rock_Type {
+  const char* group;  // "sedimentary", "metamorphic", "igneous"
+  const char* name;
+  int mi;
+};
+
+// Entry t of the named rock types, t = 1..42.
+const Hoek_Brown_Rock_Type& Named_Rock_Type(int t);
+
+// mi of rock-type code t; false (mi untouched) for a code outside 1..71.
+bool fn_HB_mi_of_Rock_Type(int t, double& mi);
+
+// The report's rock-type line of code t ("   The rock type is (igneous) granite,
+// Hoek-Brown Material Constant mi = 32"); empty for a code outside 1..71.
+std::string Rock_Type_Line(int t);
+
+// For every "MassRock" layer L: HB_mi(2L - 1) := mi of i_HB_RockType(2L - 1)
+// (kept for a code outside 1..71), then HB_mi(2L) := HB_mi(2L - 1). Records no error.
+void Assign_Hoek_Brown_mi(Model& m);
+
+}  // namespace tarvo
