@@ -111,6 +111,36 @@ void Raise_Bad_Value(Model& m, std::string_view token, ListField::Kind kind, int
                      "written with a decimal point; integer values have no decimal point."});
 }
 
+// Stores one value in its field; a value that is no number of the field's kind
+// is input error 91.
+bool Store_Value(Model& m, const ListField& field, std::string_view value, int line_number,
+                 std::string_view line) {
+  switch (field.kind) {
+    case ListField::Kind::Integer: {
+      int v = 0;
+      if (!Parse_Integer(value, v)) {
+        Raise_Bad_Value(m, value, field.kind, line_number, line);
+        return false;
+      }
+      *static_cast<int*>(field.target) = v;
+      return true;
+    }
+    case ListField::Kind::Real: {
+      double v = 0.0;
+      if (!Parse_Real(value, v)) {
+        Raise_Bad_Value(m, value, field.kind, line_number, line);
+        return false;
+      }
+      *static_cast<double*>(field.target) = v;
+      return true;
+    }
+    case ListField::Kind::Text:
+      *static_cast<std::string*>(field.target) = std::string(value);
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string Clean_Input_Line(std::string_view raw) {
@@ -193,7 +223,8 @@ bool Read_List(Model& m, std::initializer_list<ListField> fields) {
         continue;
       }
       std::string token;
-      if (field->kind == ListField::Kind::Text && (c == '\'' || c == '"')) {
+      const bool quoted = field->kind == ListField::Kind::Text && (c == '\'' || c == '"');
+      if (quoted) {
         ++i;
         while (i < line.size()) {
           if (line[i] == c) {
@@ -210,30 +241,23 @@ bool Read_List(Model& m, std::initializer_list<ListField> fields) {
       } else {
         while (i < line.size() && !Ends_Value(line[i])) token += line[i++];
       }
-      switch (field->kind) {
-        case ListField::Kind::Integer: {
-          int v = 0;
-          if (!Parse_Integer(token, v)) {
-            Raise_Bad_Value(m, token, field->kind, line_number, line);
-            return false;
-          }
-          *static_cast<int*>(field->target) = v;
-          break;
+      // A repeat count "r*value" gives r fields the value, "r*" leaves r fields
+      // unchanged.
+      std::string_view value = token;
+      int repeat = 1;
+      const std::size_t star = quoted ? std::string::npos : token.find('*');
+      if (star != std::string::npos && star > 0 &&
+          token.find_first_not_of("0123456789") == star) {
+        if (!Parse_Integer(std::string_view(token).substr(0, star), repeat) || repeat < 1) {
+          Raise_Bad_Value(m, token, field->kind, line_number, line);
+          return false;
         }
-        case ListField::Kind::Real: {
-          double v = 0.0;
-          if (!Parse_Real(token, v)) {
-            Raise_Bad_Value(m, token, field->kind, line_number, line);
-            return false;
-          }
-          *static_cast<double*>(field->target) = v;
-          break;
-        }
-        case ListField::Kind::Text:
-          *static_cast<std::string*>(field->target) = token;
-          break;
+        value = std::string_view(token).substr(star + 1);
       }
-      ++field;
+      for (int r = 1; r <= repeat && field != fields.end(); ++r, ++field) {
+        if (value.empty() && !quoted) continue;
+        if (!Store_Value(m, *field, value, line_number, line)) return false;
+      }
       value_pending_comma = true;
     }
   }
