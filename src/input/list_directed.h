@@ -25,7 +25,8 @@ struct ListField {
 // Reads the fields starting at the next line of the input data file. A file that
 // ends first, or a value that is not a number of the field's kind, records input
 // error 91 (its block names the offending line) and returns false. Two commas in
-// a row, or a comma opening the read, leave their field unchanged (a null value).
+// a row, or a comma opening the read, leave their field unchanged (a null value);
+// "r*v" gives the next r fields the value v, "r*" leaves them unchanged.
 // Text fields take one word, or a quoted text ('...' or "...").
 // Returns false at once, reading nothing, when the error number is already set.
 bool Read_List(Model& m, std::initializer_list<ListField> fields);
