@@ -6,6 +6,9 @@
 
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
+#include "soil/compute_py_curve_elastic_subgrade.h"
+#include "soil/compute_py_curve_soft_clay.h"
+#include "soil/compute_py_curve_user_input_interpolated.h"
 #include "soil/soil_type_code.h"
 
 namespace tarvo {
@@ -16,7 +19,7 @@ namespace {
 // A code whose criterion is still nullptr stops the run with input error 92
 // rather than analysing its layer with a modulus that no criterion gave.
 const std::array<PY_Criterion_Entry, 17> kCriteria = {{
-    {"SoftClay", nullptr, false},
+    {"SoftClay", Compute_PY_Curve_Soft_Clay, false},
     {"SoftClyJ", nullptr, false},
     {"StfClyBW", nullptr, false},
     {"StfClyAW", nullptr, false},
@@ -26,13 +29,13 @@ const std::array<PY_Criterion_Entry, 17> kCriteria = {{
     {"Liq Sand", nullptr, false},
     {"HyLiqSnd", nullptr, false},
     {"Cem Silt", nullptr, false},
-    {"User p-y", nullptr, false},
+    {"User p-y", Compute_PY_Curve_User_Input_Interpolated, false},
     {"WeakRock", nullptr, true},
     {"Vuggy LS", nullptr, true},
     {"MassRock", nullptr, true},
     {"KS Loess", nullptr, false},
     {"Piedmont", nullptr, true},
-    {"Elast SG", nullptr, true},
+    {"Elast SG", Compute_PY_Curve_Elastic_Subgrade, true},
 }};
 
 void Raise_Unsupported_Criterion(Model& m, int layer, std::string_view code) {
