@@ -225,6 +225,7 @@ TEST(ReadSoilLayerData, UserCurvesTakeTheirPointsInOrderAtTheLayerEnds) {
     EXPECT_EQ(m.UserPY_p[2][j], p_bot[j - 1]);
   }
   EXPECT_EQ(m.HeadAboveGround, 2.0);  // ground surface below the pile head
+  EXPECT_EQ(r.sinks.messages(), "Reading soil layering data\n");
 }
 
 TEST(ReadSoilLayerData, SurplusValuesIgnoredAndZeroCountReadsNothing) {

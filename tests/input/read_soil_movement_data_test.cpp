@@ -85,5 +85,11 @@ TEST(ReadSoilMovementData, AProfilePerLoadCaseKnownSoFar) {
   EXPECT_EQ(off.sinks.messages(), "");
 }
 
+TEST(ReadSoilMovementData, MoreLoadCasesThanProfilesAreRefused) {
+  MovementReader r(i_Units_USCS, false, true, 101, "2\n1 0 1\n2 10 0\n");
+  EXPECT_EQ(r.m.i_Error_Code, 190);
+  EXPECT_EQ(r.m.Input.next, 0u);
+}
+
 }  // namespace
 }  // namespace tarvo
