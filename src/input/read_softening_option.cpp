@@ -1,0 +1,24 @@
+#include "input/read_softening_option.h"
+
+#include <string>
+
+#include "engine/errors.h"
+#include "input/read_section_values.h"
+
+namespace tarvo {
+
+void Read_Softening_Option(Model& m) {
+  Write_Section_Progress(m, "Reading adjust softening property data for Section ");
+  Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
+  std::string line;
+  if (!Read_Section_Text(m, line)) return;
+  if (line == "Do not Adjust Softening of Moment Curvature") {
+    r.b_AdjustSoftening = false;
+  } else if (line == "Adjust Softening of Moment Curvature") {
+    r.b_AdjustSoftening = true;
+  } else {
+    Set_Error_Code(m, "INP00095", 195);
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,127 @@
+#include "input/read_confinement_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/read_elastoplastic_option.h"
+#include "input/read_softening_option.h"
+#include "input/section_fixtures.h"
+
+namespace tarvo {
+namespace {
+
+using test::Next_Line;
+using test::Read_Text;
+
+std::unique_ptr<Model> Section_One(bool rectangular_bars) {
+  auto mp = Make_Model();
+  mp->i_CurrentSection = 1;
+  mp->Pile_Sections[1].b_RectangularRebar = rectangular_bars;
+  return mp;
+}
+
+TEST(ReadConfinementData, ConfinedCircleWithStrainHardening) {
+  auto mp = Section_One(false);
+  Model& m = *mp;
+  const auto r = Read_Text(m,
+                           "Confined Section\n1\n4\n1\n60000\n0.5\n0.2\n3.0\n"
+                           "Strain Hardening for Longitudinal Reinforcement\n1.5\n0.008\n0.09\nEND\n",
+                           Read_Confinement_Data);
+  ASSERT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(Next_Line(m), "END");
+  const Section_Record& s = m.Pile_Sections[1];
+  EXPECT_TRUE(s.b_Confined);
+  EXPECT_EQ(s.Transverse_Steel_Type, 1);
+  EXPECT_EQ(s.i_TransverseBarSize, 4);
+  EXPECT_EQ(s.i_TransverseBarsPerSpacing, 1);
+  EXPECT_EQ(s.FyTransverse, 60000.0);
+  EXPECT_EQ(s.DiaTransverse, 0.5);
+  EXPECT_EQ(s.AreaTransverse, 0.2);
+  EXPECT_EQ(s.SpacingTransverse, 3.0);
+  EXPECT_TRUE(s.b_StrainHardening);
+  EXPECT_EQ(s.FsuOverFy, 1.5);
+  EXPECT_EQ(s.EpsStrainHardening, 0.008);
+  EXPECT_EQ(s.EpsUltimate, 0.09);
+}
+
+TEST(ReadConfinementData, RectangularBarsAddTieLegsAndOtherHardeningTextMeansOff) {
+  auto mp = Section_One(true);
+  Model& m = *mp;
+  m.IUNITS = i_Units_SI;
+  m.Pile_Sections[1].b_StrainHardening = true;
+  const auto r = Read_Text(m,
+                           "Confined Section\n2\n13\n1\n3\n4\n420000\n12.7\n129\n75\nNo strain hardening\nEND\n",
+                           Read_Confinement_Data);
+  ASSERT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(Next_Line(m), "END");
+  const Section_Record& s = m.Pile_Sections[1];
+  EXPECT_EQ(s.i_TieLegsWidth, 3);
+  EXPECT_EQ(s.i_TieLegsDepth, 4);
+  EXPECT_DOUBLE_EQ(s.DiaTransverse, 0.0127);
+  EXPECT_DOUBLE_EQ(s.AreaTransverse, 0.000129);
+  EXPECT_DOUBLE_EQ(s.SpacingTransverse, 0.075);
+  EXPECT_FALSE(s.b_StrainHardening);
+}
+
+TEST(ReadConfinementData, UnconfinedReadsNoMore) {
+  auto mp = Section_One(false);
+  Model& m = *mp;
+  const auto r = Read_Text(m, "Unconfined Section\nEND\n", Read_Confinement_Data);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(m.Pile_Sections[1].b_Confined);
+  EXPECT_EQ(Next_Line(m), "END");
+}
+
+// The option lines that end a section's groups: the accepted texts and the
+// error of any other.
+struct OptionCase {
+  const char* what;
+  void (*reader)(Model&);
+  const char* on;
+  const char* off;
+  bool Section_Record::*flag;
+  const char* error_text;  // the report's own line, or "" when it writes none
+};
+
+const OptionCase kOptions[] = {
+    {"confinement", Read_Confinement_Data, nullptr, "Unconfined Section", &Section_Record::b_Confined,
+     "\nINPUT ERROR - Unrecognized command for confined option\n"},
+    {"softening", Read_Softening_Option, "Adjust Softening of Moment Curvature",
+     "Do not Adjust Softening of Moment Curvature", &Section_Record::b_AdjustSoftening, ""},
+    {"elastoplastic", Read_Elastoplastic_Option, "Compute ElastoPlastic Moment Curvature",
+     "Do not Compute ElastoPlastic Moment Curvature", &Section_Record::b_ElastoPlasticMPhi,
+     "\nINPUT ERROR - Unrecognized command for elastoplastic option\n"},
+};
+
+TEST(SectionOptionLines, AcceptExactTextsAndRefuseOthersWithError95) {
+  for (const OptionCase& c : kOptions) {
+    SCOPED_TRACE(c.what);
+    if (c.on) {
+      auto mp = Section_One(false);
+      const auto r = Read_Text(*mp, std::string(c.on) + "\nEND\n", c.reader);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_TRUE(mp->Pile_Sections[1].*c.flag);
+    }
+    {
+      auto mp = Section_One(false);
+      mp->Pile_Sections[1].*c.flag = true;
+      const auto r = Read_Text(*mp, std::string(c.off) + "\nEND\n", c.reader);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_FALSE(mp->Pile_Sections[1].*c.flag);
+      EXPECT_EQ(Next_Line(*mp), "END");
+    }
+    {
+      auto mp = Section_One(false);
+      // Trailing blanks do not matter; a different case does.
+      const auto r = Read_Text(*mp, std::string(c.off) + "   \nEND\n", c.reader);
+      EXPECT_EQ(r.status, 0);
+      const auto bad = Read_Text(*mp, "do not adjust\n", c.reader);
+      EXPECT_EQ(bad.status, 195);
+      EXPECT_EQ(bad.report, std::string(c.error_text) + test::Ended_Prematurely("INP00095"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
