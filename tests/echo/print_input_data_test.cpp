@@ -55,6 +55,23 @@ TEST(PrintInputData, LateralRunEchoesEveryBlockAfterAFailedCheck) {
   EXPECT_FALSE(Contains(report, "reset by program"));
 }
 
+// Each failed check records its own number over the one before it.
+TEST(PrintInputData, LaterFailedCheckReplacesTheEarlierErrorNumber) {
+  auto mp = Make_Model();
+  auto& m = *mp;
+  Load_Lateral_Run(m);
+  m.HeadAboveGround = 12.0;  // the printed depth of 10 ft now lies above the ground
+  test::CapturedSinks sinks(m);
+  Print_Input_Data(m);
+  EXPECT_EQ(m.i_Error_Code, 129);
+  const std::string messages = sinks.messages();
+  const auto fifty = messages.find("**** Input Data Error No. 50 ****");
+  const auto twenty_nine = messages.find("**** Input Data Error No. 29 ****");
+  ASSERT_NE(fifty, std::string::npos) << messages;
+  ASSERT_NE(twenty_nine, std::string::npos) << messages;
+  EXPECT_LT(fifty, twenty_nine);
+}
+
 TEST(PrintInputData, BendingPropertiesOnlyRunResetsTheToleranceAndNothingElse) {
   auto mp = Make_Model();
   auto& m = *mp;
