@@ -197,6 +197,71 @@ TEST(ReadSectionData, AISCSectionsFlangedAndPipe) {
   EXPECT_EQ(m.i_CurrentSection, 3);
 }
 
+TEST(ReadSectionData, ConfinedShaftReadsItsGroupsInOrder) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  const auto r = Read_Sections(
+      m, One_Section("1", std::string("30\n120000\n36\n") + kDefaultConcrete +
+                              "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+                              "12\n1\n9\n1.128\n1.0\n3.0\n0\n"
+                              "Confined Section\n1\n4\n1\n60000\n0.5\n0.2\n3.0\n"
+                              "Strain Hardening for Longitudinal Reinforcement\n1.5\n0.008\n0.09\n"
+                              "Compute ElastoPlastic Moment Curvature\nAdjust Softening of Moment Curvature\n"));
+  ASSERT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(Next_Line(m), "END");
+  const Section_Record& s = m.Pile_Sections[1];
+  EXPECT_EQ(s.NumBars, 12);
+  EXPECT_NEAR(s.BarX[1], 14.436, kRoundOff);
+  EXPECT_TRUE(s.b_Confined);
+  EXPECT_EQ(s.EpsUltimate, 0.09);
+  EXPECT_TRUE(s.b_ElastoPlasticMPhi);
+  EXPECT_TRUE(s.b_AdjustSoftening);
+  EXPECT_EQ(m.WidthPoint[2], 36.0);
+}
+
+TEST(ReadSectionData, SquarePileWithManualStrands) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  const auto r = Read_Sections(
+      m, One_Section("7", std::string("45\n0\n18\n0.75\n") + kDefaultConcrete +
+                              "Manually-positioned strands\n1\n4\n200000\n0.15\n"
+                              "1 3 -6 -6\n2 3 6 -6\n3 3 6 6\n4 3 -6 6\n" + kNoOptions));
+  ASSERT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(Next_Line(m), "END");
+  const Section_Record& s = m.Pile_Sections[1];
+  EXPECT_EQ(s.SectionDiameter, 18.0);
+  EXPECT_EQ(s.ChamferSize, 0.75);
+  EXPECT_EQ(s.i_NumStrands, 4);
+  EXPECT_EQ(s.BarX[3], 6.0);
+  EXPECT_EQ(s.BarArea[4], 0.153);
+  EXPECT_EQ(m.WidthPoint[1], 18.0);
+  EXPECT_EQ(m.XSectionPoint[2], 45.0);
+}
+
+TEST(ReadSectionData, FileEndingInsideASectionIsInputError91) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  const auto r = Read_Sections(m, "1\n1\n0\n40\n0\n24\n18\n4000\n0.75\n");
+  EXPECT_EQ(r.status, 191);
+  EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 91 ****")) << r.report;
+  EXPECT_EQ(m.PileLength, 0.0);
+}
+
+TEST(ReadSectionData, PlacementErrorsStopTheReader) {
+  // Strands on a circle with no cover: runtime error 41 is reported, the strands
+  // are still placed, and the section gets no depth points.
+  auto mp = Make_Model();
+  Model& m = *mp;
+  const auto r = Read_Sections(
+      m, One_Section("5", std::string("40\n0\n24\n") + kDefaultConcrete +
+                              "Autoposition strands\n1\n3\n8\n300000\n0.2\n0\n0\n" + kNoOptions));
+  EXPECT_EQ(r.status, 241);
+  EXPECT_TRUE(Contains(r.report, "**** Runtime Error No. 41 ****\n\nProblem:  Clear cover over rebar is less than zero.\n"));
+  EXPECT_NEAR(m.Pile_Sections[1].BarX[1], 11.75, kRoundOff);
+  EXPECT_EQ(Next_Line(m), "Do not Compute ElastoPlastic Moment Curvature");
+  EXPECT_EQ(m.PileLength, 0.0);
+}
+
 TEST(ReadSectionData, NoSectionsReadsNothingMore) {
   auto mp = Make_Model();
   Model& m = *mp;
