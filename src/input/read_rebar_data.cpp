@@ -138,6 +138,10 @@ void Read_Rebar_Data(Model& m) {
   if (!Read_Section_Text(m, line)) return;
   if (line == "No rebar") {
     r.NumBars = 0;
+    // The confinement lines ask for tie legs only after a rectangular layout of
+    // this section; a flag left by an earlier run must not change how they read.
+    r.b_RebarInCircle = false;
+    r.b_RectangularRebar = false;
     return;
   }
   if (line == "Rebar Arrangement Same As Section Above") {

@@ -144,6 +144,23 @@ TEST(ReadRebarData, NoRebarEndsTheGroup) {
   EXPECT_EQ(Next_Line(m), "Unconfined Section");
 }
 
+TEST(ReadRebarData, NoRebarForgetsAnEarlierRectangularLayout) {
+  // The same section slot held a rectangular layout in an earlier run: the
+  // confinement lines of this one must not be read with tie legs.
+  auto mp = Make_Model();
+  Model& m = *mp;
+  m.Pile_Sections[1].b_RectangularRebar = true;
+  const auto r = Read_Text(m,
+                           test::One_Section("1", std::string("30\n0\n36\n") + test::kDefaultConcrete +
+                                                      "No rebar\nConfined Section\n1\n4\n1\n60000\n0.5\n0.2\n3.0\n"
+                                                      "No strain hardening\n" + test::kNoOptions),
+                           Read_Section_Data);
+  ASSERT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(Next_Line(m), "END");
+  EXPECT_EQ(m.Pile_Sections[1].FyTransverse, 60000.0);
+  EXPECT_EQ(m.Pile_Sections[1].SpacingTransverse, 3.0);
+}
+
 TEST(ReadRebarData, UnknownLayoutReadsNothingMore) {
   auto mp = Shaft();
   Model& m = *mp;
