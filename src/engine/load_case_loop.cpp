@@ -229,6 +229,9 @@ void Report_Case_Not_Run(Model& m, int c) {
 void Run_Load_Case_Loop(Model& m) { Run_Load_Case_Loop(m, PY_Criterion_Table()); }
 
 void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria) {
+  // The largest deflections are those of this call's cases only (case 1 restarts
+  // them only when it converges).
+  m.MaxAbsYAtNode.fill(0.0);
   const int cases = std::min(m.Num_Cases_To_Run, kMaxLoadCases);
   for (int c = 1; c <= cases; ++c) {
     m.i_Current_Load_Case = c;

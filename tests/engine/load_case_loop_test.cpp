@@ -291,5 +291,19 @@ TEST(LoadCaseLoop, EachCaseStartsFromRestWhateverTheLastOneLeft) {
   EXPECT_DOUBLE_EQ(m.EINode[50], kEI);
 }
 
+TEST(LoadCaseLoop, LargestDeflectionsAreThoseOfThisCallOnly) {
+  // Case 1 is not run, so nothing restarts the largest deflections but the call.
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Build_Pile(m, 2);
+  m.b_RunAnalysis[1] = false;
+  m.MaxAbsYAtNode.fill(99.0);
+  Run_Load_Case_Loop(m, Stubbed_Table());
+  ASSERT_EQ(m.Num_Converged_Cases, 1);
+  EXPECT_DOUBLE_EQ(m.MaxAbsYAtNode[1], std::fabs(m.YNode[1]));
+  EXPECT_DOUBLE_EQ(m.MaxAbsYAtNode[50], std::fabs(m.YNode[50]));
+}
+
 }  // namespace
 }  // namespace tarvo
