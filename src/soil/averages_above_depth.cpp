@@ -5,6 +5,7 @@
 
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
+#include "soil/layer_point_count.h"
 #include "soil/soil_report_lines.h"
 #include "soil/strength_at_depth.h"
 
@@ -39,11 +40,11 @@ double Profile_Average(const PointColumn& P, const PointColumn& V, int N, double
 // X below the last point by the node tolerance or more (measured to the layer table).
 bool Beyond_Profile(const Model& m, const PointColumn& P, int N, double X) {
   const int n = N < 0 ? 0 : N;
-  return X > P[n] && X - m.XLayerPoint[m.Num_Layer_Points] >= m.HInc * 1e-6;
+  return X > P[n] && X - m.XLayerPoint[Layer_Point_Count(m)] >= m.HInc * 1e-6;
 }
 
 void Raise_Cu_Below_Profile(Model& m, double X) {
-  const double beyond = X - m.XLayerPoint[m.Num_Layer_Points];
+  const double beyond = X - m.XLayerPoint[Layer_Point_Count(m)];
   const bool comma = m.Report.comma;
   Raise_Input_Error(m, 3,
                     {"An error was detected that is related to an incompatibility",
@@ -89,7 +90,7 @@ void Raise_Unit_Weight_Below_Profile(Model& m, double X) {
 double fn_Avg_Cu_Above_X(Model& m, double X) {
   if (X < m.HeadAboveGround) return 0.0;
   const double D = X - m.HeadAboveGround;
-  const int N = std::min(m.Num_Layer_Points, kMaxLayerPoints);
+  const int N = Layer_Point_Count(m);
   if (N >= 2 && D < 1e-6) return fn_c(m, X);
   bool below = false;
   const double S = Profile_Average(m.XLayerPoint, m.UndrainedCohesion, N, X, D, below);

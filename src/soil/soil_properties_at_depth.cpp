@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "soil/layer_point_count.h"
 #include "soil/soil_report_lines.h"
 
 namespace tarvo {
@@ -15,7 +16,7 @@ enum class Boundary_Rule { kPhiOrJ, kE50 };
 
 // The smallest point k (2..NP) with X <= XLayerPoint(k), compared exactly; 0 when none.
 int First_Point_Below(const Model& m, double X) {
-  for (int k = 2; k <= m.Num_Layer_Points; ++k) {
+  for (int k = 2; k <= Layer_Point_Count(m); ++k) {
     if (X <= m.XLayerPoint[k]) return k;
   }
   return 0;
@@ -29,7 +30,7 @@ double Value_Near_Point(const Model& m, const PointColumn& v, int J, double X, B
     if (t == 0.0) return v[J];  // a zero-thickness span has no slope: its lower value
     return v[J - 1] + (v[J] - v[J - 1]) / t * (X - P[J - 1]);
   }
-  const bool interface = J + 1 <= m.Num_Layer_Points && P[J + 1] == P[J];
+  const bool interface = J + 1 <= Layer_Point_Count(m) && P[J + 1] == P[J];
   if (!interface) return v[J];
   const double g = v[J];
   const double h = v[J + 1];
@@ -80,19 +81,19 @@ double fn_Phi_at_Depth_X(Model& m, double X) {
     Raise_Phi_Below_Soil_Data(m, X);
     return 0.0;
   }
-  if (X == m.XLayerPoint[m.Num_Layer_Points]) return m.FrictionAngle[J];
+  if (X == m.XLayerPoint[Layer_Point_Count(m)]) return m.FrictionAngle[J];
   return Value_Near_Point(m, m.FrictionAngle, J, X, Boundary_Rule::kPhiOrJ);
 }
 
 double fn_J_at_Depth_X(const Model& m, double X) {
   const int J = First_Point_Below(m, X);
   if (J == 0) return 0.0;
-  if (X == m.XLayerPoint[m.Num_Layer_Points]) return m.JFactor[J];
+  if (X == m.XLayerPoint[Layer_Point_Count(m)]) return m.JFactor[J];
   return Value_Near_Point(m, m.JFactor, J, X, Boundary_Rule::kPhiOrJ);
 }
 
 double fn_E50_at_Depth_X(const Model& m, double X) {
-  const int np = m.Num_Layer_Points;
+  const int np = Layer_Point_Count(m);
   if (np < 2) return np == 1 ? m.Epsilon50[1] : 0.0;
   if (X == m.XLayerPoint[np]) return m.Epsilon50[np];
   const int J = First_Point_Below(m, X);

@@ -5,6 +5,7 @@
 
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
+#include "soil/layer_point_count.h"
 #include "soil/soil_report_lines.h"
 #include "soil/soil_type_code.h"
 
@@ -18,7 +19,7 @@ constexpr std::string_view kSupportAddress = "support@corvex.com";
 using PointColumn = Arr1<double, kMaxLayerPoints>;
 
 bool Near_Interior_Point(const Model& m, double X) {
-  for (int k = 2; k <= m.Num_Layer_Points - 1; ++k) {
+  for (int k = 2; k <= Layer_Point_Count(m) - 1; ++k) {
     if (std::fabs(X - m.XLayerPoint[k]) <= kPointTolerance) return true;
   }
   return false;
@@ -27,7 +28,7 @@ bool Near_Interior_Point(const Model& m, double X) {
 // The smallest point k (2..NP) at or below X within the tolerance; 0 when X lies
 // below the last point.
 int First_Point_Below(const Model& m, double X) {
-  for (int k = 2; k <= m.Num_Layer_Points; ++k) {
+  for (int k = 2; k <= Layer_Point_Count(m); ++k) {
     if (X <= m.XLayerPoint[k] + kPointTolerance) return k;
   }
   return 0;
@@ -122,7 +123,7 @@ std::string Depth_Text(const Model& m, double x, int decimals, bool with_unit) {
 
 void Raise_Below_Soil_Data(Model& m, double X, bool rock) {
   const std::string depth = Depth_Text(m, X, 4, true);
-  const std::string last = Depth_Text(m, m.XLayerPoint[m.Num_Layer_Points], 4, true);
+  const std::string last = Depth_Text(m, m.XLayerPoint[Layer_Point_Count(m)], 4, true);
   if (!rock) {
     Raise_Input_Error(m, 5,
                       {"An error was detected that is related to an incompatibility between ",
@@ -215,7 +216,7 @@ double Strength_At_Depth(Model& m, double X, bool rock) {
   m.b_AtInterface = Near_Interior_Point(m, X);
   const bool at_interface = m.b_AtInterface;
   const bool at_tip = X == m.PileLength;
-  const int np = m.Num_Layer_Points;
+  const int np = Layer_Point_Count(m);
   const PointColumn& v = rock ? m.RockQu : m.UndrainedCohesion;
 
   int J = First_Point_Below(m, X);
