@@ -40,6 +40,25 @@ TEST(ElasticSubgrade, ModulusIsLinearInDepthAndFreeOfDeflection) {
   }
 }
 
+TEST(ElasticSubgrade, SoilMovementLoadAddsTheDistributedLoad) {
+  auto mp = test::One_Layer_Model(i_Units_USCS, test::kElastSG, 24.0, 1200.0);
+  Model& m = *mp;
+  Set_Layer_Values(m.ElasticSubgradeK, 1, 100.0, 100.0);
+  // A uniform distributed load of 10 lb/in over the whole pile, profile 0.
+  m.b_DistLoadOne = true;
+  m.b_SoilMoveOne = true;
+  m.NumDistPoints[0] = 2;
+  m.XDistLoad[0][1] = 0.0;
+  m.XDistLoad[0][2] = 1200.0;
+  m.DistLoad[0][1] = m.DistLoad[0][2] = 10.0;
+  m.i_DistLoadProfile = 0;
+  Place_Node(m, 1, 600.0, 0.3);
+  m.SoilMoveNode[1] = 0.3;  // moving with the soil
+  m.CurFirstNode = m.CurLastNode = 1;
+  Compute_PY_Curve_Elastic_Subgrade(m, 1);
+  EXPECT_NEAR(m.PLoadNode[1], 0.3 * 2400.0 + 10.0, 1e-9);
+}
+
 TEST(ElasticSubgrade, MultipliersScaleTheSpring) {
   auto mp = test::One_Layer_Model(i_Units_SI, test::kElastSG, 0.6, 30.0);
   Model& m = *mp;
