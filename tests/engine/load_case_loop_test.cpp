@@ -291,6 +291,52 @@ TEST(LoadCaseLoop, EachCaseStartsFromRestWhateverTheLastOneLeft) {
   EXPECT_DOUBLE_EQ(m.EINode[50], kEI);
 }
 
+TEST(LoadCaseLoop, RockLayersGetTheirInitialSlopesNodeByNode) {
+  // Before the first pass, vuggy limestone and massive rock layers are handed to
+  // their criteria once per node; other layers only in the dispatch passes
+  // (the first pass and one after each of the five solutions before convergence).
+  struct Case {
+    int type;
+    int calls;
+  };
+  for (const Case c : {Case{16, 6}, Case{11, 101 + 6}, Case{13, 101 + 6}, Case{10, 6}}) {
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    Build_Pile(m, 1);
+    m.i_SoilLayer_py_Type[1] = c.type;
+    Run_Load_Case_Loop(m, Stubbed_Table());
+    EXPECT_EQ(m.Num_Converged_Cases, 1) << c.type;
+    EXPECT_EQ(g_calls, c.calls) << c.type;
+  }
+}
+
+TEST(LoadCaseLoop, CaseAskingForDeflectionAgainstLengthStillGetsItsRecords) {
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Build_Pile(m, 1);
+  m.b_ComputeTopYvsLength[1] = true;
+  Run_Load_Case_Loop(m, Stubbed_Table());
+  EXPECT_EQ(m.i_Error_Code, 0);
+  EXPECT_TRUE(Contains(sinks.messages(),
+                       "\nComputing top deflection vs. pile embedment length for load case 1.\n"
+                       "\nCompleted Analysis for Load Case 1\n\n"));
+  EXPECT_EQ(Count(sinks.plot(), "Line 11"), 1);
+}
+
+TEST(LoadCaseLoop, LRFDCombinationsAreRefused) {
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Build_Pile(m, 1);
+  m.b_UseLRFD = true;
+  Run_Load_Case_Loop(m, Stubbed_Table());
+  EXPECT_EQ(m.i_Error_Code, 192);
+  EXPECT_EQ(g_calls, 0);
+  EXPECT_TRUE(Contains(sinks.report(), "**** Input Data Error No. 92 ****"));
+}
+
 TEST(LoadCaseLoop, LargestDeflectionsAreThoseOfThisCallOnly) {
   // Case 1 is not run, so nothing restarts the largest deflections but the call.
   auto mp = Make_Model();
