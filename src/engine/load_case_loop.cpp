@@ -27,6 +27,7 @@ struct Case_State {
   int c = 0;
   int k = 1;
   double dy_max_min = 0.0;
+  std::string record;  // the iteration line, built in place: no allocation per iteration
 };
 
 bool Analyses_Nonlinear_EI(const Model& m) { return m.i_Analysis_Type >= i_Analysis_With_EI; }
@@ -127,8 +128,10 @@ bool Set_Up_Case(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
 }
 
 // "Iteration k," then from column 17 the head deflection and the changes.
-std::string Iteration_Record(const Model& m, int k, std::string_view head, bool comma) {
-  std::string line = "Iteration " + Format_I0(k) + ",";
+void Iteration_Record(const Model& m, int k, std::string_view head, bool comma, std::string& line) {
+  line.assign("Iteration ");
+  Append_I0(line, k);
+  line += ',';
   if (line.size() < 16) line.resize(16, ' ');
   line += head;
   Append_ES(line, m.YNode[1], 12, 4, comma);
@@ -138,12 +141,11 @@ std::string Iteration_Record(const Model& m, int k, std::string_view head, bool 
   Append_I0(line, m.i_NodeDYMax);
   line += ", Delta dYmax =";
   Append_ES(line, m.DeltaDYMax, 12, 4, comma);
-  return line;
 }
 
 // The last five iterations are repeated in the report, announced before the
 // first of them whether or not the case then converges.
-void Report_Late_Iteration(Model& m, const Case_State& s) {
+void Report_Late_Iteration(Model& m, Case_State& s) {
   const int M = m.Max_Iterations;
   if (s.k == M - 4) {
     Write_Records(m, kReport,
@@ -153,7 +155,8 @@ void Report_Late_Iteration(Model& m, const Case_State& s) {
                    "", "The following lines are a few of the results from the last five iterations.",
                    ""});
   }
-  Write_Records(m, kReport, {Iteration_Record(m, s.k, " Y(top) =", m.Report.comma)});
+  Iteration_Record(m, s.k, " Y(top) =", m.Report.comma, s.record);
+  Write_Records(m, kReport, {s.record});
 }
 
 Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> criteria) {
@@ -171,7 +174,8 @@ Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
       Report_Runtime_Error_28(m, s.c, k);
       return Case_End::kFailed;
     }
-    Write_Message(m, Iteration_Record(m, k, "Y(top) =", m.Messages.comma));
+    Iteration_Record(m, k, "Y(top) =", m.Messages.comma, s.record);
+    Write_Message(m, s.record);
     s.dy_max_min = k == 1 ? m.DYMax : std::min(s.dy_max_min, m.DYMax);
     if (k > M - 5) Report_Late_Iteration(m, s);
 
@@ -237,6 +241,7 @@ void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria) 
     m.i_Current_Load_Case = c;
     Case_State s;
     s.c = c;
+    s.record.reserve(160);
     if (!m.b_RunAnalysis[c]) {
       Report_Case_Not_Run(m, c);
       s.k = 0;
