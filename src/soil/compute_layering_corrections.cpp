@@ -34,9 +34,8 @@ void Compute_Layering_Corrections(Model& m) {
     below_rock = below_rock || Is_Rock_For_Correction(m, i);
     m.b_RockOrBelowRock[i] = below_rock;
   }
-  // F1 of the first layer (and with it F0 of the second) belongs to the
-  // equivalent-depth computation, which is not part of this build: every layer
-  // keeps its physical depth whether the correction is asked for or not.
+  // No equivalent depths are computed here (nor the F1 integrals they rest on):
+  // every layer keeps its physical depth, with or without the correction.
   m.F0[1] = 0.0;
   m.F0[2] = m.F1[1];
 }
