@@ -141,11 +141,12 @@ void Solve_Pile_FD_Equations(Model& m, int iteration) {
     const double W = 2.0 * Rj + (2.0 - B[j + 2]) * Rp1 - q;
     D[j] = (2.0 * Rj - q) * (2.0 - B[j + 1]) + k[j] * h4 + Rm1 +
            ((1.0 - A[j + 2]) - B[j + 1] * (2.0 - B[j + 2])) * Rp1;
-    A[j] = Rm1 / D[j];
-    B[j] = (2.0 * (Rj + Rm1) - (1.0 - A[j + 1]) * q - (2.0 * Rj + (2.0 - B[j + 2]) * Rp1) * A[j + 1]) /
-           D[j];
-    C[j] = (P[j] * h4 + W * C[j + 1] - Rp1 * C[j + 2]) / D[j];
-    E[j] = (W * E[j + 1] - Rp1 * E[j + 2]) / D[j];
+    // One division per node keeps the sweep short; the products round alike.
+    const double inv = 1.0 / D[j];
+    A[j] = Rm1 * inv;
+    B[j] = (2.0 * (Rj + Rm1) - (1.0 - A[j + 1]) * q - (2.0 * Rj + (2.0 - B[j + 2]) * Rp1) * A[j + 1]) * inv;
+    C[j] = (P[j] * h4 + W * C[j + 1] - Rp1 * C[j + 2]) * inv;
+    E[j] = (W * E[j + 1] - Rp1 * E[j + 2]) * inv;
   }
 
   // 7. Pile-head system.
