@@ -74,9 +74,11 @@ void Update_Node_EI(Model& m, int t, double P) {
     if (!has_curve) continue;
     const double e1 = fn_EI_at_Node_from_MPhi(m, i, s, t);
     m.EINode[i] = e1;
-    if (t < count && P > list.Thrust[1] && m.StoreNumPoints[s][t + 1] >= 1) {
+    // The list is strictly increasing; two equal thrusts would leave nothing to
+    // interpolate between.
+    const double t_lo = list.Thrust[t], t_hi = t < count ? list.Thrust[t + 1] : t_lo;
+    if (t < count && P > list.Thrust[1] && t_hi > t_lo && m.StoreNumPoints[s][t + 1] >= 1) {
       const double e2 = fn_EI_at_Node_from_MPhi(m, i, s, t + 1);
-      const double t_lo = list.Thrust[t], t_hi = list.Thrust[t + 1];
       m.EINode[i] = e2 - (e2 - e1) * (t_hi - P) / (t_hi - t_lo);
     }
   }
