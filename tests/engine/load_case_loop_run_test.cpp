@@ -107,6 +107,18 @@ TEST(LoadCaseRun, EveryCaseSwitchedOffMeansNoAnalysis) {
   EXPECT_FALSE(Contains(run.messages, "Iteration "));
 }
 
+TEST(LoadCaseRun, IterationLinesFollowTheDecimalMode) {
+  for (int mode : {1, 2}) {
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, Example_With("elastic_subgrade_si.inp", "", ""), mode);
+    const auto at = run.messages.find("\nIteration 1,    Y(top) = ");
+    ASSERT_NE(at, std::string::npos) << mode;
+    // "  d.dddd" of the ES12.4 field: the separator is its fourth character.
+    const std::string field = run.messages.substr(at + 25, 12);
+    EXPECT_EQ(field[3], mode == 2 ? ',' : '.') << field;
+  }
+}
+
 TEST(LoadCaseRun, SecondCallStartsFromRest) {
   // The same input twice through one model gives the same report after the
   // banner's date line.
