@@ -14,7 +14,8 @@ namespace tarvo {
 namespace {
 
 constexpr double kPointTolerance = 1e-6;
-constexpr std::string_view kSupportAddress = "support@corvex.com";
+// The maker's support address; the product has none yet, so a reserved name stands in.
+constexpr std::string_view kSupportAddress = "support@tarvo.example";
 
 using PointColumn = Arr1<double, kMaxLayerPoints>;
 
