@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -208,6 +209,53 @@ TEST(PrintLoadCaseResults, LRFDHeadingCarriesTheCombinationName) {
                              "                   for Lateral Loading for LRFD Load Case Number 1\n" +
                                  std::string(80, '-') + "\n\n\nLoad Case No. 1:  Strength I" +
                                  std::string(246, ' ') + "\n\n\n"));
+}
+
+TEST(PrintLoadCaseResults, WithoutSectionStiffnessTheTableAndNoteAreLeftOut) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  test::CapturedSinks sinks(m);
+  US_Case(m);
+  m.i_Analysis_Type = 0;
+  Print_Load_Case_Results(m, 1, 6, true, true);
+  const std::string report = sinks.report();
+  EXPECT_TRUE(test::Contains(report, "Pile-head conditions are Shear and Moment (Loading Type 1)\n"));
+  EXPECT_FALSE(test::Contains(report, "Deflect."));
+  EXPECT_FALSE(test::Contains(report, "* The above values"));
+  EXPECT_TRUE(test::Contains(report, "Output Summary for Load Case No. 1:\n"));
+}
+
+// "Line 10": seven reals as ES15.7, the hinge flag as I3, blanks to column 119 and
+// the label from column 120 with the node number as I3.
+TEST(PrintLoadCaseResults, NodeRecordColumns) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  test::CapturedSinks sinks(m);
+  US_Case(m);
+  m.b_PlasticHingeAtNode[4] = true;
+  Print_Load_Case_Results(m, 3, 6, true, true);
+  std::istringstream lines(sinks.plot());
+  std::string line;
+  int node = 0;
+  while (std::getline(lines, line)) {
+    if (line.find("Line 10(") == std::string::npos) continue;
+    ++node;
+    ASSERT_GE(line.size(), 120u);
+    for (int f = 0; f < 7; ++f) {
+      const std::string field = line.substr(15 * f, 15);
+      EXPECT_EQ(field[11], 'E') << field;
+      EXPECT_EQ(field[3], '.') << field;
+      std::size_t used = 0;
+      (void)std::stod(field, &used);
+      EXPECT_EQ(used, 15u) << field;
+    }
+    EXPECT_EQ(line.substr(105, 3), node == 4 ? "  1" : "  0");
+    EXPECT_EQ(line.substr(108, 11), std::string(11, ' '));
+    char label[32];
+    std::snprintf(label, sizeof label, "Line 10(%3d) :", node);
+    EXPECT_EQ(line.substr(119, 14), label);
+  }
+  EXPECT_EQ(node, 21);
 }
 
 }  // namespace
