@@ -5,13 +5,17 @@
 // one area and is filled by the routines of that area.
 #include <memory>
 
+#include "model/analyses.h"
 #include "model/control.h"
+#include "model/echo.h"
 #include "model/loading.h"
 #include "model/mphi.h"
+#include "model/mphi_work.h"
 #include "model/nodes.h"
 #include "model/options.h"
 #include "model/results.h"
 #include "model/run_state.h"
+#include "model/section_work.h"
 #include "model/sections.h"
 #include "model/soil_layers.h"
 #include "model/soil_state.h"
@@ -27,7 +31,11 @@ struct Model : RunState,
                NodeData,
                SoilStateData,
                MPhiData,
-               ResultsData {};
+               ResultsData,
+               SectionWorkData,
+               MPhiWorkData,
+               AnalysesData,
+               EchoData {};
 
 // A fresh model on the heap (the tables are several megabytes).
 std::unique_ptr<Model> Make_Model();
