@@ -25,6 +25,9 @@ std::string Input_Error_Title(int n) {
 std::string Runtime_Error_Title(int n) { return "**** Runtime Error No. " + Format_I0(n) + " ****"; }
 
 void Write_Records(Model& m, unsigned channels, std::initializer_list<std::string_view> records) {
+  // Before the files are open both channels fall back to the standard error
+  // stream: write such lines once.
+  if (channels == kBoth && !m.Messages.file && !m.Report.file) channels = kMessages;
   if (channels & kMessages) {
     for (auto r : records) Sink_Write_Line(m.Messages, r);
   }

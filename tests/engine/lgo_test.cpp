@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "support/test_support.h"
@@ -54,6 +57,71 @@ TEST(RunDriver, NamesFileErrors) {
     auto m = Make_Model();
     EXPECT_EQ(Run_In(dir, *m), c.status) << (c.names ? c.names : "(no NAMES.DAT)");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.report"));
+  }
+}
+
+// Captures what a run writes to the standard error stream.
+class StderrCapture {
+ public:
+  StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
+    std::fflush(stderr);
+    dup2(fileno(file_), 2);
+  }
+  ~StderrCapture() { Restore(); std::fclose(file_); }
+  std::string Text() {
+    Restore();
+    std::rewind(file_);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) text.append(buffer, n);
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* file_;
+  int saved_;
+};
+
+TEST(RunDriver, NamesFileErrorTextsGoToTheStandardErrorStream) {
+  struct Case {
+    const char* names;
+    const char* block;
+  };
+  const Case cases[] = {
+      {nullptr, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"},
+      {"", "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"},
+      {"a\n", "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
+      {"a\nb\n", "**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.\n"},
+      {"a\nb\nc\n", "**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"},
+      {" \nb\nc\nd\n",
+       "**** Runtime Error No. 17 ****\n\nInput data filename information corrupted. No analysis "
+       "was performed.\n"},
+      {"a\nb\nc\n\n",
+       "**** Runtime Error No. 17 ****\n\nRun message filename information is corrupted. No "
+       "analysis performed.\n"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    if (c.names) Write_File(dir / "NAMES.DAT", c.names);
+    auto m = Make_Model();
+    StderrCapture capture;
+    Run_In(dir, *m);
+    const std::string text = capture.Text();
+    EXPECT_TRUE(Contains(text, c.block)) << text;
+    EXPECT_TRUE(Contains(text, "Tarvo ended prematurely due to runtime error number RUN000"));
+    // The closing line is written once although neither file is open.
+    const auto first = text.find("The analysis ended due to runtime error No. ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("The analysis ended due to runtime error No. ", first + 1),
+              std::string::npos);
   }
 }
 
