@@ -1,5 +1,6 @@
 #include "engine/fortran_fields.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,13 +42,29 @@ void Append_Non_Finite(std::string& out, double x, int w) {
   Append_Justified(out, body, w);
 }
 
-std::string Print_Real(const char* fmt, int digits, double ax) {
-  char small[128];
-  const int n = std::snprintf(small, sizeof small, fmt, digits, ax);
-  if (n >= 0 && static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
-  std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  std::snprintf(s.data(), s.size() + 1, fmt, digits, ax);
-  return s;
+// A conversion of |x| held on the stack: report tables convert thousands of
+// numbers, so no heap string is made per number.
+struct Digits {
+  char text[400];
+  std::size_t size = 0;
+  std::string_view view() const { return {text, size}; }
+};
+
+// Correctly rounded fixed ('f') or exponent ('e') form of ax >= 0 with `digits`
+// decimals; the separator is always written, also with no decimals ("12.").
+Digits Print_Real(char form, int digits, double ax) {
+  Digits out;
+  const auto format = form == 'f' ? std::chars_format::fixed : std::chars_format::scientific;
+  auto result = std::to_chars(out.text, out.text + sizeof out.text - 2, ax, format, digits);
+  out.size = static_cast<std::size_t>(result.ptr - out.text);
+  if (digits == 0) {
+    // "12" -> "12.", "1e+05" -> "1.e+05"
+    const std::size_t at = form == 'f' ? out.size : out.view().find('e');
+    for (std::size_t i = out.size; i > at; --i) out.text[i] = out.text[i - 1];
+    out.text[at] = '.';
+    ++out.size;
+  }
+  return out;
 }
 
 // The power of ten of the last non-zero digit of the exact decimal value of a
@@ -64,28 +81,30 @@ int Last_Digit_Power(double ax) {
   }
   const int k = 53 - e - trailing;
   if (k > 0) return -k;
-  const std::string whole = Print_Real("%.*f", 0, ax);
-  const std::size_t last = whole.find_last_not_of('0');
-  return static_cast<int>(whole.size() - 1 - last);
+  const Digits whole = Print_Real('f', 0, ax);  // "1200."
+  const std::string_view integer = whole.view().substr(0, whole.size - 1);
+  const std::size_t last = integer.find_last_not_of('0');
+  return static_cast<int>(integer.size() - 1 - last);
 }
 
-// printf-style conversion of |x| with `digits` decimals in fixed ('f') or
-// exponent ('e') form, correctly rounded from the binary value, with an exact
-// tie rounded away from zero as the Fortran runtime rounds (printf would round
-// it to even). A tie is a value whose exact decimal ends in a 5 just after the
-// last printed digit; the next double above it then rounds the right way.
-std::string Convert_Rounded(double ax, int digits, char form) {
-  const char* fmt = form == 'f' ? "%#.*f" : "%#.*e";
+// Conversion of |x| with `digits` decimals in fixed ('f') or exponent ('e')
+// form, correctly rounded from the binary value, with an exact tie rounded away
+// from zero as the Fortran runtime rounds (a plain conversion would round it to
+// even). A tie is a value whose exact decimal ends in a 5 just after the last
+// printed digit; the next double above it then rounds the right way.
+Digits Convert_Rounded(double ax, int digits, char form) {
   if (ax > 0.0) {
-    const std::string probe = Print_Real(fmt, digits + 1, ax);
-    const std::size_t mantissa_end = form == 'f' ? probe.size() : probe.find('e');
-    if (mantissa_end != std::string::npos && mantissa_end > 0 && probe[mantissa_end - 1] == '5') {
+    const Digits probe = Print_Real(form, digits + 1, ax);
+    const std::string_view text = probe.view();
+    const std::size_t mantissa_end = form == 'f' ? text.size() : text.find('e');
+    if (mantissa_end != std::string_view::npos && mantissa_end > 0 &&
+        text[mantissa_end - 1] == '5') {
       int probe_last = -(digits + 1);
-      if (form == 'e') probe_last += std::atoi(probe.c_str() + mantissa_end + 1);
+      if (form == 'e') probe_last += std::atoi(std::string(text.substr(mantissa_end + 1)).c_str());
       if (Last_Digit_Power(ax) == probe_last) ax = std::nextafter(ax, INFINITY);
     }
   }
-  return Print_Real(fmt, digits, ax);
+  return Print_Real(form, digits, ax);
 }
 
 bool All_Zero_Digits(std::string_view s) {
@@ -95,11 +114,24 @@ bool All_Zero_Digits(std::string_view s) {
   return true;
 }
 
-void Use_Comma(std::string& s, bool comma) {
-  if (!comma) return;
-  for (char& c : s) {
-    if (c == '.') c = ',';
+// Right-justifies sign, digits and suffix in w characters (asterisks when they
+// do not fit), with a comma for the decimal point in comma mode.
+void Append_Signed(std::string& out, bool negative, std::string_view digits,
+                   std::string_view suffix, int w, bool comma) {
+  const std::size_t size = (negative ? 1 : 0) + digits.size() + suffix.size();
+  if (size > static_cast<std::size_t>(w)) {
+    Append_Asterisks(out, w);
+    return;
   }
+  out.append(static_cast<std::size_t>(w) - size, ' ');
+  if (negative) out.push_back('-');
+  const std::size_t start = out.size();
+  out.append(digits);
+  if (comma) {
+    for (std::size_t i = start; i < out.size(); ++i)
+      if (out[i] == '.') out[i] = ',';
+  }
+  out.append(suffix);
 }
 
 }  // namespace
@@ -128,16 +160,15 @@ void Append_F(std::string& out, double x, int w, int d, bool comma) {
     Append_Asterisks(out, w);
     return;
   }
-  std::string digits = Convert_Rounded(std::fabs(x), d, 'f');  // "123.45", "0.50", "12."
+  const Digits converted = Convert_Rounded(std::fabs(x), d, 'f');  // "123.45", "0.50", "12."
+  std::string_view digits = converted.view();
   const bool negative = std::signbit(x) && !All_Zero_Digits(digits);
-  std::string body = negative ? "-" + digits : digits;
   // The leading 0 of a magnitude below 1 is optional: dropped when the field is short.
-  if (body.size() > static_cast<std::size_t>(w) && d > 0 && digits.size() > 1 && digits[0] == '0' &&
-      digits[1] == '.') {
-    body = negative ? "-" + digits.substr(1) : digits.substr(1);
+  if (digits.size() + (negative ? 1 : 0) > static_cast<std::size_t>(w) && d > 0 &&
+      digits.size() > 1 && digits[0] == '0' && digits[1] == '.') {
+    digits.remove_prefix(1);
   }
-  Use_Comma(body, comma);
-  Append_Justified(out, body, w);
+  Append_Signed(out, negative, digits, {}, w, comma);
 }
 
 void Append_ES(std::string& out, double x, int w, int d, bool comma) {
@@ -151,20 +182,20 @@ void Append_ES(std::string& out, double x, int w, int d, bool comma) {
     Append_Asterisks(out, w);
     return;
   }
-  std::string mantissa;
   int exponent = 0;
   const bool negative = std::signbit(x) && x != 0.0;
-  if (x == 0.0) {
-    mantissa = "0." + std::string(static_cast<std::size_t>(d), '0');
-  } else {
-    const std::string e = Convert_Rounded(std::fabs(x), d, 'e');  // "1.23e+05"
-    const std::size_t at = e.find('e');
-    mantissa = e.substr(0, at);
-    exponent = std::atoi(e.c_str() + at + 1);
+  // x is zero or converted with the exponent read off; the mantissa text is
+  // "0.000" for zero and the leading part of "1.23e+05" otherwise.
+  const Digits converted = Convert_Rounded(std::fabs(x), d, 'e');
+  std::string_view mantissa = converted.view();
+  const std::size_t at = mantissa.find('e');
+  if (at != std::string_view::npos) {
+    exponent = std::atoi(std::string(mantissa.substr(at + 1)).c_str());
+    mantissa = mantissa.substr(0, at);
   }
-  std::string body = negative ? "-" + mantissa : mantissa;
+  if (x == 0.0) exponent = 0;
   const int ae = std::abs(exponent);
-  char exp_text[16];
+  char exp_text[8];
   if (ae <= 99) {
     std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', ae);
   } else if (ae <= 999) {
@@ -173,9 +204,7 @@ void Append_ES(std::string& out, double x, int w, int d, bool comma) {
     Append_Asterisks(out, w);
     return;
   }
-  body += exp_text;
-  Use_Comma(body, comma);
-  Append_Justified(out, body, w);
+  Append_Signed(out, negative, mantissa, exp_text, w, comma);
 }
 
 void Append_A(std::string& out, std::string_view text, int w) {
