@@ -9,6 +9,12 @@
 #include "soil/compute_py_curve_elastic_subgrade.h"
 #include "soil/compute_py_curve_soft_clay.h"
 #include "soil/compute_py_curve_user_input_interpolated.h"
+#include "soil/compute_py_curve_loess.h"
+#include "soil/compute_py_curve_piedmont_residual.h"
+#include "soil/compute_py_curve_soft_clay_j.h"
+#include "soil/compute_py_curve_stiff_clay_free_water.h"
+#include "soil/compute_py_curve_stiff_clay_no_free_water.h"
+#include "soil/compute_py_curve_stiff_clay_no_free_water_k.h"
 #include "soil/soil_type_code.h"
 
 namespace tarvo {
@@ -20,10 +26,10 @@ namespace {
 // rather than analysing its layer with a modulus that no criterion gave.
 const std::array<PY_Criterion_Entry, 17> kCriteria = {{
     {"SoftClay", Compute_PY_Curve_Soft_Clay, false},
-    {"SoftClyJ", nullptr, false},
-    {"StfClyBW", nullptr, false},
-    {"StfClyAW", nullptr, false},
-    {"StfClyAK", nullptr, false},
+    {"SoftClyJ", Compute_PY_Curve_Soft_Clay_J, false},
+    {"StfClyBW", Compute_PY_Curve_Stiff_Clay_Free_Water, false},
+    {"StfClyAW", Compute_PY_Curve_Stiff_Clay_No_Free_Water, false},
+    {"StfClyAK", Compute_PY_Curve_Stiff_Clay_No_Free_Water_k, false},
     {"Sand", nullptr, false},
     {"API Sand", nullptr, false},
     {"Liq Sand", nullptr, false},
@@ -33,8 +39,8 @@ const std::array<PY_Criterion_Entry, 17> kCriteria = {{
     {"WeakRock", nullptr, true},
     {"Vuggy LS", nullptr, true},
     {"MassRock", nullptr, true},
-    {"KS Loess", nullptr, false},
-    {"Piedmont", nullptr, true},
+    {"KS Loess", Compute_PY_Curve_Loess, false},
+    {"Piedmont", Compute_PY_Curve_Piedmont_Residual, true},
     {"Elast SG", Compute_PY_Curve_Elastic_Subgrade, true},
 }};
 

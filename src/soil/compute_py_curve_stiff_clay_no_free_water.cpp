@@ -1,0 +1,157 @@
+#include "soil/compute_py_curve_stiff_clay_no_free_water.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/fortran_fields.h"
+#include "engine/report_writers.h"
+#include "soil/averages_above_depth.h"
+#include "soil/py_criterion_frame.h"
+#include "soil/soil_properties_at_depth.h"
+#include "soil/soil_report_lines.h"
+#include "soil/stiff_clay_no_free_water_curve.h"
+#include "soil/strength_at_depth.h"
+
+namespace tarvo {
+
+namespace {
+
+void Raise_Zero_Cohesion(Model& m) {
+  for (unsigned channel : {kReport, kMessages}) {
+    Write_Records(m, channel,
+                  {Input_Error_Title(13), "", "An error was detected in the input data.",
+                   "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                   "Solution: Please check the values of soil shear strength and revise the input "
+                   "data.",
+                   ""});
+  }
+  Set_Error_Code(m, "INP00013", 113);
+}
+
+struct Stiff_Clay_No_Free_Water_Criterion {
+  static constexpr int kDirections = 2;
+  static constexpr bool kSoilMovementLoad = true;
+
+  double c = 0.0;
+  double gamma = 0.0;
+  double e50 = 0.0;
+  double y_s = 0.0;  // below this deflection the node takes K0
+  double K0 = 0.0;
+  Clay_Slope_Factors f;
+  Stiff_Clay_No_Free_Water_Curve k;
+
+  bool Begin_Call(Model& m) {
+    m.NumCycles = std::max(1.0, m.NumCycles);
+    return true;
+  }
+
+  bool Evaluate(Model& m, PY_Entry& e) {
+    if (!PY_Multipliers(m, e)) return false;
+    if (!PY_Width(m, e)) return false;
+    c = fn_c(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    const bool at_interface = m.b_AtInterface;
+    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    e50 = fn_E50_at_Depth_X(m, e.x_v);
+    if (e.n > m.CurFirstNode && c < 1e-10) {
+      Raise_Zero_Cohesion(m);
+      return false;
+    }
+    if (!at_interface) {
+      if (m.IUNITS == i_Units_SI) {
+        if (c < 23.94) Add_Warning(m, -3063);
+        if (c > 383.04) Add_Warning(m, -3064);
+      } else {
+        if (c < 3.4722222222222223) Add_Warning(m, -3061);
+        if (c > 55.55555555555556) Add_Warning(m, -3062);
+      }
+    }
+    if (e50 <= 0.0) e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, e50);
+    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
+    f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay);
+    k = Build_Stiff_Clay_No_Free_Water_Curve(e.b, c, gamma, e50, e.x, m.EffectiveSlopeAngle, f.F,
+                                             m.b_Cyclic, m.NumCycles);
+    // The static curve's secant at y_s, multiplied curve included.
+    y_s = 2e-5 * e.b;
+    K0 = k.y50 > 0.0 && y_s > 0.0
+             ? (e.pm / e.ym) * (0.5 * k.pu / k.y50) * std::pow(k.y50 / y_s, 0.75)
+             : 0.0;
+    return true;
+  }
+
+  double P(const Model&, const PY_Entry&, double u) const { return k.P(u); }
+
+  bool Small_Deflection_Modulus(const PY_Entry& e, double& es) const {
+    // A node at rest on a pile of no width would otherwise divide 0 by 0.
+    if (!(e.y_r < y_s || e.y_r == 0.0)) return false;
+    es = K0;
+    return true;
+  }
+
+  void Fill_Grid(const Model& m, const PY_Entry&, PY_Grid& y) const {
+    Fill_Stiff_Clay_No_Free_Water_Grid(k.y50, m.NumCycles, y);
+  }
+
+  void Write_Report_Block(Model& m, const PY_Entry& e) const {
+    const bool us = m.IUNITS != i_Units_SI;
+    const bool cyclic = m.b_Cyclic;
+    const std::string& depth = m.UnitLabelDepth;
+    const std::string& force_per_length = m.UnitLabelForcePerLength;
+    Write_String(m, "");
+    Write_String(m, "");
+    Write_String(m, cyclic
+                        ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                        : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    Write_String(m, "");
+    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
+    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
+    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
+                      depth);
+    Write_Label_Value(m, "Depth of top of layer " + Format_I0(e.layer) + " below pile head",
+                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
+    // Where the flow-around resistance governs, the depth printed is the physical one.
+    const double x_printed = k.pu == k.p_cd ? e.x0 : e.x;
+    Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface",
+                      Report_Depth(m, x_printed), 12, 3, depth);
+    Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
+    Write_PY_Slope_Angle_Lines(m);
+    Write_PY_Direction_Line(m, e);
+    Write_Label_Value(m, "Undrained cohesion", c, 12, 3, m.UnitLabelStress);
+    if (us) Write_Label_Value(m, "Undrained cohesion", c * 144.0, 12, 3, m.UnitLabelSoilStress);
+    Write_Label_Value(m, "Average effective unit weight", gamma, 12, 5, m.UnitLabelForcePerVolume);
+    if (us) Write_Label_Value(m, "Average effective unit weight", gamma * 1728.0, 12, 3,
+                              m.UnitLabelUnitWeight);
+    Write_Label_Value(m, "Epsilon-50", e50, 12, 5);
+    Write_Label_Value(m, "Pct", k.p_ct, 12, 3, force_per_length);
+    Write_Label_Value(m, "Pcd", k.p_cd, 12, 3, force_per_length);
+    Write_Label_Value(m, "Pu", k.pu, 12, 3, force_per_length);
+    Write_Label_Value(m, "y50", k.y50, 12, 5, m.UnitLabelLength);
+    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
+    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_Label_Value(m, "Sloping Ground Factor", f.F, 12, 3);
+    if (cyclic) Write_Label_Value(m, "Number of cycles of loading", m.NumCycles, 12, 0, "cycles");
+  }
+
+  std::string_view Line7_Text(const Model& m, bool) const {
+    return m.IUNITS == i_Units_SI
+               ? "Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "
+               : "Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ";
+  }
+
+  std::string_view Line8_Tail(const Model& m) const {
+    return m.IUNITS == i_Units_SI ? "): y(m),  p(kN/m),  for stiff clay w/o water"
+                                  : "): y(in), p(lb/in), for stiff clay w/o water";
+  }
+};
+
+}  // namespace
+
+void Compute_PY_Curve_Stiff_Clay_No_Free_Water(Model& m, int layer) {
+  Stiff_Clay_No_Free_Water_Criterion criterion;
+  Run_PY_Criterion(m, layer, criterion);
+}
+
+}  // namespace tarvo

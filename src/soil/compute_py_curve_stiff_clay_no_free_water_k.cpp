@@ -1,0 +1,179 @@
+#include "soil/compute_py_curve_stiff_clay_no_free_water_k.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/fortran_fields.h"
+#include "engine/report_writers.h"
+#include "soil/averages_above_depth.h"
+#include "soil/py_criterion_frame.h"
+#include "soil/soil_properties_at_depth.h"
+#include "soil/soil_report_lines.h"
+#include "soil/stiff_clay_no_free_water_curve.h"
+#include "soil/strength_at_depth.h"
+
+namespace tarvo {
+
+namespace {
+
+void Raise_Zero_Cohesion(Model& m) {
+  Write_Records(m, kBoth,
+                {Input_Error_Title(13), "", "An error was detected in the input data.",
+                 "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                 "Solution:  Please check the values of soil shear strength and revise ",
+                 "the input data.", ""});
+  Set_Error_Code(m, "INP00013", 113);
+}
+
+constexpr double kDefaultK[2][2][4] = {
+    // US customary, pci: static, cyclic.
+    {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}},
+    // SI, kN/m3: static, cyclic.
+    {{67861.8, 135723.6, 271447.2, 542894.4}, {27144.71, 54289.4, 108578.9, 217157.7}},
+};
+
+// The layer's subgrade modulus at x_v; a missing bottom value takes the top one
+// in the layer table for the rest of the run.
+double Subgrade_K(Model& m, int layer, double x_v, double c) {
+  if (m.SubgradeKBottom[layer] <= 0.0) m.SubgradeKBottom[layer] = m.SubgradeKTop[layer];
+  const double top = m.SubgradeKTop[layer];
+  const double bottom = m.SubgradeKBottom[layer];
+  double k = top;
+  const double t = m.XLayerBottom[layer] - m.XLayerTop[layer];
+  // A layer of zero thickness has no slope to follow: its top value.
+  if (top != bottom && t != 0.0) k = top + (x_v - m.XLayerTop[layer]) * (bottom - top) / t;
+  if (top > 0.0) return k;
+  const bool si = m.IUNITS == i_Units_SI;
+  const auto& table = kDefaultK[si ? 1 : 0][m.b_Cyclic ? 1 : 0];
+  if (c < (si ? 47.88025694 : 6.944444444444445)) return table[0];
+  if (c < (si ? 95.76051388 : 13.88888888888889)) return table[1];
+  if (c < (si ? 191.5210278 : 27.77777777777778)) return table[2];
+  if (c >= (si ? 191.5210278 : 27.77777777777778)) return table[3];
+  return k;
+}
+
+struct Stiff_Clay_No_Free_Water_K_Criterion {
+  static constexpr int kDirections = 2;
+  static constexpr bool kSoilMovementLoad = true;
+
+  double c = 0.0;
+  double gamma = 0.0;
+  double e50 = 0.0;
+  double k_py = 0.0;
+  Clay_Slope_Factors f;
+  Stiff_Clay_No_Free_Water_Curve k;
+
+  bool Begin_Call(Model& m) {
+    if (m.NumCycles == 0.0) m.NumCycles = 1.0;
+    return true;
+  }
+
+  bool Evaluate(Model& m, PY_Entry& e) {
+    if (!PY_Multipliers(m, e)) return false;
+    if (!PY_Width(m, e)) return false;
+    c = fn_c(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    const bool at_interface = m.b_AtInterface;
+    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    e50 = fn_E50_at_Depth_X(m, e.x_v);
+    if (e.n > m.CurFirstNode && c < 1e-10) {
+      Raise_Zero_Cohesion(m);
+      return false;
+    }
+    if (!at_interface) {
+      if (m.IUNITS == i_Units_SI) {
+        if (c < 23.94) Add_Warning(m, -3263);
+        if (c > 383.04) Add_Warning(m, -3264);
+      } else {
+        if (c < 3.4722222222222223) Add_Warning(m, -3261);
+        if (c > 55.55555555555556) Add_Warning(m, -3262);
+      }
+    }
+    if (e50 <= 0.0) e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, e50);
+    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
+    k_py = Subgrade_K(m, e.layer, e.x_v, c);
+    f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay);
+    k = Build_Stiff_Clay_No_Free_Water_Curve(e.b, c, gamma, e50, e.x, m.EffectiveSlopeAngle, f.F,
+                                             m.b_Cyclic, m.NumCycles);
+    k.initial_line = true;
+    k.E0 = k_py * e.x0;  // the physical depth, not the equivalent one
+    return true;
+  }
+
+  double P(const Model&, const PY_Entry&, double u) const { return k.P(u); }
+
+  bool Small_Deflection_Modulus(const PY_Entry& e, double& es) const {
+    if (e.y_r >= 1e-14) return false;
+    es = k.E0;
+    return true;
+  }
+
+  void Fill_Grid(const Model& m, const PY_Entry&, PY_Grid& y) const {
+    Fill_Stiff_Clay_No_Free_Water_Grid(k.y50, m.NumCycles, y);
+  }
+
+  void Write_Report_Block(Model& m, const PY_Entry& e) const {
+    const bool us = m.IUNITS != i_Units_SI;
+    const bool cyclic = m.b_Cyclic;
+    const std::string& depth = m.UnitLabelDepth;
+    const std::string& force_per_length = m.UnitLabelForcePerLength;
+    Write_String(m, "");
+    Write_String(m, "");
+    Write_String(m, cyclic
+                        ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                        : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    Write_String(m, "with Option of Defining Initial k");
+    Write_String(m, "");
+    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
+    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
+                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
+    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
+    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
+                      depth);
+    Write_Label_Value(m, cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
+                      Report_Depth(m, e.x), 12, 3, depth);
+    Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
+    Write_Label_Value(m, "Undrained cohesion", us ? c * 144.0 : c, 12, 3, m.UnitLabelSoilStress);
+    const char* gamma_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
+    if (us) {
+      Write_Label_Value(m, gamma_label, gamma * 1728.0, 12, 3, m.UnitLabelUnitWeight);
+    } else {
+      Write_Label_Value(m, gamma_label, gamma, 12, 5, m.UnitLabelUnitWeight);
+    }
+    Write_PY_Slope_Angle_Lines(m);
+    Write_PY_Direction_Line(m, e);
+    Write_Label_Value(m, cyclic ? "kpy" : "k_py", k_py, 12, 0, m.UnitLabelForcePerVolume);
+    Write_Label_Value(m, cyclic ? "Epsilon-50" : "Epsilon_50", e50, 12, 5);
+    Write_Label_Value(m, "Pct", k.p_ct, 12, 3, force_per_length);
+    Write_Label_Value(m, "Pcd", k.p_cd, 12, 3, force_per_length);
+    Write_Label_Value(m, "Pu", k.pu, 12, 3, force_per_length);
+    Write_Label_Value(m, "y50", k.y50, 12, 3, m.UnitLabelLength);
+    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
+    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_Label_Value(m, "Sloping Ground Factor", f.F, 12, 3);
+    if (cyclic) Write_Label_Value(m, "Number of Cycles of Loading", std::trunc(m.NumCycles), 12, 0,
+                                  "cycles");
+  }
+
+  std::string_view Line7_Text(const Model& m, bool) const {
+    return m.IUNITS == i_Units_SI
+               ? "Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "
+               : "Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ";
+  }
+
+  std::string_view Line8_Tail(const Model& m) const {
+    return m.IUNITS == i_Units_SI ? "): y(m),  p(kN/m),  for stiff clay w/o water with k"
+                                  : "): y(in), p(lb/in), for stiff clay w/o water with k";
+  }
+};
+
+}  // namespace
+
+void Compute_PY_Curve_Stiff_Clay_No_Free_Water_k(Model& m, int layer) {
+  Stiff_Clay_No_Free_Water_K_Criterion criterion;
+  Run_PY_Criterion(m, layer, criterion);
+}
+
+}  // namespace tarvo

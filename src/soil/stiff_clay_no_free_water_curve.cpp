@@ -1,0 +1,59 @@
+#include "soil/stiff_clay_no_free_water_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvo {
+
+double Stiff_Clay_No_Free_Water_Curve::P(double u) const {
+  // Without a strain at half strength the curve has no scale: no resistance.
+  if (!(y50 > 0.0)) return 0.0;
+  if (!cyclic) {
+    // Beyond 16 y50 the initial line no longer cuts the static curve.
+    if (u > 16.0 * y50) return pu;
+    const double p = 0.5 * pu * std::pow(u / y50, 0.25);
+    return initial_line ? std::min(p, E0 * u) : p;
+  }
+  const double p = 0.5 * pu * std::pow(u / (stretch * y50), 0.25);
+  return std::min(pu, initial_line ? std::min(p, E0 * u) : p);
+}
+
+Stiff_Clay_No_Free_Water_Curve Build_Stiff_Clay_No_Free_Water_Curve(double b, double c,
+                                                                    double gamma, double e50,
+                                                                    double x, double theta,
+                                                                    double F, bool cyclic,
+                                                                    double N) {
+  Stiff_Clay_No_Free_Water_Curve k;
+  k.cyclic = cyclic;
+  k.stretch = 1.0 + 0.6 * std::log10(N);
+  k.p_ct = (0.5 * x + 3.0 * b) * c + gamma * x * b;
+  if (std::fabs(theta) > 1e-20) k.p_ct *= F;
+  k.p_cd = 9.0 * c * b;
+  k.pu = k.p_ct < k.p_cd ? k.p_ct : k.p_cd;  // a not-a-number p_ct takes p_cd
+  k.y50 = 2.5 * e50 * b;
+  return k;
+}
+
+double Stiff_Clay_No_Free_Water_Default_E50(int units, double c, double e50) {
+  const bool si = units == i_Units_SI;
+  const double b1 = si ? 47.88025694 : 6.944444444444445;
+  const double b2 = si ? 95.76051388 : 13.88888888888889;
+  const double b3 = si ? 191.5210278 : 27.77777777777778;
+  if (c < b1) return 0.011;
+  if (c < b2) return 0.007;
+  if (c < b3) return 0.005;
+  if (c >= b3) return 0.004;
+  return e50;
+}
+
+void Fill_Stiff_Clay_No_Free_Water_Grid(double y50, double N, PY_Grid& y) {
+  const double M = 16.0 + 9.6 * std::log10(N);
+  y[1] = 0.0;
+  for (int i = 2; i <= 16; ++i) {
+    const double t = (i - 1) / 15.0;
+    y[i] = y50 * t * t * t * t * M;
+  }
+  y[17] = 1.25 * M * y50;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,41 @@
+#pragma once
+// The fourth-power p-y curve of stiff clay above the water table, static or
+// cyclic, shared by the stiff clay criteria without free water (with the
+// default small-deflection modulus and with an input initial modulus k).
+#include "model/model.h"
+#include "soil/py_criterion_frame.h"
+
+namespace tarvo {
+
+struct Stiff_Clay_No_Free_Water_Curve {
+  double p_ct = 0.0;     // wedge resistance, after the sloping-ground factor
+  double p_cd = 0.0;     // flow-around resistance 9 c b
+  double pu = 0.0;       // the smaller of the two
+  double y50 = 0.0;
+  double stretch = 1.0;  // 1 + 0.6 log10 N: the cyclic curve's deflection scale
+  double E0 = 0.0;       // slope of the initial straight line that cuts the curve off
+  bool initial_line = false;
+  bool cyclic = false;
+
+  // Resistance at a scaled deflection u >= 0.
+  double P(double u) const;
+};
+
+// Builds the curve from the width b, strength c, average effective unit weight
+// gamma, e50, the depth x, the slope factor F (applied when |theta| > 1e-20) and
+// the number of cycles N (used by the cyclic curve).
+Stiff_Clay_No_Free_Water_Curve Build_Stiff_Clay_No_Free_Water_Curve(double b, double c,
+                                                                    double gamma, double e50,
+                                                                    double x, double theta,
+                                                                    double F, bool cyclic,
+                                                                    double N);
+
+// The default e50 from the strength class of c (psi or kPa by the units code);
+// e50 itself when c is not a number.
+double Stiff_Clay_No_Free_Water_Default_E50(int units, double c, double e50);
+
+// The printed grid: y50 t^4 M for t = (i - 1) / 15 up to i = 16 and 1.25 M y50,
+// with M = 16 + 9.6 log10 N.
+void Fill_Stiff_Clay_No_Free_Water_Grid(double y50, double N, PY_Grid& y);
+
+}  // namespace tarvo
