@@ -12,7 +12,7 @@
 #include "criterion_test_model.h"
 #include "model/model.h"
 
-namespace tarvo::test {
+namespace tarvo::test::clay {
 
 using Criterion_Routine = void (*)(Model&, int);
 
@@ -72,4 +72,4 @@ constexpr double kMeterPerInch = 0.0254;
 constexpr double kKPaPerPsi = 6.894757293168;
 inline double KN_Per_M3_Per_Pci() { return 4.4482216152605 / std::pow(kMeterPerInch, 3) / 1000.0; }
 
-}  // namespace tarvo::test
+}  // namespace tarvo::test::clay

@@ -17,8 +17,8 @@
 namespace tarvo {
 namespace {
 
-using test::Expect_Relative;
-using test::Label_Line;
+using test::clay::Expect_Relative;
+using test::clay::Label_Line;
 using test::Set_Layer_Values;
 
 constexpr double kRoundOff = 1e-9;  // relative, for values computed the same way by hand
@@ -41,7 +41,7 @@ std::unique_ptr<Model> Clay_J(double J = 0.25, double c = 5.0, double e50 = 0.01
 }
 
 double Modulus(Model& m, double y, double depth = kDepth) {
-  return test::Modulus_At(m, Compute_PY_Curve_Soft_Clay_J, y, depth);
+  return test::clay::Modulus_At(m, Compute_PY_Curve_Soft_Clay_J, y, depth);
 }
 
 double K_Lim(double pu, double y50) {
@@ -75,7 +75,7 @@ TEST(SoftClayJ, HalfJMatchesTheSoftClayCriterion) {
     j->b_Cyclic = s->b_Cyclic = cyclic;
     for (double y : {0.0, 1e-7, 0.05, 0.6, 2.5, 7.0, 12.0}) {
       EXPECT_DOUBLE_EQ(Modulus(*j, y),
-                       test::Modulus_At(*s, Compute_PY_Curve_Soft_Clay, y, kDepth))
+                       test::clay::Modulus_At(*s, Compute_PY_Curve_Soft_Clay, y, kDepth))
           << "y = " << y << (cyclic ? " cyclic" : " static");
     }
   }
@@ -84,14 +84,14 @@ TEST(SoftClayJ, HalfJMatchesTheSoftClayCriterion) {
 // One physical problem in both unit systems; the limiting modulus too (no
 // conversion factor belongs in it).
 TEST(SoftClayJ, SameCurveInUsAndSiUnits) {
-  using test::kKPaPerPsi;
-  using test::kMeterPerInch;
+  using test::clay::kKPaPerPsi;
+  using test::clay::kMeterPerInch;
   auto us = Clay_J(0.25, 5.0, 0.0);
   auto si = test::One_Layer_Model(i_Units_SI, test::kSoftClyJ, 24.0 * kMeterPerInch,
                                   1200.0 * kMeterPerInch);
   Set_Layer_Values(si->UndrainedCohesion, 1, 5.0 * kKPaPerPsi, 5.0 * kKPaPerPsi);
-  Set_Layer_Values(si->EffUnitWeight, 1, 0.02 * test::KN_Per_M3_Per_Pci(),
-                   0.02 * test::KN_Per_M3_Per_Pci());
+  Set_Layer_Values(si->EffUnitWeight, 1, 0.02 * test::clay::KN_Per_M3_Per_Pci(),
+                   0.02 * test::clay::KN_Per_M3_Per_Pci());
   Set_Layer_Values(si->JFactor, 1, 0.25, 0.25);
   for (bool cyclic : {false, true}) {
     us->b_Cyclic = si->b_Cyclic = cyclic;
@@ -176,7 +176,7 @@ TEST(SoftClayJ, PrintedStaticBlock) {
   auto mp = Clay_J();
   Model& m = *mp;
   test::CapturedSinks sinks(m);
-  test::Print_At(m, Compute_PY_Curve_Soft_Clay_J, kDepth);
+  test::clay::Print_At(m, Compute_PY_Curve_Soft_Clay_J, kDepth);
   ASSERT_EQ(m.i_Error_Code, 0);
   const std::string block =
       "\n\np-y Curve Computed Using the Soft Clay Criteria with J for Static Loading\n\n" +
@@ -202,14 +202,14 @@ TEST(SoftClayJ, PrintedStaticBlock) {
       "\n   y, inches         p, lbs/in   \n---------------   ---------------\n";
   const std::string report = sinks.report();
   ASSERT_EQ(report.substr(0, block.size()), block);
-  const auto rows = test::Lines(report.substr(block.size()));
+  const auto rows = test::clay::Lines(report.substr(block.size()));
   ASSERT_GE(rows.size(), 17u);
   // Row 2: y = y50 (2/15)^3; row 17: 8.5 y50 on the flat part.
   const double y2 = kY50 * std::pow(2.0 / 15.0, 3);
-  EXPECT_NEAR(test::Numbers(rows[1], 2)[1], 0.5 * kPu * std::cbrt(y2 / kY50), 0.5e-5);
-  EXPECT_NEAR(test::Numbers(rows[16], 2)[0], 8.5 * kY50, 0.5e-5);
-  EXPECT_NEAR(test::Numbers(rows[16], 2)[1], kPu, 0.5e-5);
-  const auto plot = test::Lines(sinks.plot());
+  EXPECT_NEAR(test::clay::Numbers(rows[1], 2)[1], 0.5 * kPu * std::cbrt(y2 / kY50), 0.5e-5);
+  EXPECT_NEAR(test::clay::Numbers(rows[16], 2)[0], 8.5 * kY50, 0.5e-5);
+  EXPECT_NEAR(test::clay::Numbers(rows[16], 2)[1], kPu, 0.5e-5);
+  const auto plot = test::clay::Lines(sinks.plot());
   ASSERT_EQ(plot.size(), 18u);
   EXPECT_EQ(plot[0].substr(119),
             "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1");
@@ -223,12 +223,12 @@ TEST(SoftClayJ, PrintedCyclicGridAndTwoDirections) {
   m.NumCycles = 10.0;
   m.GroundSlopeAngle = m.EffectiveSlopeAngle = 0.2;
   test::CapturedSinks sinks(m);
-  test::Print_At(m, Compute_PY_Curve_Soft_Clay_J, kDepth, 2);
+  test::clay::Print_At(m, Compute_PY_Curve_Soft_Clay_J, kDepth, 2);
   ASSERT_EQ(m.i_Error_Code, 0);
   const std::string report = sinks.report();
   EXPECT_TRUE(test::Contains(report, "Soft Clay Criteria with J for Cyclic Loading\n"));
   EXPECT_TRUE(test::Contains(report, Label_Line("Number of cycles of loading", "          10")));
-  const auto plot = test::Lines(sinks.plot());
+  const auto plot = test::clay::Lines(sinks.plot());
   ASSERT_EQ(plot.size(), 36u);
   EXPECT_EQ(plot[0].substr(119),
             "Line 7:  (+) API soft clay p-y curve depth (in), no. p-y points on curve no. 1");
@@ -237,7 +237,7 @@ TEST(SoftClayJ, PrintedCyclicGridAndTwoDirections) {
   const double multiples[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
                                 1.0, 1.5, 2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
   for (int i = 1; i <= 17; ++i) {
-    EXPECT_NEAR(test::Numbers(plot[i], 1)[0], multiples[i - 1] * kY50, 1e-7) << "point " << i;
+    EXPECT_NEAR(test::clay::Numbers(plot[i], 1)[0], multiples[i - 1] * kY50, 1e-7) << "point " << i;
   }
 }
 
