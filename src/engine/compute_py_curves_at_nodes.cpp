@@ -6,9 +6,17 @@
 
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
+#include "soil/compute_py_curve_cemented_silt.h"
 #include "soil/compute_py_curve_elastic_subgrade.h"
+#include "soil/compute_py_curve_api_sand.h"
+#include "soil/compute_py_curve_hybrid_liquefied_sand.h"
+#include "soil/compute_py_curve_liquefied_sand.h"
+#include "soil/compute_py_curve_sand_reese.h"
+#include "soil/compute_py_curve_massive_rock.h"
 #include "soil/compute_py_curve_soft_clay.h"
 #include "soil/compute_py_curve_user_input_interpolated.h"
+#include "soil/compute_py_curve_vuggy_limestone.h"
+#include "soil/compute_py_curve_weak_rock.h"
 #include "soil/compute_py_curve_loess.h"
 #include "soil/compute_py_curve_piedmont_residual.h"
 #include "soil/compute_py_curve_soft_clay_j.h"
@@ -30,15 +38,15 @@ const std::array<PY_Criterion_Entry, 17> kCriteria = {{
     {"StfClyBW", Compute_PY_Curve_Stiff_Clay_Free_Water, false},
     {"StfClyAW", Compute_PY_Curve_Stiff_Clay_No_Free_Water, false},
     {"StfClyAK", Compute_PY_Curve_Stiff_Clay_No_Free_Water_k, false},
-    {"Sand", nullptr, false},
-    {"API Sand", nullptr, false},
-    {"Liq Sand", nullptr, false},
-    {"HyLiqSnd", nullptr, false},
-    {"Cem Silt", nullptr, false},
+    {"Sand", Compute_PY_Curve_Sand_Reese, false},
+    {"API Sand", Compute_PY_Curve_API_Sand, false},
+    {"Liq Sand", Compute_PY_Curve_Liquefied_Sand, false},
+    {"HyLiqSnd", Compute_PY_Curve_Hybrid_Liquefied_Sand, false},
+    {"Cem Silt", Compute_PY_Curve_Cemented_Silt, false},
     {"User p-y", Compute_PY_Curve_User_Input_Interpolated, false},
-    {"WeakRock", nullptr, true},
-    {"Vuggy LS", nullptr, true},
-    {"MassRock", nullptr, true},
+    {"WeakRock", Compute_PY_Curve_Weak_Rock, true},
+    {"Vuggy LS", Compute_PY_Curve_Vuggy_Limestone, true},
+    {"MassRock", Compute_PY_Curve_Massive_Rock, true},
     {"KS Loess", Compute_PY_Curve_Loess, false},
     {"Piedmont", Compute_PY_Curve_Piedmont_Residual, true},
     {"Elast SG", Compute_PY_Curve_Elastic_Subgrade, true},
