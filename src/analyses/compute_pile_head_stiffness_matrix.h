@@ -1,12 +1,17 @@
 #pragma once
+#include "analyses/print_pile_head_stiffness_matrix.h"  // its report follows at once
 #include "model/model.h"
 
 namespace tarvo {
 
-// Pile-head stiffness matrix (see also Print_Pile_Head_Stiffness_Matrix).
+// The pile-head stiffness cases: N deflection cases (rows 1..N) and N rotation
+// cases (rows N + 1..2N) stepped up to the loads of load case 1 (method 0), its
+// computed head deflection and rotation (1) or the input maxima (2), each solved
+// as a trial; the head deflection, slope, moment and shear of each go to
+// Head_Response_By_Case. Runtime error 28 (228, no message code) for a solution
+// that is not a number, runtime error 45 ("RUN00045") when a case uses up the
+// iterations limit; a case stopped earlier by the deflection limit ends the
+// computation without an error.
 void Compute_Pile_Head_Stiffness_Matrix(Model& m);
 
-}  // namespace tarvo
-namespace tarvo {
-void Print_Pile_Head_Stiffness_Matrix(Model& m);
 }  // namespace tarvo

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "analyses/compute_deflection_vs_length.h"
+#include "analyses/compute_lrfd_distributed_loads.h"
 #include "engine/build_pile_nodes.h"
 #include "engine/errors.h"
 #include "engine/fn_thrust_index.h"
@@ -37,19 +39,27 @@ void Update_EI_For_Case_Thrust(Model& m) {
   Update_Node_EI(m, fn_Thrust_Index(m, P), P);
 }
 
-// LRFD combinations need the factored loads of the LRFD checks, which are not part
-// of this build: the run stops rather than analyse them with other loads.
-void Refuse_LRFD_Case(Model& m, int c) {
+// An LRFD combination is analysed with the factored loads of the LRFD loading
+// groups; without them (they are built with the input echo) the run stops rather
+// than analyse the combination with loads of 0.
+void Refuse_LRFD_Case_Without_Loads(Model& m, int c) {
   Raise_Input_Error(m, 92,
                     {"Problem:  Load combination " + Format_I0(c) +
-                         " is an LRFD load combination, and LRFD analyses are not supported by "
-                         "this version of Tarvo.",
+                         " is an LRFD load combination, and its factored loads have not been computed.",
                      std::string("Solution: Analyse the pile with conventional load cases "
                                  "(\"UseLRFD NO\").")});
 }
 
 // The head condition of case c: loading type, its two values and the thrust.
 void Set_Head_Condition(Model& m, int c) {
+  if (m.b_UseLRFD) {
+    m.i_Type_BC = 1;
+    m.QAxial = m.FactoredAxial[c];
+    m.VHead = m.FactoredShear[c];
+    m.MHead = m.FactoredMoment[c];
+    m.VTip = 0.0;
+    return;
+  }
   m.QAxial = m.AxialThrust[c];
   m.i_Type_BC = m.i_LoadType[c];
   const double load1 = m.Load1[c], load2 = m.Load2[c];
@@ -110,14 +120,21 @@ bool Set_Up_Case(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
   const int c = s.c;
   ++m.Num_Analysed_Cases;
   m.i_Error_Code = 0;
-  if (m.b_UseLRFD) {
-    Refuse_LRFD_Case(m, c);
+  if (m.b_UseLRFD && !m.b_LRFD_Loads_Ready) {
+    Refuse_LRFD_Case_Without_Loads(m, c);
     return false;
   }
   Build_Pile_Nodes(m, c);
+  if (m.b_UseLRFD) Compute_LRFD_Distributed_Loads(m);
   Write_Message(m, "Computing lateral response of pile for load number " + Format_I0(c));
   Clear_Warning_Counts(m);
   Clear_Case_State(m);
+  if (m.b_UseLRFD) {
+    for (int n = 1; n <= m.NumNodes; ++n) {
+      m.PLoadNode[n] = fn_LRFD_Load_at_Node(m, n, c);
+      m.WDistNode[n] = m.PLoadNode[n];
+    }
+  }
   Set_Initial_Soil_Moduli(m, criteria);
   if (m.i_Error_Code > 0) return false;
   Set_Head_Condition(m, c);
@@ -193,11 +210,7 @@ Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
   return Case_End::kNoConvergence;
 }
 
-// Pile-head deflection against pile length is not part of this build: the case
-// gets the record of a curve with no points.
-void Compute_Deflection_vs_Length_Not_Built(Model& m, int c) { Write_Plot_Empty_Line11(m, c); }
-
-void Finish_Converged_Case(Model& m, const Case_State& s) {
+void Finish_Converged_Case(Model& m, const Case_State& s, std::span<const PY_Criterion_Entry> criteria) {
   const int c = s.c;
   ++m.Num_Converged_Cases;
   Write_Records(m, kMessages, {"", "The convergence criteria have been met for load case " + Format_I0(c)});
@@ -210,7 +223,7 @@ void Finish_Converged_Case(Model& m, const Case_State& s) {
     Write_Records(m, kMessages,
                   {"", "Computing top deflection vs. pile embedment length for load case " +
                            Format_I0(c) + "."});
-    Compute_Deflection_vs_Length_Not_Built(m, c);
+    Compute_Deflection_vs_Length(m, c, criteria);
     if (m.i_Error_Code > 0) return;
   }
   Write_Records(m, kMessages, {"", "Completed Analysis for Load Case " + Format_I0(c), ""});
@@ -254,7 +267,7 @@ void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria) 
       case Case_End::kRunEnded:
         return;
       case Case_End::kConverged:
-        Finish_Converged_Case(m, s);
+        Finish_Converged_Case(m, s, criteria);
         if (m.i_Error_Code > 0) return;
         break;
       case Case_End::kNoConvergence:

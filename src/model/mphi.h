@@ -39,6 +39,11 @@ struct MPhiData {
   Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPEI{};
   Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPMoment{};
   StoreCurveCount<int> StoreNumEPPoints{};
+  // The bottom curve of a tapered elastic or elastic-plastic section.
+  StoreCurveTable<double> StoreCurvatureBottom{};
+  StoreCurveTable<double> StoreEIBottom{};
+  StoreCurveTable<double> StoreMomentBottom{};
+  StoreCurveCount<int> StoreNumPointsBottom{};
 
   // Plastic_Hinge_State of the latest EI update.
   Arr1<bool, kMaxNodeArray> b_PlasticHingeAtNode{};
@@ -47,6 +52,10 @@ struct MPhiData {
   int i_FirstHingeNode = 0;
   int i_FirstHingeZoneEnd = 0;  // last node of the contiguous zone from the first hinge
   int i_SecondHingeNode = 0;    // deepest hinged node below the first zone
+
+  // Set when any section of the run gets an elastic-perfectly-plastic curve
+  // (cleared at the start of a run); the pushover table then shows hinges.
+  bool b_Elastoplastic_Curves = false;
 };
 
 }  // namespace tarvo

@@ -319,10 +319,18 @@ TEST(LoadCaseLoop, CaseAskingForDeflectionAgainstLengthStillGetsItsRecords) {
   m.b_ComputeTopYvsLength[1] = true;
   Run_Load_Case_Loop(m, Stubbed_Table());
   EXPECT_EQ(m.i_Error_Code, 0);
-  EXPECT_TRUE(Contains(sinks.messages(),
-                       "\nComputing top deflection vs. pile embedment length for load case 1.\n"
-                       "\nCompleted Analysis for Load Case 1\n\n"));
+  // The analysis's own trial lines come between the two message lines.
+  const std::string messages = sinks.messages();
+  const auto asked = messages.find("\nComputing top deflection vs. pile embedment length for load case 1.\n");
+  const auto trial = messages.find("Computing lateral response of pile for load case number 1, trial length 1\n");
+  const auto completed = messages.find("\nCompleted Analysis for Load Case 1\n\n");
+  ASSERT_NE(asked, std::string::npos);
+  ASSERT_NE(trial, std::string::npos);
+  ASSERT_NE(completed, std::string::npos);
+  EXPECT_LT(asked, trial);
+  EXPECT_LT(trial, completed);
   EXPECT_EQ(Count(sinks.plot(), "Line 11"), 1);
+  EXPECT_EQ(Count(sinks.plot(), "Line 11a: Num. points on Ytop vs. pile length curve for load case 1"), 1);
 }
 
 TEST(LoadCaseLoop, LRFDCombinationsAreRefused) {

@@ -1,0 +1,11 @@
+#pragma once
+#include "model/model.h"
+
+namespace tarvo {
+
+// The stiffness terms K22 = |V/y|, K32 = |M/y| (rows 1..N) and K23 = |V/rot|,
+// K33 = |M/rot| (rows N + 1..2N) from Head_Response_By_Case, the report tables
+// and the plot records "Line 14" and "Line 15".
+void Print_Pile_Head_Stiffness_Matrix(Model& m);
+
+}  // namespace tarvo

@@ -1,0 +1,47 @@
+#pragma once
+#include <span>
+
+#include "engine/compute_py_curves_at_nodes.h"
+#include "model/model.h"
+
+namespace tarvo {
+
+// What the caller of a trial solution chooses (pile-head deflection against
+// length, stiffness matrix, pushover, buckling).
+struct Trial_Settings {
+  bool recompute_loads = false;   // clear the lateral loads and take them from the profile
+  int load_profile = 0;           // distributed-load profile for the node build (with "ALL")
+  int soil_profile = 0;           // soil-movement profile
+  bool initial_moduli_from_criteria = false;
+  int deflection_limit_from = 11;  // first iteration of the deflection-limit test
+  bool not_a_number_test = false;
+};
+
+enum class Trial_Outcome { Converged, Failed_Iterations, Failed_Deflection_Limit, Not_A_Number };
+
+struct Trial_Result {
+  Trial_Outcome outcome = Trial_Outcome::Failed_Iterations;
+  int iterations = 0;  // the last iteration (the limit plus one when it was used up)
+};
+
+// One trial solution of the whole pile for a special analysis: the node set-up of
+// a load case for the current PileLength (Build_Pile_Nodes; kept lateral loads
+// are put back), LRFD node loads, starting soil moduli with the vuggy-limestone
+// pass, the pile-head condition (loading type 1..5, its two values, the thrust in
+// lbs or kN), then finite-difference solutions with new soil moduli and, with
+// nonlinear bending stiffness, new EI until the largest change of deflection is
+// within the tolerance after at least six solutions. The solved pile stays in
+// the node arrays. An error of the solver, a criterion or the EI update is left
+// in i_Error_Code and ends the trial at once (its outcome then means nothing).
+// The table form lets the caller choose the p-y criteria.
+Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double value2,
+                              double thrust, const Trial_Settings& settings);
+Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double value2,
+                              double thrust, const Trial_Settings& settings,
+                              std::span<const PY_Criterion_Entry> criteria);
+
+// The level of EI_Thrust_List for thrust P (kips in US customary runs, kN in SI):
+// 0 for an empty list, 1 below the first thrust, else the largest k with T(k) <= P.
+int fn_EI_Thrust_Index(const Model& m, double P);
+
+}  // namespace tarvo
