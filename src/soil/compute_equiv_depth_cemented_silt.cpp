@@ -1,0 +1,32 @@
+#include "soil/compute_equiv_depth_cemented_silt.h"
+
+#include "soil/averages_above_depth.h"
+#include "soil/compute_equiv_depth_common.h"
+#include "soil/fn_interp_table10.h"
+
+namespace tarvo {
+
+void Compute_Equiv_Depth_Cemented_Silt(Model& m, int& i) {
+  if (!Equiv_Depth_Layer_Valid(i)) return;
+  const double z0 = Begin_Equiv_Depth(m, i);
+  double phi_tested = 0.0;
+  if (!Equiv_Depth_Friction_Angle(
+          m, i, 10, "Problem:  A negative or zero value was input for the friction angle for a silt.",
+          true, phi_tested)) {
+    return;
+  }
+  const double top = m.XLayerTop[i];
+  const double g = fn_Avg_Effective_Unit_Weight_Above_X(m, top);
+  const double b = Pile_Width_At(m, top);
+  if (Equiv_Depth_F0_Negligible(m, i)) return;
+  // The expressions take the top value even when only the bottom one passed the
+  // check; a zero top angle gives no resistance and the march finds no depth.
+  const Sand_Resistance_Terms t = Make_Sand_Resistance_Terms(m.FrictionAngle[2 * i - 1]);
+  const Table10& A_table = m.b_Cyclic ? Reese_Sand_A_Cyclic : Reese_Sand_A_Static;
+  auto pu = [&](double z, double z_deep) {
+    return fn_Interp_Table10(z, b, A_table, Reese_Sand_Z_Table) * t.pu_API(g, b, z, z_deep);
+  };
+  Solve_Equivalent_Depth(m, i, z0, pu);
+}
+
+}  // namespace tarvo

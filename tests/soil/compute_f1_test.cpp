@@ -1,0 +1,145 @@
+// The F1 integral of a layer's ultimate resistance against closed forms of the
+// clay expressions, unit-system twins of liquefied sand, codes without an
+// expression, and layers cut by the pile tip.
+#include "soil/compute_f1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "layering_test_model.h"
+#include "soil/compute_equiv_depth_common.h"
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+namespace st = test;
+
+// Simpson's rule is exact for the polynomials of these cases: only round-off remains.
+constexpr double kRoundOff = 1e-12;
+
+struct Clay_Case {
+  const char* name;
+  int units;
+  int type;
+  bool cyclic;
+  double c, g, b;
+  double top, bottom, pile_length;
+  double eq_top;  // equivalent depth of the layer's top below the ground surface
+};
+
+// Below the 9 c b limit the clay resistance is p = 3 c b + (g b + J c) z with
+// J = 0.5, so F1 = 3 c b t + (g b + 0.5 c) (z1^2 - z0^2) / 2; above the cyclic
+// transition depth xr = 6 c b / (g b + 0.5 c) soft clay gives 0.7211 p z / xr.
+double Closed_Form_F1(const Clay_Case& k) {
+  const double t = std::min(k.bottom, k.pile_length) - k.top;
+  const double z0 = k.eq_top;
+  const double z1 = z0 + t;
+  const double slope = k.g * k.b + 0.5 * k.c;
+  if (!k.cyclic || k.type != st::kSoftClay) {
+    return 3.0 * k.c * k.b * t + slope * (z1 * z1 - z0 * z0) / 2.0;
+  }
+  const double xr = 6.0 * k.c * k.b / slope;
+  return 0.7211247851537042 / xr *
+         (1.5 * k.c * k.b * (z1 * z1 - z0 * z0) + slope * (z1 * z1 * z1 - z0 * z0 * z0) / 3.0);
+}
+
+TEST(ComputeF1, ClayLayersMatchTheClosedForm) {
+  const Clay_Case cases[] = {
+      {"stiff clay, equivalent top above the physical top", i_Units_USCS, st::kStfClyAW, false,
+       10.0, 0.0, 12.0, 60.0, 120.0, 200.0, 30.0},
+      {"stiff clay with k, cut by the pile tip, SI", i_Units_SI, st::kStfClyAK, true, 50.0, 8.0,
+       0.6, 1.0, 3.0, 2.5, 2.0},
+      {"soft clay static", i_Units_USCS, st::kSoftClay, false, 5.0, 0.03, 24.0, 48.0, 144.0, 300.0,
+       48.0},
+      {"soft clay cyclic above the transition depth", i_Units_USCS, st::kSoftClay, true, 5.0, 0.03,
+       24.0, 48.0, 144.0, 300.0, 48.0},
+  };
+  for (const Clay_Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto mp = st::Layering_Model(k.units, k.b, k.pile_length);
+    Model& m = *mp;
+    m.b_Cyclic = k.cyclic;
+    // A user p-y layer above leaves the clay its own cohesion at the boundary.
+    st::Add_User_PY_Soil(m, 0.0, k.top, 0.0, 0.0, 0.0, k.g);
+    int i = st::Add_Soil(m, k.type, k.top, k.bottom, k.c, 0.0, k.g);
+    m.XEqTopBelowGround[i] = k.eq_top;
+    Compute_F1(m, i);
+    EXPECT_EQ(m.i_Error_Code, 0);
+    const double expected = Closed_Form_F1(k);
+    EXPECT_NEAR(m.F1[i], expected, kRoundOff * expected);
+  }
+}
+
+TEST(ComputeF1, UserCurvesGiveTheMeanResistanceTimesTheThickness) {
+  auto mp = st::Layering_Model(i_Units_USCS, 12.0, 400.0);
+  Model& m = *mp;
+  st::Add_User_PY_Soil(m, 0.0, 100.0, 200.0, 200.0);
+  int i = st::Add_User_PY_Soil(m, 100.0, 300.0, 100.0, 500.0);
+  Compute_F1(m, i);
+  EXPECT_NEAR(m.F1[i], 300.0 * 200.0, kRoundOff * 60000.0);
+}
+
+TEST(ComputeF1, CodesWithoutAnExpressionAndLayersBelowTheTipGiveZero) {
+  for (int type : {st::kWeakRock, st::kMassRock, st::kVuggyLS, st::kPiedmont, st::kElastSG,
+                   st::kFrzSoil}) {
+    auto mp = st::Layering_Model(i_Units_USCS, 12.0, 400.0);
+    Model& m = *mp;
+    st::Add_Soil(m, st::kStfClyAW, 0.0, 100.0, 10.0, 0.0, 0.04);
+    int i = st::Add_Soil(m, type, 100.0, 200.0, 10.0, 30.0, 0.04);
+    m.F1[i] = -1.0;
+    Compute_F1(m, i);
+    EXPECT_EQ(m.F1[i], 0.0) << "type " << type;
+  }
+  // A layer entirely below the tip (and one of zero thickness) has nothing to integrate.
+  for (double top : {450.0, 400.0}) {
+    auto mp = st::Layering_Model(i_Units_USCS, 12.0, 400.0);
+    Model& m = *mp;
+    st::Add_Soil(m, st::kStfClyAW, 0.0, top, 10.0, 0.0, 0.04);
+    int i = st::Add_Soil(m, st::kStfClyAW, top, top + 100.0, 10.0, 0.0, 0.04);
+    m.F1[i] = -1.0;
+    Compute_F1(m, i);
+    EXPECT_EQ(m.F1[i], 0.0) << "top " << top;
+  }
+}
+
+// Liquefied sand is defined in kN/m on meters: the US customary integral is the
+// SI one in pounds (lb/in per kN/m 5.710146660845636, 0.0254 m per inch). At
+// b = 0.3 m both width forms of Pd give 1.0128636155181834, so a pile just
+// below and one at 0.3 m agree.
+TEST(ComputeF1, LiquefiedSandUnitSystemTwins) {
+  constexpr double kLbsPerKN = 5.710146660845636 / 0.0254;
+  auto F1_Of = [](int units, double b_m) {
+    const double s = units == i_Units_SI ? 1.0 : 1.0 / 0.0254;
+    auto mp = st::Layering_Model(units, b_m * s, 4.0 * s);
+    Model& m = *mp;
+    int i = st::Add_Soil(m, st::kLiqSand, 0.0, 2.0 * s, 0.0, 0.0, 0.0);
+    Compute_F1(m, i);
+    EXPECT_EQ(m.i_Error_Code, 0);
+    return m.F1[i];
+  };
+  const double si = F1_Of(i_Units_SI, 0.3);
+  EXPECT_GT(si, 0.0);
+  EXPECT_NEAR(F1_Of(i_Units_USCS, 0.3), si * kLbsPerKN, 1e-10 * si * kLbsPerKN);
+  EXPECT_NEAR(F1_Of(i_Units_SI, 0.3 * (1.0 - 1e-15)), si, 1e-13 * si);
+}
+
+// The sand expressions at a friction angle of 30 degrees, where tan(beta) =
+// sqrt(3), Ka = 1/3, tan(alpha) = 2 - sqrt(3) and cos(alpha) = (sqrt(6) + sqrt(2)) / 4.
+TEST(ComputeF1, SandExpressionsAtThirtyDegrees) {
+  const double r3 = std::sqrt(3.0);
+  const double ta = 2.0 - r3;
+  const double ca = (std::sqrt(6.0) + std::sqrt(2.0)) / 4.0;
+  const Sand_Resistance_Terms t = Make_Sand_Resistance_Terms(30.0);
+  EXPECT_NEAR(t.C1, r3 * (3.0 * ta + 0.4 * (0.5 * (1.0 / ca + 1.0) - ta)), kRoundOff);
+  EXPECT_NEAR(t.C2, 8.0 / 3.0, kRoundOff);
+  EXPECT_NEAR(t.C3, 9.0 * (0.4 / r3 + 3.0) - 1.0 / 3.0, kRoundOff);
+  // g = 0.04 pci, b = 24 in, z = 60 in, evaluated by hand from the expressions.
+  EXPECT_NEAR(t.ps(0.04, 24.0, 60.0), 428.8854551624387, 1e-9);
+  EXPECT_NEAR(t.pd(0.04, 24.0, 60.0), 57.6 * (80.0 / 3.0 + 3.6 / r3), 1e-9);
+}
+
+}  // namespace
+}  // namespace tarvo
