@@ -3,14 +3,17 @@
 
 namespace tarvo {
 
-// The input echo and its checks, run once after the input is read and before the
-// unit conversion (values in input units). Resets a convergence tolerance of 0 or
-// below with its note; in lateral runs sets the Hoek-Brown mi of "MassRock" layer
-// points, echoes and checks the tip resistance curves (input error 50) when they
-// are used, and checks and compacts the depths of printed p-y curves when printing
-// is asked for (input errors 29 and 30), settling i_PrintPYCurves. A failed check
-// writes its block and records its error; the echo goes on so the report shows
-// every block, and the run driver ends the run afterwards.
+// The opening part of the report, run once after the input is read and before
+// the unit conversion (values in input units): banner and files used, date and
+// time, problem title, program options (resetting a convergence tolerance of 0
+// or below), pile structural properties and, for lateral analyses, the control,
+// soil and loading blocks, the LRFD loading or the pile-head loads, the tip
+// resistance curves and the depths of printed p-y curves. Then the consistency
+// checks 17 (all runs) and 18 to 22 (lateral analyses). A failed check writes
+// its block (message file, then report), records its input error and ends the
+// echo. Errors found inside the blocks (27, 28, 29, 30, 50) leave the rest of
+// the echo running; the run driver ends the run afterwards. Stores PI; makes
+// the layers contiguous and sets the Hoek-Brown mi of "MassRock" layers.
 void Print_Input_Data(Model& m);
 
 }  // namespace tarvo

@@ -8,16 +8,6 @@
 
 namespace tarvo {
 
-std::string Trim_Label(std::string_view label) {
-  const std::size_t end = label.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(label.substr(0, end + 1));
-}
-
-void Pad_To_Column(std::string& line, int column) {
-  const auto want = static_cast<std::size_t>(std::max(column - 1, 0));
-  if (line.size() < want) line.append(want - line.size(), ' ');
-}
-
 namespace {
 
 void Raise_Tip_Curve_Error(Model& m, const Tip_Curve_Texts& texts, int point) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "echo/echo_lines.h"
 #include "model/model.h"
 
 namespace tarvo {
@@ -28,11 +29,5 @@ struct Tip_Curve_Texts {
 void Print_Tip_Resistance_Curve(Model& m, const Tip_Curve_Texts& texts, int count,
                                 const Arr1<double, kMaxTipCurvePoints>& x,
                                 const Arr1<double, kMaxTipCurvePoints>& y);
-
-// A label without its trailing blanks.
-std::string Trim_Label(std::string_view label);
-
-// `line` padded with blanks so that the next text starts at column `column`.
-void Pad_To_Column(std::string& line, int column);
 
 }  // namespace tarvo
