@@ -141,5 +141,44 @@ TEST(ComputeF1, SandExpressionsAtThirtyDegrees) {
   EXPECT_NEAR(t.pd(0.04, 24.0, 60.0), 57.6 * (80.0 / 3.0 + 3.6 / r3), 1e-9);
 }
 
+// Loess below 2 b (where qc is not reduced): pu = 0.409 qc b / (1 + 0.24 ln N),
+// and no cycles count as one.
+TEST(ComputeF1, LoessOverTheCycles) {
+  const double b = 12.0, qc = 500.0, t = 4.0 * b;
+  for (double cycles : {0.0, 1.0, -1.0, std::exp(1.0)}) {
+    auto mp = st::Layering_Model(i_Units_USCS, b, 2.0 * b + t);
+    Model& m = *mp;
+    m.NumCycles = cycles;
+    st::Add_User_PY_Soil(m, 0.0, 2.0 * b, 0.0, 0.0);
+    int i = st::Add_Soil(m, st::kKSLoess, 2.0 * b, 2.0 * b + t, 0.0, 0.0, 0.04);
+    st::Set_Layer_Values(m.ConeTipResistance, i, qc, qc);
+    Compute_F1(m, i);
+    const double expected =
+        0.409 * qc * b * t / (1.0 + 0.24 * std::log(cycles == 0.0 ? 1.0 : std::fabs(cycles)));
+    EXPECT_NEAR(m.F1[i], expected, kRoundOff * expected) << cycles;
+  }
+}
+
+// Hybrid liquefied sand takes the smaller of a clay resistance of the residual
+// strength and the liquefied sand resistance. A residual strength of 1 kPa on
+// a 0.3 m pile gives 0.9 + 0.5 x kN/m, far below the liquefied resistance, so
+// F1 over 2 m is 0.9 * 2 + 0.25 * 4; a blow count above 16 gives 35.55 kPa and
+// leaves the liquefied sand resistance alone.
+TEST(ComputeF1, HybridLiquefiedSandTakesTheSmallerResistance) {
+  auto F1_Of = [](int type, double residual, double blows) {
+    auto mp = st::Layering_Model(i_Units_SI, 0.3, 4.0);
+    Model& m = *mp;
+    int i = st::Add_Soil(m, type, 0.0, 2.0, 0.0, 0.0, 0.0);
+    st::Set_Layer_Values(m.ResidualStrength, i, residual, residual);
+    st::Set_Layer_Values(m.SPTBlowcount, i, blows, blows);
+    Compute_F1(m, i);
+    EXPECT_EQ(m.i_Error_Code, 0);
+    return m.F1[i];
+  };
+  EXPECT_NEAR(F1_Of(st::kHyLiqSnd, 1.0, 0.0), 2.8, kRoundOff * 2.8);
+  const double liquefied = F1_Of(st::kLiqSand, 0.0, 0.0);
+  EXPECT_NEAR(F1_Of(st::kHyLiqSnd, 0.0, 20.0), liquefied, kRoundOff * liquefied);
+}
+
 }  // namespace
 }  // namespace tarvo
