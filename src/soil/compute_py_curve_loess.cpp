@@ -61,10 +61,14 @@ struct Loess_Criterion {
     if (!PY_Width(m, e)) return false;
     if (!PY_Multipliers(m, e)) return false;
     const double qc = fn_qc_at_Depth_X(m, e.layer, m.IUNITS, e.x_v);
+    // Within two widths of the pile head the resistance ramps from half of qc up
+    // to qc, reached at 2 b, so the reduction never exceeds qc nor jumps there.
     near_surface = e.x_p < 2.0 * e.b;
-    qc_adj = near_surface ? qc * (e.x_p / (2.0 * e.b) + 0.5) : qc;
+    qc_adj = near_surface ? qc * (e.x_p / (4.0 * e.b) + 0.5) : qc;
     pu0 = 0.409 * qc_adj;
-    pu = e.b * pu0 / (1.0 + 0.24 * std::log(N));
+    // A count below one cycle (accepted by the check) divides as one cycle: the
+    // divisor would otherwise reach zero at 0.0155 cycles and turn negative below.
+    pu = e.b * pu0 / (1.0 + 0.24 * std::log(std::fmax(N, 1.0)));
     Ei = pu / y_ref;
     return true;
   }
