@@ -66,6 +66,29 @@ TEST(MassiveRock, HyperbolaAgainstHandValues) {
   EXPECT_EQ(m.Warning_Count[331], 0) << "Ei / qu = 200 lies in 75..350";
 }
 
+// One physical problem in both unit systems: the SI constants (Dref = 0.3048 m,
+// 14.23025 for Tau_max) are the US customary ones converted.
+TEST(MassiveRock, SameCurveInUsAndSiUnits) {
+  constexpr double kUnitTwin = 1e-5;         // relative: the SI constant carries 7 digits
+  constexpr double kMeter = 0.0254;          // per inch
+  constexpr double kKPa = 6.894757293168;    // per psi
+  constexpr double kKN = 4.4482216152605e-3;  // per lb
+  auto us = Massive_Rock();
+  auto si = test::One_Layer_Model(i_Units_SI, test::kMassRock, 24.0 * kMeter, 1200.0 * kMeter);
+  Fill_Rock(*si, 1);
+  Set_Layer_Values(si->RockQu, 1, 1000.0 * kKPa, 1000.0 * kKPa);
+  Set_Layer_Values(si->IntactRockModulus, 1, 200000.0 * kKPa, 200000.0 * kKPa);
+  const double gamma = 0.04 * kKN / (kMeter * kMeter * kMeter);
+  Set_Layer_Values(si->EffUnitWeight, 1, gamma, gamma);
+  si->EIInitialNode[1] = 1e10 * kKN * kMeter * kMeter;
+  for (double y : {0.0, 0.05, 0.18, 1.0}) {
+    const double es_us = Modulus_At(*us, y);
+    const double es_si = Modulus_At(*si, y * kMeter, kDepth * kMeter);
+    EXPECT_NEAR(es_si, es_us * kKPa, kUnitTwin * es_us * kKPa) << "y = " << y;
+  }
+  EXPECT_EQ(si->i_Error_Code, 0);
+}
+
 TEST(MassiveRock, MultipliersSoilMovementAndNoLoadTerm) {
   auto mp = Massive_Rock();
   Model& m = *mp;
