@@ -286,5 +286,35 @@ TEST(CementedSilt, ErrorBlocks) {
   EXPECT_EQ(mp->i_Error_Code, 0);
 }
 
+// Above the ground surface (x < 0) the curve has no shape: Pu = 0 and the
+// initial line never meets it.
+TEST(CementedSilt, NoCurveShapeAboveTheGroundSurface) {
+  auto mp = Cemented_Silt(590.0, 590.0);
+  Model& m = *mp;
+  m.XLayerTop[1] = m.XLayerPoint[1] = m.XUnitWeight[1] = 12.0;
+  m.HeadAboveGround = 12.0;
+  test::CapturedSinks sinks(m);
+  Modulus_At(m, 0.0, 6.0);
+  EXPECT_EQ(m.i_Error_Code, 246);
+  EXPECT_TRUE(test::Contains(
+      sinks.report(),
+      "\n\n**** Runtime Error No. 46 ****\n\n"
+      "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
+      "Solution: Check the input data for the cemented c-phi soil layers.\n\n"
+      "Soil Layer Number                                      =            1\n"
+      "Depth of top of Layer 1 below pile head                =        1.000 ft\n"
+      "Depth of p-y curve below pile head                     =        0.500 ft\n"
+      "Depth of p-y curve below ground surface                =       -0.500 ft\n"
+      "Equiv. depth of p-y curve below ground surface         =       -0.500 ft\n"));
+  // c b (3 + J x / b) with x = -6 in.
+  EXPECT_TRUE(test::Contains(
+      sinks.report(),
+      "Pu,c                                                   =      690.000 lb/in\n"
+      "Pm = 1.5 Pu,phi + 1.0 Pu,c                             =      690.000 lb/in\n"
+      "Pu = A Pu,phi                                          =        0.000 lb/in\n"));
+  EXPECT_TRUE(test::Contains(sinks.messages(), "\n\n**** Runtime Error No. 46 ****\n"));
+  EXPECT_TRUE(test::Contains(sinks.report(), "RUN00046"));
+}
+
 }  // namespace
 }  // namespace tarvo
