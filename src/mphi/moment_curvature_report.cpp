@@ -59,29 +59,34 @@ double Column_Value(const Model& m, int code, int t, int p) {
 
 // The column set of the section kind; false for a kind without a table.
 bool Set_Column_Slots(Model& m) {
-  std::initializer_list<int> set;
+  static constexpr int kNarrow[] = {1, 2, 3, 4, 9, 0};
+  static constexpr int kConcrete[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+  static constexpr int kCased[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 0};
+  static constexpr int kCored[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9, 0};
+  static constexpr int kSteel[] = {1, 2, 3, 4, 12, 9, 0};
+  static constexpr int kConfined[] = {1, 2, 3, 4, 5, 6, 13, 14, 8, 9, 0};
+  const int* set = nullptr;
   const int kind = m.Section_Kind;
   const bool bars = m.Material_Model_Code == 2;
   const bool strands = m.Material_Model_Code >= 4;
   if (m.b_PrintNarrowReport) {
-    set = {1, 2, 3, 4, 9};
+    set = kNarrow;
   } else if (((kind == 1 || kind == 3) && bars) ||
              ((kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 10 || kind == 11) && strands)) {
-    set = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    set = kConcrete;
   } else if (kind == 6 && bars) {
-    set = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
+    set = kCased;
   } else if (kind == 7 || kind == 14 || kind == 15) {
-    set = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9};
+    set = kCored;
   } else if (kind == 9 || kind == 16 || kind == 17) {
-    set = {1, 2, 3, 4, 12, 9};
+    set = kSteel;
   } else if (kind == 12 || kind == 13) {
-    set = {1, 2, 3, 4, 5, 6, 13, 14, 8, 9};
+    set = kConfined;
   } else {
     return false;
   }
   m.ColumnSlot.fill(0);
-  int slot = 0;
-  for (int code : set) m.ColumnSlot[++slot] = code;
+  for (int slot = 1; set[slot - 1] != 0; ++slot) m.ColumnSlot[slot] = set[slot - 1];
   m.ColumnWidth = m.b_PrintNarrowReport ? 16 : 13;
   m.ColumnGap = m.b_PrintNarrowReport ? 3 : 1;
   return true;
