@@ -55,11 +55,12 @@ void Set_Layout_Flags(Model& m, const Section_Record& r) {
   m.b_CageOffset = std::abs(r.CageOffset) > 1e-6;
 }
 
-// The run's thrusts for this section's curves. An LRFD run's factored thrusts
-// are the ones the input placed in EI_Thrust_List.
+// The run's thrusts for this section's curves: the factored thrusts of the
+// LRFD combinations in LRFD runs, else EI_Thrust_List. All 100 entries travel.
 void Copy_Thrust_List(Model& m) {
-  for (int t = 1; t <= kMaxSectionThrusts; ++t) m.MPhiThrust[t] = m.EI_Thrust_List.Thrust[t];
-  m.NumMPhiThrusts = m.EI_Thrust_List.Num;
+  for (int t = 1; t <= kMaxSectionThrusts; ++t)
+    m.MPhiThrust[t] = m.b_UseLRFD ? m.LRFDThrust[t] : m.EI_Thrust_List.Thrust[t];
+  m.NumMPhiThrusts = m.b_UseLRFD ? m.NumLRFDThrusts : m.EI_Thrust_List.Num;
 }
 
 }  // namespace

@@ -409,6 +409,19 @@ TEST(ComputeSectionPropertiesAndEI, SectionsWithoutBlockKeepZeroCapacitiesAndCop
     EXPECT_EQ(run.m.Section_Type_Group, type);
     EXPECT_EQ(run.m.b_Elastoplastic_Curves, type == 12);
   }
+  // LRFD runs take the factored thrusts, whatever EI_Thrust_List holds.
+  Section_Run lrfd(i_Units_SI);
+  lrfd.r.Section_Type_Code = 11;
+  lrfd.m.b_UseLRFD = true;
+  lrfd.m.EI_Thrust_List.Num = 2;
+  lrfd.m.EI_Thrust_List.Thrust[1] = 10.0;
+  lrfd.m.NumLRFDThrusts = 3;
+  lrfd.m.LRFDThrust[1] = 120.0;
+  lrfd.m.LRFDThrust[3] = 360.0;
+  lrfd.Go();
+  EXPECT_EQ(lrfd.m.NumMPhiThrusts, 3);
+  EXPECT_EQ(lrfd.m.MPhiThrust[1], 120.0);
+  EXPECT_EQ(lrfd.m.MPhiThrust[3], 360.0);
 }
 
 }  // namespace
