@@ -149,33 +149,33 @@ struct Massive_Rock_Criterion {
   double pu = 0.0;
   double Ki = 0.0;
 
-  // Print mode: the first node of the section that holds the depth.
-  void Print_Mode_EI(Model& m, double x_v) {
+  // Print mode: the initial EI of the first node of the section that holds the
+  // depth, else the first EI of that section's moment-curvature curve. Before
+  // the first load case the nodes may not be mapped to the sections yet; the
+  // pile's own EI at the depth then stands in.
+  void Print_Mode_EI(Model& m, const PY_Entry& e) {
     const int sections = std::min(m.Num_Pile_Sections, kMaxPileSections);
     int s_at = sections;
     for (int k = 1; k <= sections; ++k) {
-      if (m.XSectionPoint[2 * k] >= x_v) {
+      if (m.XSectionPoint[2 * k] >= e.x_v) {
         s_at = k;
         break;
       }
     }
     EI = 0.0;
-    if (s_at < 1) return;
-    const int node = m.i_FirstNodeInSection[s_at];
-    if (node < 1 || node > kMaxNodeArray) return;
-    EI = m.EIInitialNode[node];
-    // The section's curve gives its first node the initial EI it lacks.
-    if (EI <= 0.0) EI = fn_EI_at_Node_from_MPhi(m, node, s_at, 1);
+    const int node = s_at >= 1 ? m.i_FirstNodeInSection[s_at] : 0;
+    if (node >= 1 && node <= kMaxNodeArray) {
+      EI = m.EIInitialNode[node];
+      if (!(EI > 0.0)) EI = fn_EI_at_Node_from_MPhi(m, node, s_at, 1);
+    }
+    if (!(EI > 0.0)) EI = m.PileEIAtX;
   }
 
   bool Evaluate(Model& m, PY_Entry& e) {
     const int L = e.layer;
-    if (e.print) {
-      Print_Mode_EI(m, e.x_v);
-    } else if (!std::isnan(m.EIInitialNode[e.n])) {
-      EI = m.EIInitialNode[e.n];
-    }
+    if (!e.print && !std::isnan(m.EIInitialNode[e.n])) EI = m.EIInitialNode[e.n];
     if (!PY_Multipliers(m, e) || !PY_Width(m, e)) return false;
+    if (e.print) Print_Mode_EI(m, e);
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     qu = fn_HB_qu_at_Depth_X(m, e.x_v);

@@ -328,6 +328,7 @@ TEST(MassiveRock, PrintedCurveAtOneDepth) {
   ASSERT_EQ(report.substr(0, block.size()), block);
   EXPECT_EQ(Lines(report.substr(block.size())).size(), 17u) << "no empty line after the rows";
   EXPECT_EQ(m.EIInitialNode[1], 5.0);
+
   // The grid points are where the hyperbola reaches the listed fractions of pu.
   const double fraction[18] = {0,   0,   0.1, 0.2,  0.3, 0.4,   0.5,  0.6,  0.7, 0.8,
                                0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96, 0};
@@ -342,6 +343,14 @@ TEST(MassiveRock, PrintedCurveAtOneDepth) {
     EXPECT_NEAR(p, fraction[i] * kPu, 1e-6 * kPu) << "point " << i;
     EXPECT_EQ(plot[i].substr(119), "Line 8(" + std::to_string(i) + "): y (in), p (lb/in), for Massive Rock");
   }
+
+  // Before the first load case no node is mapped to the section: the pile's EI
+  // at the depth (here 1e6 psi times 1e4 in^4) stands in, giving the same block.
+  m.i_FirstNodeInSection[1] = 0;
+  m.ModulusPoint[1] = m.ModulusPoint[2] = 1e6;
+  m.InertiaPoint[1] = m.InertiaPoint[2] = 1e4;
+  Compute_PY_Curve_Massive_Rock(m, 1);
+  EXPECT_EQ(sinks.report().substr(0, block.size()), block);
 }
 
 }  // namespace
