@@ -151,5 +151,98 @@ TEST(MomentCurvature, ThrustBeyondCompressionCapacityIsRuntimeError24) {
   EXPECT_EQ(m.StoreNumPoints[1][1], 0);  // nothing stored for the section
 }
 
+// A 12.75 x 0.5 in steel pipe of Fy = 36 ksi, E = 29000 ksi, no thrust.
+void Steel_Pipe(Model& m) {
+  m.IUNITS = 1;
+  m.i_Analysis_Type = i_Analysis_EI_Only;
+  m.i_Axial_Thrust_Option = 2;
+  m.i_CurrentSection = 1;
+  m.SectionUnitsCode = 1;
+  m.SectionForceLabel = "kips";
+  m.UnitLabelMoment8 = "in-kip  ";
+  m.Section_Kind = kKindSteelPipe;
+  m.Section_Material_Class = 1;
+  m.Material_Model_Code = 1;
+  m.ConcreteModel = 1;
+  m.NumBars = 0;
+  const double D = 12.75, t = 0.5;
+  m.SectionDepth = D;
+  m.CasingWallThickness = t;
+  m.CasingYieldStress = 36.0;
+  m.CasingModulus = 29000.0;
+  m.SteelShapeArea = m.SteelSectionArea = 0.7853981633974483 * (D * D - (D - 2 * t) * (D - 2 * t));
+  m.SteelFibreDistance = D / 2.0;
+  m.SteelYieldStress = 36000.0;  // as in the record
+  m.SteelModulus = 29.0e6;
+  m.NumMPhiThrusts = 1;
+  m.MPhiThrust[1] = 0.0;
+  m.EI_Thrust_List.Num = 1;
+  Compute_Axial_Structural_Capacity(m);
+  Compute_Tensile_Capacity(m);
+}
+
+TEST(MomentCurvature, SteelPipeIsElasticThenReachesItsPlasticMoment) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  Steel_Pipe(m);
+  Compute_Moment_Curvature(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0) << sinks.report();
+  const double D = 12.75, d = 11.75;
+  const double I = 3.141592653589793 / 64.0 * (D * D * D * D - d * d * d * d);
+  constexpr double kStripLumping = 1e-3;  // strips of D/100 lumped at their mid-height
+  EXPECT_NEAR(m.EIPt[1][1], 29000.0 * I, kStripLumping * 29000.0 * I);
+  EXPECT_NEAR(m.NeutralAxisPt[1][1], D / 2.0, 1e-6);  // symmetric: the axis at mid-depth
+  // The curve stops at five times the yield strain, close to the plastic moment.
+  const double Z = (D * D * D - d * d * d) / 6.0;
+  const int n = m.NumCurvePoints[1];
+  EXPECT_GE(std::fabs(m.BottomStrainPt[1][n]), 5.0 * 36.0 / 29000.0);
+  constexpr double kNotFullyPlastic = 0.03;  // the core of the wall is still elastic at 5 eps_y
+  EXPECT_NEAR(m.NominalMomentCapacity[1], 36.0 * Z, kNotFullyPlastic * 36.0 * Z);
+  EXPECT_LE(m.NominalMomentCapacity[1], 36.0 * Z);
+  EXPECT_EQ(m.NominalMomentCapacity[1], m.MomentPt[1][n]);
+  const std::string report = sinks.report();
+  EXPECT_TRUE(Contains(report, "Nom. Axial Structural Capacity = Fy As"));
+  EXPECT_TRUE(Contains(report, "Definition of Run Messages:\n\n   Y = part of pipe section has yielded.\n"));
+  EXPECT_FALSE(Contains(report, "Concrete Properties:"));
+}
+
+TEST(MomentCurvature, ElastoplasticIdealisationReplacesTheStoredCurve) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  Steel_Pipe(m);
+  m.b_CALTRANS_Curve = true;
+  Compute_Moment_Curvature(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0) << sinks.report();
+  const int k = m.FirstYieldPoint[1];
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(m.StoreNumPoints[1][1], 4);
+  EXPECT_EQ(m.StoreHingeCheck[1][1], 1);
+  EXPECT_EQ(m.StorePlasticPoint[1][1], 3);
+  EXPECT_TRUE(m.b_Elastoplastic_Curves);
+  const double eik = m.MomentPt[1][k] / m.CurvaturePt[1][k];
+  EXPECT_EQ(m.StoreCurvature[1][1][1], 0.0);
+  EXPECT_DOUBLE_EQ(m.StoreEI[1][1][2], eik);
+  EXPECT_DOUBLE_EQ(m.StoreMoment[1][1][2], m.MomentPt[1][k]);
+  const double mp_ = m.StoreMoment[1][1][3];
+  EXPECT_DOUBLE_EQ(m.StoreMoment[1][1][4], mp_);
+  EXPECT_NEAR(m.StoreCurvature[1][1][3], mp_ / eik, 1e-15);
+  EXPECT_EQ(m.StoreCurvature[1][1][4], m.CurvaturePt[1][m.NumCurvePoints[1]]);
+  EXPECT_EQ(m.StoreEPMoment[1][1][3], mp_);
+  // Mp lies between the yield moment and the largest moment of the curve.
+  EXPECT_GT(mp_, m.MomentPt[1][k]);
+  EXPECT_LT(mp_, m.MomentPt[1][m.NumCurvePoints[1]]);
+  const std::string plot = sinks.plot();
+  EXPECT_TRUE(Contains(plot, "Line 4ace : Num. ElastoPlastic M-EI-Crv Points Section 1, Thrust 1\n"));
+  EXPECT_TRUE(Contains(plot, "Line 5ace : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=4\n"));
+  // "Line 4acd" and its points come first.
+  EXPECT_LT(plot.find("Line 5acd"), plot.find("Line 4ace"));
+  const std::string report = sinks.report();
+  EXPECT_TRUE(Contains(report, "Equivalent Elastoplastic (CALTRANS) Moment Curvature "));
+  EXPECT_TRUE(Contains(report, "     Mp     = "));
+  EXPECT_FALSE(Contains(report, "Icr    = "));  // a steel section never cracks
+}
+
 }  // namespace
 }  // namespace tarvo
