@@ -223,5 +223,27 @@ TEST(APISand, PrintedCurve) {
             "\n\nThe above p-y curve was computed using the internal default value of k.\n\n");
 }
 
+TEST(APISand, PrintedSiLabels) {
+  // 0.6096 m pile, 9.8 kN/m3, k = 24430 kN/m3 at 1.524 m.
+  auto mp = test::One_Layer_Model(i_Units_SI, test::kAPISand, 0.6096, 30.48);
+  Model& m = *mp;
+  Set_Layer_Values(m.FrictionAngle, 1, 35.0, 35.0);
+  Set_Layer_Values(m.EffUnitWeight, 1, 9.8, 9.8);
+  m.SubgradeKTop[1] = m.SubgradeKBottom[1] = 24430.0;
+  test::CapturedSinks sinks(m);
+  test::Print_Curve_At(m, Compute_PY_Curve_API_Sand, 1.524);
+  const std::string report = sinks.report();
+  EXPECT_TRUE(test::Contains(report,
+                             "Depth of p-y curve below ground surface                =        1.524 m \n"
+                             "Equivalent depth of p-y curve below ground surface     =        1.524 m \n"
+                             "Pile diameter                                          =      609.600 mm\n"
+                             "Average effective unit weight                          =      9.80000 kN/m3\n"));
+  EXPECT_TRUE(test::Contains(report, "\n   y, meters          p, kN/m    \n"));
+  const auto plot = Lines(sinks.plot());
+  ASSERT_EQ(plot.size(), 18u);
+  EXPECT_EQ(plot[0].substr(119), "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. 1");
+  EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(m),  p(kN/m),  for API sand");
+}
+
 }  // namespace
 }  // namespace tarvo
