@@ -304,5 +304,30 @@ TEST(ReeseSand, PrintedBilinearCurveDefaultKAndTwoDirections) {
             "Line 7:  (-) Reese sand p-y curve depth (in), no. p-y points on curve no. 2");
 }
 
+// One problem in both unit systems, with an input and with the default k.
+TEST(ReeseSand, SameCurveInUsAndSiUnits) {
+  constexpr double kUnitTwin = 1e-6;        // relative
+  constexpr double kMeter = 0.0254;         // per inch
+  constexpr double kKPa = 6.894757293168;   // per psi
+  const double kKNm3 = 4.4482216152605 / std::pow(kMeter, 3) / 1000.0;  // per pci
+  for (double k : {90.0, 0.0}) {
+    for (bool cyclic : {false, true}) {
+      auto us = Sand(35.0, k);
+      auto si = test::One_Layer_Model(i_Units_SI, test::kSand, 24.0 * kMeter, 1200.0 * kMeter);
+      Set_Layer_Values(si->FrictionAngle, 1, 35.0, 35.0);
+      Set_Layer_Values(si->EffUnitWeight, 1, 0.0361 * kKNm3, 0.0361 * kKNm3);
+      si->SubgradeKTop[1] = si->SubgradeKBottom[1] = k * kKNm3;
+      us->b_Cyclic = si->b_Cyclic = cyclic;
+      for (double y : {0.0, 0.02, 0.1, 0.5, 2.0}) {
+        const double es_us = Es(*us, y);
+        const double es_si = test::Sand_Modulus_At(*si, Compute_PY_Curve_Sand_Reese,
+                                                   kDepth * kMeter, y * kMeter);
+        Expect_Relative(es_si, es_us * kKPa, kUnitTwin,
+                        "k = " + std::to_string(k) + ", y = " + std::to_string(y));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
