@@ -1,0 +1,105 @@
+// LRFD performance checks: the moment capacity interpolated in the thrust list,
+// a ratio of exactly 1 failing, an elastic section without capacity, the count
+// of failed combinations with warning -400, and the governing cell.
+#include "analyses/print_lrfd_results_by_load_combination.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analyses/print_summary_pile_head_responses.h"
+#include "engine/report_writers.h"
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+using test::CapturedSinks;
+using test::Contains;
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Section 1 has moment-curvature curves at 10 and 30 kips with nominal moments
+// 1e6 and 2e6 in-lb; section 2 is elastic. phi_M = 0.9 for both combinations.
+// Combination 1: P = 18000 lbs lies between 0.9 x 10 and 0.9 x 30 kips, so the
+// capacity is 0.9e6 + (18000 - 9000) (2e6 - 1e6) / (30000 - 10000) = 1.35e6,
+// and a developed moment of 1.35e6 is a ratio of exactly 1: it fails.
+// Combination 2: P = 5000 lbs, below 0.9 x 10 kips: capacity 0.9e6, moment
+// -450000, ratio 0.5.
+void Set_Two_Combinations(Model& m) {
+  m.IUNITS = i_Units_USCS;
+  Set_Unit_Labels(m, m.IUNITS);
+  m.b_UseLRFD = true;
+  m.NumLoadCases = 2;
+  m.Num_Pile_Sections = 2;
+  m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+  m.Pile_Sections[2].Section_Type_Code = kSectionElastic;
+  m.NumLRFDThrusts = 2;
+  m.LRFDThrust[1] = 10.0, m.LRFDThrust[2] = 30.0;
+  m.StoreNominalMoment[1][1] = 1.0e6, m.StoreNominalMoment[1][2] = 2.0e6;
+  for (int j = 1; j <= 2; ++j) {
+    m.LRFD_MomentResistanceFactor[j] = 0.9;
+    m.LRFD_ShearResistanceFactor[j] = 0.75;
+    m.LRFD_CombinationName[j] = "Combination " + std::to_string(j);
+    m.b_CaseConverged[j] = true;
+  }
+  m.FactoredAxial[1] = 18000.0;
+  m.FactoredAxial[2] = 5000.0;
+  m.MaxMomentBySection[1][1] = 1.35e6;
+  m.MaxMomentBySection[2][1] = -450000.0;
+  m.MaxMomentBySection[1][2] = 777.0;
+  m.MaxShearBySection[1][1] = 100.0;
+}
+
+TEST(LRFDPerformanceChecks, InterpolatedCapacityAndTheRatioOfOne) {
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Set_Two_Combinations(m);
+  Print_Summary_Pile_Head_Responses(m);  // wide report: sets the column list and prints both blocks
+  EXPECT_NEAR(m.FactoredMomentCapacity[1][1], 1.35e6, 1e-6);
+  EXPECT_NEAR(m.FactoredMomentCapacity[2][1], 0.9e6, 1e-6);
+  EXPECT_NEAR(m.MomentFraction[2][1], 0.5, 1e-12);
+  EXPECT_EQ(m.MomentFraction[1][2], 0.0);  // elastic: no capacity
+  EXPECT_EQ(m.i_WorstMomentCombination, 1);
+  EXPECT_EQ(m.i_WorstMomentSection, 1);
+  EXPECT_EQ(m.Warning_Count[400], 1);
+
+  const std::string report = sinks.report();
+  EXPECT_TRUE(Contains(report, "LRFD Performance by Load Case Combination"));
+  EXPECT_EQ(Count(report, "    FAIL    "), 1);
+  EXPECT_EQ(Count(report, "    Pass    "), 1);
+  EXPECT_EQ(Count(report, "  Infinite  "), 2);     // the elastic section in both combinations
+  EXPECT_EQ(Count(report, "     N/A    "), 4);     // its fraction and pass/fail cells
+  EXPECT_TRUE(Contains(report, "\n1 LRFD load combinations have failed.\n"));
+  // Case and section cells: the case number on the first section's row only.
+  EXPECT_TRUE(Contains(report, "\n  1     1      "));
+  EXPECT_TRUE(Contains(report, "\n        2      "));
+  EXPECT_TRUE(Contains(report, "\nLRFD Load Case No.                    = 1\nPile Section No.                      = 1\n"));
+}
+
+TEST(LRFDPerformanceChecks, NarrowReportWithShearCapacityPrintsTwoTables) {
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Set_Two_Combinations(m);
+  m.b_PrintNarrowReport = true;
+  m.Pile_Sections[1].b_ShearCapacityGiven = true;
+  m.Pile_Sections[1].ShearCapacity = 1000.0;  // combination 1: 100 / 750, combination 2: 0
+  Print_Summary_Pile_Head_Responses(m);
+  const std::string report = sinks.report();
+  EXPECT_EQ(Count(report, "LRFD load combinations have failed.") +
+                Count(report, "All LRFD load combinations have passed for all pile sections."),
+            2);
+  EXPECT_TRUE(Contains(report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  EXPECT_NEAR(m.ShearFraction[1][1], 100.0 / 750.0, 1e-12);
+  EXPECT_EQ(m.Warning_Count[400], 1);  // the moment table's failure only
+  EXPECT_TRUE(Contains(report, "The load case and pile section with the greatest level of developed shear \ncapacity:\n"));
+}
+
+}  // namespace
+}  // namespace tarvo
