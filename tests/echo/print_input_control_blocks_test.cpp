@@ -177,3 +177,42 @@ TEST(PrintInputDistributedLoads, ProfileForAllCasesIsAlwaysTabulated) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+int Count_Lines_Starting(const std::string& text, const std::string& start) {
+  int n = 0;
+  for (std::size_t at = 0; (at = text.find("\n" + start, at)) != std::string::npos; ++at) ++n;
+  return n;
+}
+
+// Counts beyond a table's capacity are echoed as given, but no row beyond the
+// table is read.
+TEST(PrintInputDistributedLoads, CountAboveCapacityReadsNoMoreThanTheTableHolds) {
+  const std::string report = Block(
+      i_Units_USCS,
+      [](Model& m) {
+        m.NumDistPoints[0] = kMaxDistLoadPoints + 10;
+        for (int k = 1; k <= kMaxDistLoadPoints; ++k) m.DistLoad[0][k] = 7.0;
+      },
+      [](Model& m) { Print_Input_Distributed_Loads(m, false); });
+  EXPECT_TRUE(Contains(report, "defined using 60 points\n"));
+  EXPECT_EQ(Count_Lines_Starting(report, " 50 "), 1);
+  EXPECT_EQ(Count_Lines_Starting(report, " 51 "), 0);
+}
+
+TEST(PrintInputPushoverControl, CountAboveCapacityReadsNoMoreThanTheTableHolds) {
+  const std::string report = Block(
+      i_Units_USCS,
+      [](Model& m) {
+        m.i_Pushover_Spacing = 2;
+        m.Num_Pushover_Points = kMaxAnalysisPoints + 5;
+      },
+      Print_Input_Pushover_Control);
+  EXPECT_EQ(Count_Lines_Starting(report, "      101"), 1);
+  EXPECT_EQ(Count_Lines_Starting(report, "      102"), 0);
+}
+
+}  // namespace
+}  // namespace tarvo
