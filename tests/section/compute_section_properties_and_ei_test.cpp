@@ -158,6 +158,30 @@ TEST(ComputeSectionPropertiesAndEI, RectangularPileBlockUSCustomary) {
   EXPECT_EQ(run.m.SectionAreaLabel, "sq. in. ");
 }
 
+TEST(ComputeSectionPropertiesAndEI, ConfinedRectangleListsItsTransverseSteel) {
+  Section_Run run(i_Units_USCS);
+  Section_Record& r = run.r;
+  r.Section_Type_Code = 0;
+  r.SectionDepth = 24.0;
+  r.SectionWidth = 24.0;
+  r.Fc = 4000.0;
+  r.b_Confined = true;
+  r.Transverse_Steel_Type = 2;
+  r.i_TransverseBarsPerSpacing = 4;
+  r.AreaTransverse = 0.2;
+  r.SpacingTransverse = 6.0;
+  r.FyTransverse = 60000.0;
+  run.Go();
+  const std::string lines = Pad55("Area Ratio of Steel Reinforcement") + "      0.0000 percent\n" +
+                            "Confined Section\nType: Hoop\n" +
+                            Pad55("Number of Transverse Bars (per spacing)") + "           4\n" +
+                            Pad55("Spacing of Transverse Bars") + "    6.000000 in\n" +
+                            Pad55("Yield Stress of Transverse Bars") + "      60000. psi\n" +
+                            Pad55("Total Area of Confinement Steel") + "    0.800000 sq. in.\n";
+  EXPECT_TRUE(test::Contains(run.report, lines));
+  EXPECT_EQ(run.m.Section_Kind, 12);
+}
+
 TEST(ComputeSectionPropertiesAndEI, DrilledShaftWithBarsOnACircleSI) {
   Section_Run run(i_Units_SI);
   Section_Record& r = run.r;

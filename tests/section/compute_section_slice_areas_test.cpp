@@ -9,6 +9,7 @@
 
 #include "section/fn_find_slice_y.h"
 #include "section/fn_polygon_area.h"
+#include "support/test_support.h"
 
 namespace tarvo {
 namespace {
@@ -155,6 +156,7 @@ TEST(ComputeSectionSliceAreas, ConfinedCircleAndRectangleSplitCoverFromCore) {
   EXPECT_NEAR(m.TotalCoverConcreteArea, kPi * (18.0 * 18.0 - 15.0 * 15.0), kRoundOff);
   EXPECT_NEAR(m.TotalConcreteArea, kPi * 324.0, kRoundOff);
   EXPECT_EQ(m.ConfinedConcreteSliceArea[1], 0.0);
+  EXPECT_EQ(m.TotalRebarArea, 0.0);
   // The core's lowest sliver, below the last boundary inside it, is confined too.
   for (int i = 1; i <= 50; ++i)
     EXPECT_NEAR(m.ConfinedConcreteSliceArea[i], m.ConfinedConcreteSliceArea[101 - i], kRoundOff) << i;
@@ -214,6 +216,49 @@ TEST(ComputeSectionSliceAreas, OutlinesSquareAndHSections) {
   EXPECT_EQ(m.IHPBotSlice, 100);
   // Strips of uniform width: each adds A s^2/12 about its own centre.
   EXPECT_NEAR(Second_Moment(m, m.HPSliceArea) + area * 0.01 / 12.0, inertia, 1e-6 * inertia);
+}
+
+TEST(ComputeSectionSliceAreas, CompositePileTakesEachVoidFromTheConcrete) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  Set_Depth_Frame(m, kKindCompositePile, 24.0);
+  int k = 0;
+  for (auto [x, y] : {std::pair{-12.0, -12.0}, {12.0, -12.0}, {12.0, 12.0}, {-12.0, 12.0}}) {
+    ++k;
+    m.ConcreteOutline.x[k] = x;
+    m.ConcreteOutline.y[k] = y;
+  }
+  m.NumOutlineVertices = 4;
+  m.SectionYMax = 12.0;
+  m.SectionYMin = -12.0;
+  m.NumCores = 2;
+  m.CoreDiameter[1] = m.CoreDiameter[2] = 6.0;
+  m.CoreCentreY[1] = 5.0;
+  m.CoreCentreY[2] = -5.0;
+  m.CoreWallThickness = 0.0;
+  m.b_CoreFilled = false;
+  Compute_Section_Slice_Areas(m);
+  EXPECT_NEAR(m.TotalConcreteArea, 576.0 - 2.0 * kPi * 9.0, kRoundOff);
+  // Each core step starts afresh: the last void is the one left in the core strips.
+  EXPECT_NEAR(Sum(m.CoreSliceArea), kPi * 9.0, kRoundOff);
+  EXPECT_EQ(m.CoreSliceArea[20], 0.0);
+  EXPECT_GT(m.CoreSliceArea[80], 0.0);
+}
+
+TEST(ComputeSectionSliceAreas, MoreBarsThanTheTableHoldsAreReported) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  test::CapturedSinks sinks(m);
+  Set_Depth_Frame(m, kKindDrilledShaft, 36.0);
+  m.NumBars = 301;
+  for (int k = 1; k <= kMaxBars; ++k) {
+    m.BarDiameter[k] = 0.1;
+    m.BarArea[k] = 0.01;
+  }
+  Compute_Section_Slice_Areas(m);
+  EXPECT_EQ(sinks.report(),
+            "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = 301 (more than 300 bars)\n");
+  EXPECT_NEAR(m.TotalRebarArea, 3.0, kRoundOff);
 }
 
 TEST(FindSliceY, UpperBoundaryIncludedLowerExcluded) {

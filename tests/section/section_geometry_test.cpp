@@ -88,6 +88,8 @@ TEST(PolygonArea, RectangleOctagonsAndVertexLimits) {
     circle.y[k] = std::sin(2.0 * kPi * (k - 1) / many);
   }
   EXPECT_EQ(fn_Polygon_Area(m, circle, many), 0.0);
+  EXPECT_EQ(fn_Polygon_Area_Below_Y(m, circle, many, 2.0), 0.0);  // clipped part keeps 101 vertices
+  EXPECT_GT(fn_Polygon_Area_Below_Y(m, circle, many, -0.5), 0.0);  // a cap of fewer vertices
   EXPECT_GT(fn_Polygon_Area(m, circle, 100), 3.0);
 }
 
