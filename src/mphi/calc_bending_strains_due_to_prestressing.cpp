@@ -15,7 +15,7 @@ void Area_Error(Model& m, int n, const char* what, double value) {
   Write_Records(m, kReport,
                 {Runtime_Error_Title(n), "",
                  "An error occurred in the computation of stresses due to prestressing.", what,
-                 "The computed value is " + Format_F(value, 0, 5, m.Report.comma)});
+                 "The computed value is " + Format_F0(value, 5, m.Report.comma)});
   Set_Error_Code(m, Message_Code(200 + n), 200 + n);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "soil/soil_report_lines.h"  // Format_F0
 
 namespace tarvo {
 
