@@ -244,5 +244,48 @@ TEST(MomentCurvature, ElastoplasticIdealisationReplacesTheStoredCurve) {
   EXPECT_FALSE(Contains(report, "Icr    = "));  // a steel section never cracks
 }
 
+// A heading cell centred in W columns, then the gap.
+std::string Cell(const std::string& text, int w, int gap) {
+  const int before = (w - 10 + 1) / 2;
+  return std::string(before, ' ') + text + std::string(w - 10 - before + gap, ' ');
+}
+
+TEST(MomentCurvature, SteelPipeTableHeadingsWideAndNarrow) {
+  for (bool narrow : {false, true}) {
+    auto mp = Make_Model();
+    Model& m = *mp;
+    CapturedSinks sinks(m);
+    Steel_Pipe(m);
+    m.b_PrintNarrowReport = narrow;
+    Compute_Moment_Curvature(m, 1);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    const int w = narrow ? 16 : 13, g = narrow ? 3 : 1;
+    std::string line1 = Cell("  Bending ", w, g) + Cell("  Bending ", w, g) + Cell("  Bending ", w, g) +
+                        Cell(" Depth to ", w, g);
+    std::string dashes;
+    for (int c = 0; c < (narrow ? 4 : 5); ++c) dashes += std::string(w, '-') + std::string(g, ' ');
+    if (!narrow) line1 += Cell(" Max Total", w, g);
+    EXPECT_TRUE(Contains(sinks.report(), "\n" + line1 + "Run\n")) << narrow;
+    EXPECT_TRUE(Contains(sinks.report(), "\n" + dashes + "---\n")) << narrow;
+  }
+}
+
+TEST(MomentCurvature, SummaryOnlyReportKeepsTheCapacitiesButNoPointRows) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  Rectangular_RC_Section(m, {0.0});
+  m.b_PrintSummaryOnly = true;
+  Compute_Moment_Curvature(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  const std::string report = sinks.report();
+  EXPECT_TRUE(Contains(report, "Concrete Properties:"));
+  EXPECT_TRUE(Contains(report, "   Number     Axial Thrust Force"));
+  EXPECT_TRUE(Contains(report, "Summary of Results for Nominal Moment Capacity"));
+  EXPECT_FALSE(Contains(report, "Axial Thrust Force ="));
+  EXPECT_FALSE(Contains(report, "Definitions of Run Messages"));
+  EXPECT_EQ(m.StoreNumPoints[1][1], m.NumCurvePoints[1]);
+}
+
 }  // namespace
 }  // namespace tarvo
