@@ -1,0 +1,57 @@
+// Whole analyses through LGO of a pile in a stiff user p-y layer over soft
+// clay, with and without the layering correction: the correction's table and
+// the clay's deeper equivalent depths reach the p-y curves.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "model/model.h"
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+// SI pile: elastic circle of 600 mm, E = 30 GPa, 40 m long, head at the ground,
+// 100 kN head shear, effective unit weight 8 kN/m3 throughout. Layer 1:
+// straight user curves of 500 kN/m per m to 4 m; layer 2: soft clay of 50 kPa,
+// default e50, whose resistance grows with depth down to about 6 m.
+std::string Input(bool correction) {
+  return std::string("TARVOP11\nTITLE\nUser layer over soft clay\n\n\n\n\n"
+                     "OPTIONS\nUnits SI\nUseLRFD NO\nLoading STATIC\nUseLayeringCorrection ") +
+         (correction ? "YES" : "NO") +
+         "\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\nUseDistributedLoading NO\n"
+         "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+         "NumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n"
+         "ConvergenceTolerance\n2.54E-7\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\n"
+         "PrintNarrowReport NO\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n40.0\n2\n30000000.0\n600.0\n600.0\n282743.338823\n282743.338823\n"
+         "6361725123.52\n6361725123.52\n"
+         "SOIL LAYERS\n2\n"
+         "17 0.0 4.0\n8.0 2\n0.0 0.0\n1.0 500.0\n8.0 2\n0.0 0.0\n1.0 500.0\n"
+         "1 4.0 41.0\n8.0 50.0 0.0\n8.0 50.0 0.0\n"
+         "PILE BATTER AND SLOPE\n0.0\n0.0\nLOADING\n1\n1 1 100.0 0.0 0.0 1 1\nEND\n";
+}
+
+TEST(LayeringCorrectionRun, TheCorrectionStiffensTheClayBelowAStrongLayer) {
+  auto off_model = Make_Model();
+  const test::RunResult off = test::Run_Input(*off_model, Input(false));
+  auto on_model = Make_Model();
+  const test::RunResult on = test::Run_Input(*on_model, Input(true));
+  ASSERT_EQ(off.status, 0) << off.messages;
+  ASSERT_EQ(on.status, 0) << on.messages;
+  ASSERT_TRUE(off_model->b_CaseConverged[1]);
+  ASSERT_TRUE(on_model->b_CaseConverged[1]);
+  const std::string heading = "Layering Correction Equivalent Depths of Soil & Rock Layers";
+  EXPECT_FALSE(test::Contains(off.report, heading));
+  EXPECT_TRUE(test::Contains(on.report, heading));
+  EXPECT_TRUE(test::Contains(on.messages, "Starting computations of layering depth corrections"));
+  EXPECT_EQ(off_model->XEqTopBelowGround[2], 4.0);
+  // The user layer gathers 500 kN/m over 4 m; the clay only far deeper, and
+  // its nodes of 4 to 6 m resist as deep clay.
+  EXPECT_GT(on_model->XEqTopBelowGround[2], 6.0);
+  EXPECT_LT(on_model->HeadDefl[1], off_model->HeadDefl[1]);
+}
+
+}  // namespace
+}  // namespace tarvo
