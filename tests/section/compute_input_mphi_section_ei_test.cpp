@@ -83,12 +83,14 @@ TEST(ComputeInputMPhiSectionEI, DensifiesCurvesFromTheOriginAndWithALeadingPoint
             "\n");
 }
 
-TEST(ComputeInputMPhiSectionEI, LongCurvesAreStoredPointByPoint) {
+TEST(ComputeInputMPhiSectionEI, LongAndSinglePointCurves) {
   struct Case {
     int points;
     bool from_origin;
     int stored;
-  } cases[] = {{76, true, 76}, {76, false, 76}, {75, true, 75}, {150, true, 150}};
+  } cases[] = {{76, true, 76}, {76, false, 76}, {75, true, 75}, {150, true, 150},
+               // One point: with a moment, one interval from the origin; without, stored alone.
+               {1, false, 150}, {1, true, 1}};
   for (const Case& c : cases) {
     Input_Curves in(i_Units_SI);
     Section_Record& r = in.r;
