@@ -105,6 +105,20 @@ TEST(ComputeF1, CodesWithoutAnExpressionAndLayersBelowTheTipGiveZero) {
   }
 }
 
+// With the ground above the pile head, a layer below the tip is noted in the
+// runtime message file; it still gathers nothing.
+TEST(ComputeF1, LayerBelowTheTipWithTheGroundAboveThePileHead) {
+  auto mp = st::Layering_Model(i_Units_USCS, 12.0, 50.0);
+  Model& m = *mp;
+  st::Add_Soil(m, st::kStfClyAW, -24.0, 100.0, 10.0, 0.0, 0.04);
+  int i = st::Add_Soil(m, st::kStfClyAW, 100.0, 200.0, 10.0, 0.0, 0.04);
+  test::CapturedSinks sinks(m);
+  Compute_F1(m, i);
+  EXPECT_EQ(m.F1[i], 0.0);
+  EXPECT_EQ(sinks.messages(),
+            "An error has occurred in the computation of F1 DeltaX in the layering computations\n");
+}
+
 // Liquefied sand is defined in kN/m on meters: the US customary integral is the
 // SI one in pounds (lb/in per kN/m 5.710146660845636, 0.0254 m per inch). At
 // b = 0.3 m both width forms of Pd give 1.0128636155181834, so a pile just

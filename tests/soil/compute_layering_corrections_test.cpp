@@ -158,6 +158,25 @@ TEST(LayeringCorrection, EquivalentDepthsAndTheirTable) {
             "\n");
 }
 
+// Without the correction only F1 of the first layer (and so F0 of the second)
+// is computed; every layer keeps its physical depth and no table is written.
+TEST(LayeringCorrection, OffPathComputesOnlyTheFirstIntegral) {
+  auto mp = Six_Layer_Profile();
+  Model& m = *mp;
+  m.b_UseLayeringCorrection = false;
+  test::CapturedSinks sinks(m);
+  Compute_Layering_Corrections(m);
+  EXPECT_EQ(m.i_Error_Code, 0);
+  EXPECT_NEAR(m.F0[2], 50000.0, kRoundOff * 50000.0);
+  for (int i = 2; i <= 6; ++i) {
+    EXPECT_EQ(m.XEqTopBelowGround[i], m.XLayerTop[i] - 24.0) << i;
+    EXPECT_EQ(m.F1[i], 0.0) << i;
+    EXPECT_EQ(m.F0[i + 1], 0.0) << i;
+  }
+  EXPECT_TRUE(m.b_RockOrBelowRock[5]);
+  EXPECT_EQ(sinks.report(), "");
+}
+
 // With UseinSoilsofSameType the second clay layer is solved like any other:
 // the same soil continues, so its depth is still the first one's plus its
 // thickness, now within the march's chord.
