@@ -84,6 +84,22 @@ TEST(PrintInputData, ConsistentRunEchoesItsBlocksInOrderAndCompletes) {
   EXPECT_EQ(test::After_File_List(messages), kCompleted);
 }
 
+TEST(PrintInputData, LrfdRunReportsItsLoadingGroupsInPlaceOfThePileHeadLoads) {
+  const Echo e = Run_Echo([](Model& m) {
+    m.b_UseLRFD = true;
+    m.Num_LRFD_Loads = 1;
+    m.i_LRFD_LoadType[1] = 1;
+    m.LRFD_HForce[1] = 1000.0;
+    m.Num_LRFD_Combinations = 1;
+    m.LRFD_LoadFactor[1][1] = 1.25;
+  });
+  EXPECT_EQ(e.status, 0);
+  const auto loading = e.report.find("Loading Groups for LRFD Analysis");
+  ASSERT_NE(loading, std::string::npos);
+  EXPECT_LT(e.report.find("Static Loading Type"), loading);
+  EXPECT_FALSE(Contains(e.report, "Pile-head Loading and Pile-head Fixity Conditions"));
+}
+
 // The echo goes on after errors found inside its blocks; the last one recorded holds.
 TEST(PrintInputData, ErrorsInsideBlocksLeaveTheRestOfTheEchoRunning) {
   auto mp = Make_Model();
