@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/fortran_fields.h"
-#include "soil/soil_type_code.h"
 
 namespace tarvo {
 
@@ -86,16 +85,6 @@ std::string Rock_Type_Line(int t) {
            Format_I0(t - kUserCodeOffset);
   }
   return {};
-}
-
-void Assign_Hoek_Brown_mi(Model& m) {
-  const int n = std::min(m.i_Number_of_Layers, kMaxSoilLayers);
-  for (int L = 1; L <= n; ++L) {
-    if (!Layer_Has_Code(m, L, "MassRock")) continue;
-    const int top = 2 * L - 1;
-    fn_HB_mi_of_Rock_Type(m.i_HB_RockType[top], m.HB_mi[top]);
-    m.HB_mi[top + 1] = m.HB_mi[top];
-  }
 }
 
 }  // namespace tarvo

@@ -27,8 +27,4 @@ bool fn_HB_mi_of_Rock_Type(int t, double& mi);
 // Hoek-Brown Material Constant mi = 32"); empty for a code outside 1..71.
 std::string Rock_Type_Line(int t);
 
-// For every "MassRock" layer L: HB_mi(2L - 1) := mi of i_HB_RockType(2L - 1)
-// (kept for a code outside 1..71), then HB_mi(2L) := HB_mi(2L - 1). Records no error.
-void Assign_Hoek_Brown_mi(Model& m);
-
 }  // namespace tarvo

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "echo/print_input_soil_layers.h"
+#include "engine/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -30,7 +32,10 @@ TEST(HoekBrownRockTypes, MassRockLayersGetTheConstantOfTheirRockTypeAtBothPoints
     m.HB_mi[2 * L - 1] = 7.5;
     m.HB_mi[2 * L] = -1.0;
   }
-  Assign_Hoek_Brown_mi(m);
+  Set_Unit_Labels(m, i_Units_USCS);
+  m.IUNITS = i_Units_USCS;
+  test::CapturedSinks sinks(m);
+  Print_Input_Soil_Layers(m);
   // Code 50 is user-defined: 50 - 39.
   EXPECT_EQ(m.HB_mi[1], 11.0);
   EXPECT_EQ(m.HB_mi[2], 11.0);
