@@ -181,6 +181,28 @@ TEST(PrintInputPileProperties, ElasticPlasticStrongHPileShowsCapacityAndStiffnes
   EXPECT_TRUE(test::Ends_With_Text(e.report, lines)) << e.report;
 }
 
+TEST(PrintInputPileProperties, ElasticPlasticAISCPipeShowsWidthAndWallThickness) {
+  const Echo e = Echo_Sections(i_Units_SI, [](Model& m) {
+    m.Num_Pile_Sections = 1;
+    m.Num_Section_Points = 2;
+    m.WidthPoint[1] = m.WidthPoint[2] = 0.5;
+    Section_Record& r = m.Pile_Sections[1];
+    r.Section_Type_Code = kSectionElasticPlastic;
+    r.Elastic_Shape_Code = 7;
+    r.i_AISCFamily = kAISCFamilyPipe;
+    r.WidthTop = 0.5;
+    r.ShapeDepthTop = 0.0127;
+    r.FlangeThickness = 9.0;  // not a pipe's: not printed
+  });
+  EXPECT_TRUE(test::Contains(e.report, "   Cross-sectional Shape" + std::string(31, ' ') +
+                                           "= Strong AISC Section Pile\n"));
+  EXPECT_TRUE(test::Contains(e.report, Value_Line("   Width of section", "    0.500000", " m") +
+                                           Value_Line("   Wall Thickness", "    0.012700", " m") +
+                                           Value_Line("   Section Area", "      0.0000", " sq. m")));
+  EXPECT_FALSE(test::Contains(e.report, "Flange"));
+  EXPECT_TRUE(test::Contains(e.report, Value_Line("   Elastic Bending Stiffness", "      0.0000", " kN-m^2")));
+}
+
 TEST(PrintInputPileProperties, NonPositiveDiameterIsErrorTwentySevenAfterEverySection) {
   const Echo e = Echo_Sections(i_Units_USCS, [](Model& m) {
     m.Num_Pile_Sections = 1;
