@@ -150,6 +150,22 @@ TEST(PrintInputData, BendingPropertiesOnlyRunEchoesOptionsAndPileOnly) {
   EXPECT_EQ(test::After_File_List(e.messages), kCompleted);
 }
 
+TEST(PrintInputData, UnusedTipCurvesAndPrintingAreNeitherEchoedNorChecked) {
+  const Echo e = Run_Echo([](Model& m) {
+    m.Num_TipShear_Points = 2;
+    m.TipCurveDeflection[1] = 0.1;  // would fail its check
+    m.Num_TipMoment_Points = 1;
+    m.TipCurveRotation[1] = 0.1;
+    m.Num_PY_Output_Depths = 1;
+    m.XOutputDepth[1] = 99.0;  // below the tip
+  });
+  EXPECT_EQ(e.status, 0);
+  for (const char* absent : {"Resistance Curve at Pile Tip", "Specified Depths for Output"}) {
+    EXPECT_FALSE(Contains(e.report, absent)) << absent;
+  }
+  EXPECT_EQ(test::After_File_List(e.messages), kCompleted);
+}
+
 struct Check_Case {
   const char* name;
   void (*change)(Model&);
