@@ -7,6 +7,7 @@
 
 #include "mphi/compute_axial_structural_capacity.h"
 #include "mphi/compute_axial_thrust_force.h"
+#include "mphi/compute_strand_properties.h"
 #include "mphi/compute_tensile_capacity.h"
 #include "support/test_support.h"
 
@@ -285,6 +286,78 @@ TEST(MomentCurvature, SummaryOnlyReportKeepsTheCapacitiesButNoPointRows) {
   EXPECT_FALSE(Contains(report, "Axial Thrust Force ="));
   EXPECT_FALSE(Contains(report, "Definitions of Run Messages"));
   EXPECT_EQ(m.StoreNumPoints[1][1], m.NumCurvePoints[1]);
+}
+
+TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  m.IUNITS = 1;
+  m.i_Analysis_Type = i_Analysis_EI_Only;
+  m.i_Axial_Thrust_Option = 2;
+  m.i_CurrentSection = 1;
+  m.SectionUnitsCode = 1;
+  m.SectionForceLabel = "kips";
+  m.SectionStressLabel = "ksi";
+  m.SectionLengthLabel = "in";
+  m.SectionAreaLabel = "sq. in.";
+  m.UnitLabelLength = "in ";
+  m.UnitLabelMoment8 = "in-kip  ";
+  Section_Record& r = m.Pile_Sections[1];
+  r.Section_Type_Code = 7;
+  r.Strand_Type = 1;
+  r.i_NumStrands = 4;
+  r.ERebar = 28500.0;
+  r.FpuStrand = 270000.0;
+  r.CoverStrand = 2.0;
+  r.AreaStrand = 0.153;
+  r.PrestressForce = 4 * 0.153 * 0.7 * 270000.0;
+  r.PrestressLossFraction = 0.2;
+  for (int i = 1; i <= 4; ++i) {
+    r.BarX[i] = i % 2 ? -4.0 : 4.0;
+    r.BarY[i] = i <= 2 ? 4.0 : -4.0;
+    r.BarDiameter[i] = 0.5;
+    r.BarArea[i] = 0.153;
+  }
+  m.Section_Type_Group = 8;
+  m.Section_Kind = kKindSquarePile;
+  m.Section_Material_Class = 2;
+  m.ConcreteModel = 2;
+  m.CoreConcreteModel = 1;
+  m.ConcreteStrength = 6.0;
+  m.SectionWidth = m.SectionDepth = 12.0;
+  m.NumMPhiThrusts = 2;
+  m.MPhiThrust[1] = 0.0;
+  m.MPhiThrust[2] = 100.0;
+  m.EI_Thrust_List.Num = 2;
+  Compute_Strand_Properties(m);
+  EXPECT_EQ(m.Material_Model_Code, 5);
+  EXPECT_EQ(m.NumBars, 4);
+  Compute_Moment_Curvature(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0) << sinks.report();
+
+  EXPECT_GT(m.PrestressingStrainInConcrete, 0.0);
+  EXPECT_LT(m.PrestressingStrainInSteel, 0.0);
+  EXPECT_DOUBLE_EQ(r.AxialCapacityCompression, 1000.0 * m.AxialCompressionCapacity);
+  for (int t = 1; t <= 2; ++t) {
+    for (int p = 1; p <= m.NumCurvePoints[t]; ++p) {
+      m.CurThrust = t;
+      m.CurPoint = p;
+      Compute_Axial_Thrust_Force(m, m.NeutralAxisPt[t][p]);
+      constexpr double kNewtonStep = 0.05;
+      EXPECT_NEAR(m.StrainState.AxialForce, m.MPhiThrust[t], kNewtonStep) << t << " " << p;
+      EXPECT_NEAR(m.TopStrainPt[t][p],
+                  m.PrestressingStrainInConcrete + m.CurvaturePt[t][p] * m.NeutralAxisPt[t][p], 1e-15);
+    }
+    EXPECT_GT(m.NominalMomentCapacity[t], 0.0);
+  }
+  const std::string report = sinks.report();
+  // The prestress block is written once although the second thrust sets the section up again.
+  const auto first = report.find("Computation of Loss of Prestress:");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(report.find("Computation of Loss of Prestress:", first + 1), std::string::npos);
+  EXPECT_TRUE(Contains(report, "Modulus of Rupture of Prestressed Concrete"));
+  EXPECT_TRUE(Contains(report, "\nStrand Type                                            =    PCI 270\n"));
 }
 
 }  // namespace
