@@ -360,5 +360,44 @@ TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
   EXPECT_TRUE(Contains(report, "\nStrand Type                                            =    PCI 270\n"));
 }
 
+TEST(MomentCurvature, ThrustChecksOfLateralAnalysesRaiseTheirErrors) {
+  struct Case {
+    bool lrfd;
+    bool buckling;
+    double thrust;
+    int error;
+    const char* problem;
+  } cases[] = {
+      {false, false, -500.0, 225,
+       "Problem:  The axial thrust load for LRFD load case no. 1 exceeds the axial structural capacity in tension.\n"
+       "          Axial thrust load              =        -500.000 kips    \n"
+       "          Nominal axial tensile capacity =        -180.000 kips    \n\n"},
+      {true, false, 5000.0, 226,
+       "Problem:  The axial thrust loading for LRFD load case no. 1 exceeds the nominal axial compression capacity.\n"
+       "          Factored axial thrust loading      =        5000.000 kips    \n"},
+      {true, false, -500.0, 227,
+       "Problem:  The axial thrust load for LRFD load case no. 1 exceeds the nominal axial tension capacity.\n"},
+      {false, true, 0.0, 249,
+       "Problem:  The input value for minimum compresion load for buckling analysis exceeds the axial structural "
+       "capacity in compression.\n          Minimum Compression Load, Buckling =        2000.000 kips    \n"},
+  };
+  for (const Case& c : cases) {
+    auto mp = Make_Model();
+    Model& m = *mp;
+    CapturedSinks sinks(m);
+    Rectangular_RC_Section(m, {c.thrust});
+    m.i_Analysis_Type = i_Analysis_With_EI;
+    m.b_UseLRFD = c.lrfd;
+    m.b_ComputePileBuckling = c.buckling;
+    m.Buckling_QMin = 2.0e6;  // lbs
+    m.Buckling_QMax = 3.0e6;
+    Compute_Moment_Curvature(m, 1);
+    EXPECT_EQ(m.i_Error_Code, c.error);
+    EXPECT_TRUE(Contains(sinks.report(), "\n\n\n**** Runtime Error No. " + std::to_string(c.error - 200) +
+                                             " ****\n\n" + c.problem))
+        << sinks.report();
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
