@@ -197,8 +197,9 @@ void Stress_Extremes(Model& m, int t, int p) {
       m.MaxCoreStressPt[t][p] = Of_Largest_Magnitude(st.InsertSteelStress, n);
       break;
     case kKindSteelPipe:
-      m.MaxConcreteStressPt[t][p] = Largest(st.ConcreteStress, n);
-      m.MaxSteelStressPt[t][p] = Of_Largest_Magnitude(st.RebarStress, n);
+      // A pipe has neither concrete nor bars; their arrays hold an earlier section's state.
+      m.MaxConcreteStressPt[t][p] = 0.0;
+      m.MaxSteelStressPt[t][p] = 0.0;
       m.MaxCasingStressPt[t][p] = Of_Largest_Magnitude(st.CasingStress, n);
       break;
     case kKindRectangularConfined:
