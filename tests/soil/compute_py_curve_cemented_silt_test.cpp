@@ -216,6 +216,10 @@ TEST(CementedSilt, SlopingGroundPrintsBothDirections) {
   // Down the slope 1 / (1 + tan t), up the slope 1 / (1 - tan t).
   EXPECT_TRUE(test::Contains(report, puc + Format_F(kPuc / (1.0 + std::tan(t)), 12, 3) + " lb/in\n"));
   EXPECT_TRUE(test::Contains(report, puc + Format_F(kPuc / (1.0 - std::tan(t)), 12, 3) + " lb/in\n"));
+  // The wedge with the divisor E = 1 + tan(beta) tan(t) down the slope and
+  // 1 - tan(beta) tan(t) up it (hand values, as Pu,phi on level ground).
+  EXPECT_TRUE(test::Contains(report, "Pu,phi                                                 =      636.709 lb/in\n"));
+  EXPECT_TRUE(test::Contains(report, "Pu,phi                                                 =     1058.702 lb/in\n"));
   EXPECT_TRUE(test::Contains(report, "Direction of movement                                  =     Positive\n"));
   EXPECT_TRUE(test::Contains(report, "Direction of movement                                  =     Negative\n"));
   const auto plot = Lines(sinks.plot());
