@@ -228,6 +228,29 @@ TEST(CementedSilt, SlopingGroundPrintsBothDirections) {
   EXPECT_EQ(plot[18].substr(119), "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. 2");
 }
 
+// Up a slope steep enough that 1 - tan(beta) tan(t) <= 0 the wedge grows
+// without bound and the flow around the pile governs: Pu,phi is
+// x gamma' b (K0 tan(phi) tan^4(beta) + Ka0 (tan^8(beta) - 1)) = 8998.400 lb/in
+// for phi = 40 degrees.
+TEST(CementedSilt, SteepSlopeUpwardsTakesTheFlowResistance) {
+  auto mp = Cemented_Silt();
+  Model& m = *mp;
+  Set_Layer_Values(m.FrictionAngle, 1, 40.0, 40.0);
+  m.GroundSlopeAngle = m.EffectiveSlopeAngle = 3.141592653589793 / 6.0;
+  test::CapturedSinks sinks(m);
+  Place_Output_Depth(m, 1, kDepth);
+  m.CurFirstNode = m.CurLastNode = 1;
+  m.i_PrintPYCurves = 1;
+  m.i_PYCurveDirections = 2;
+  Compute_PY_Curve_Cemented_Silt(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  const std::string report = sinks.report();
+  const std::size_t negative = report.find("=     Negative");
+  ASSERT_NE(negative, std::string::npos);
+  EXPECT_TRUE(test::Contains(report.substr(negative),
+                             "Pu,phi                                                 =     8998.400 lb/in\n"));
+}
+
 TEST(CementedSilt, ErrorBlocks) {
   struct Case {
     const char* what;
