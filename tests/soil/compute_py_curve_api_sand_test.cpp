@@ -245,5 +245,12 @@ TEST(APISand, PrintedSiLabels) {
   EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(m),  p(kN/m),  for API sand");
 }
 
+TEST(APISand, NoUnitWeightGivesAFlatCurveNotANumber) {
+  auto mp = Sand();
+  Set_Layer_Values(mp->EffUnitWeight, 1, 0.0, 0.0);  // pu = 0
+  EXPECT_EQ(Es(*mp, 0.5), 0.0);
+  EXPECT_EQ(Es(*mp, 0.0), 5400.0) << "kx still applies at no deflection";
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -202,5 +202,28 @@ TEST(HybridLiquefiedSand, ResidualStrengthFromBlowCountAndInputE50) {
   EXPECT_TRUE(test::Contains(sinks.report(), "A Coefficient                                          =  0.15002E-05\n"));
 }
 
+TEST(HybridLiquefiedSand, NoResidualStrengthCrossingOncePrintsAFlatCurve) {
+  // N = 3: no residual strength, e50 at its cap 0.05, so yu_res = 0.6096 m lies
+  // beyond yu_dil and the curves "cross" at the origin (code 2 with pu_res = 0,
+  // where the share of the crossing is 0 / 0).
+  auto mp = Hybrid(3.0);
+  Model& m = *mp;
+  test::CapturedSinks sinks(m);
+  test::Print_Curve_At(m, Compute_PY_Curve_Hybrid_Liquefied_Sand, 120.0);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  EXPECT_TRUE(test::Contains(sinks.report(), "Number of intersection points between curves           =            1\n"));
+  const auto plot = Lines(sinks.plot());
+  ASSERT_EQ(plot.size(), 18u);
+  const double yu_res = 8.0 * 2.5 * 0.6096 * 0.05 / kMeter;
+  double last = -1.0;
+  for (int i = 1; i <= 17; ++i) {
+    const auto v = Numbers(plot[i], 2);
+    EXPECT_GT(v[0], last) << "the grid rises, point " << i;
+    EXPECT_EQ(v[1], 0.0) << i;
+    last = v[0];
+  }
+  EXPECT_NEAR(Numbers(plot[16], 2)[0], yu_res, 1e-6);
+}
+
 }  // namespace
 }  // namespace tarvo
