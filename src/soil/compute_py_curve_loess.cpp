@@ -61,10 +61,11 @@ struct Loess_Criterion {
     if (!PY_Width(m, e)) return false;
     if (!PY_Multipliers(m, e)) return false;
     const double qc = fn_qc_at_Depth_X(m, e.layer, m.IUNITS, e.x_v);
-    // Within two widths of the pile head the resistance ramps from half of qc up
-    // to qc, reached at 2 b, so the reduction never exceeds qc nor jumps there.
+    // Within two widths of the pile head the cone resistance is scaled by
+    // x/(2b) + 0.5: half of qc at the pile head. The layering correction's F1
+    // integral uses the same factor, so both must change together.
     near_surface = e.x_p < 2.0 * e.b;
-    qc_adj = near_surface ? qc * (e.x_p / (4.0 * e.b) + 0.5) : qc;
+    qc_adj = near_surface ? qc * (e.x_p / (2.0 * e.b) + 0.5) : qc;
     pu0 = 0.409 * qc_adj;
     // A count below one cycle (accepted by the check) divides as one cycle: the
     // divisor would otherwise reach zero at 0.0155 cycles and turn negative below.

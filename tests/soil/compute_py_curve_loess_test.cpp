@@ -57,9 +57,8 @@ TEST(Loess, NearSurfaceReductionAndCycles) {
   struct Case {
     double x_p, factor;
   };
-  // Half of qc at the pile head, rising linearly to qc at 2 b = 48 in without a
-  // step there (never above qc).
-  for (const Case& c : {Case{0.0, 0.5}, Case{24.0, 0.75}, Case{47.999999, 1.0 - 1e-6 / 96.0},
+  // Half of qc at the pile head, x/(2b) + 0.5 of it above 2 b = 48 in, qc from there down.
+  for (const Case& c : {Case{0.0, 0.5}, Case{24.0, 1.0}, Case{47.999999, 1.5 - 1e-6 / 48.0},
                         Case{48.0, 1.0}, Case{60.0, 1.0}}) {
     Expect_Relative(Modulus(m, kYref, c.x_p), Secant(c.factor * kPu, kYref), kRoundOff,
                     "x_p = " + std::to_string(c.x_p));
@@ -150,7 +149,7 @@ TEST(Loess, PrintedBlock) {
   test::CapturedSinks near(m);
   test::clay::Print_At(m, Compute_PY_Curve_Loess, 12.0);
   EXPECT_TRUE(test::Contains(near.report(),
-                             Label_Line("Depth Adj. Cone tip resistance", "     312.500 psi ")));
+                             Label_Line("Depth Adj. Cone tip resistance", "     375.000 psi ")));
 }
 
 TEST(Loess, SameCurveInUsAndSiUnits) {
