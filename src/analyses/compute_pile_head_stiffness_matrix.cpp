@@ -54,7 +54,13 @@ void Generate_Cases(Model& m, int N) {
       B = m.Kmatrix_RotationMax;
       break;
     default:
-      return;  // the cases run with whatever the rows hold
+      // No values for another method: the cases run with what the case rows hold.
+      for (int c = 1; c <= std::min(2 * N, kMaxLoadCases); ++c) {
+        m.KM_LoadType[c] = m.i_LoadType[c];
+        m.KM_Load1[c] = m.Load1[c];
+        m.KM_Load2[c] = m.Load2[c];
+      }
+      return;
   }
   Arr1<double, kMaxTrialRows> first{}, second{};
   Step_Values(m, A, N, 1, first);
