@@ -22,7 +22,9 @@ constexpr int kFixedHead = 5;
 int Generate_Steps(Model& m, int N) {
   const int fixity = m.i_Pushover_Fixity;
   for (int i = 1; i <= N; ++i) {
-    m.PO_LoadType[i] = fixity == i_Pushover_Fixed_Head ? kFixedHead : kPinnedHead;
+    if (fixity == i_Pushover_Free_Head || fixity == i_Pushover_Free_And_Fixed) m.PO_LoadType[i] = kPinnedHead;
+    else if (fixity == i_Pushover_Fixed_Head) m.PO_LoadType[i] = kFixedHead;
+    else m.PO_LoadType[i] = i <= kMaxLoadCases ? m.i_LoadType[i] : 0;  // another code keeps the rows' types
     if (fixity == i_Pushover_Free_And_Fixed) m.PO_LoadType[N + i] = kFixedHead;
   }
   const double ymin = m.Pushover_YMin, ymax = m.Pushover_YMax;
