@@ -1,0 +1,45 @@
+// A whole LRFD run of the elastic-subgrade example: the combinations are solved
+// with their factored loads and summarised with their performance table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+using test::Contains;
+using test::Example_Path;
+using test::Read_File;
+using test::Run_Input;
+
+TEST(LRFDRun, CombinationsOfTheElasticSubgradeExample) {
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  const auto at = input.find("UseLRFD NO");
+  ASSERT_NE(at, std::string::npos);
+  input.replace(at, 10, "UseLRFD YES");
+  input.erase(input.rfind("\nEND"));
+  // Dead load 50 kN and live load 30 kN at the head, no thrust: 1.25 DL + 1.75 LL = 115 kN, 0.9 DL = 45 kN.
+  input += "\nLRFD LOADS\n2\n1 1 50.0 0.0 0.0 0\n2 2 30.0 0.0 0.0 0\n"
+           "LRFD FACTORS AND CASES\n2\n"
+           "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
+           "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength III\nEND\n";
+  auto mp = Make_Model();
+  auto& m = *mp;
+  const auto run = Run_Input(m, input);
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended normally.")) << run.messages;
+  ASSERT_EQ(m.Num_Converged_Cases, 2);
+  EXPECT_DOUBLE_EQ(m.FactoredShear[1], 115.0);
+  EXPECT_DOUBLE_EQ(m.FactoredShear[2], 45.0);
+  // A linear pile: head deflections in the ratio of the factored shears.
+  EXPECT_NEAR(m.HeadDefl[1] / m.HeadDefl[2], 115.0 / 45.0, 1e-9);
+  EXPECT_TRUE(Contains(run.report, "Summary of Pile Responses for LRFD Analyses"));
+  EXPECT_TRUE(Contains(run.report, "LRFD Performance by Load Case Combination"));
+  // An elastic section has no capacity to fail.
+  EXPECT_TRUE(Contains(run.report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  EXPECT_TRUE(Contains(run.plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 2\n"));
+}
+
+}  // namespace
+}  // namespace tarvo
