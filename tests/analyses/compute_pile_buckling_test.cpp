@@ -81,6 +81,35 @@ TEST(PileBuckling, LinearPileFollowsTheBeamColumnOnAnElasticFoundation) {
   EXPECT_EQ(records, 5);
 }
 
+TEST(PileBuckling, DeflectionsChangingSignEndTheFittedRange) {
+  // Beyond the buckling load sqrt(k EI) the linear pile's head deflection turns
+  // negative: of thrusts 0, 0.4, 0.8, 1.2, 1.6 sqrt(k EI) the fit, the maximum
+  // thrust and the plot records keep the first three.
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  const double P_cr = std::sqrt(p.k * p.EI());
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  Set_Buckling(m, 5, 0.0, 1.6 * P_cr, 3000.0);
+  Compute_Pile_Buckling(m);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  ASSERT_EQ(m.Num_Buckling_Points, 5);  // the table shows every recorded step
+  EXPECT_GT(m.BK_HeadDefl[3], 0.0);
+  EXPECT_LT(m.BK_HeadDefl[4], 0.0);
+  // The capacity is limited by the largest thrust of the kept range.
+  EXPECT_DOUBLE_EQ(m.BK_Capacity, 0.8 * P_cr);
+  const std::string plot = sinks.plot();
+  int records = 0;
+  for (auto at = plot.find("Line 18: axial thrust (lbs)"); at != std::string::npos;
+       at = plot.find("Line 18: axial thrust (lbs)", at + 1))
+    ++records;
+  EXPECT_EQ(records, 3);
+  EXPECT_EQ(plot.rfind("    3  ", 0), 0u);  // "Line 17a" first, with the kept count
+}
+
 TEST(PileBuckling, ThrustsAboveTheStructuralCapacityAreCut) {
   // Both thrusts become the capacity: every step has the same thrust, the fit is
   // not a number (a = 0, b = 1, R-squared 0) and the capacity is min(max thrust, 0).
