@@ -73,6 +73,7 @@ void Per_Call_Resets(Model& m) {
     m.b_SkipLayeringCorrection[i] = false;
   }
   m.b_ComputingKmatrix = false;
+  m.b_Elastoplastic_Curves = false;
   char cwd[4096];
   m.Run_File_Names.CurrentDirectory = getcwd(cwd, sizeof cwd) ? cwd : "";
   m.Input = InputSource{};
