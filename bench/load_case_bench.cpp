@@ -1,6 +1,7 @@
 // Timing of the load-case loop: one whole load case of a 500-increment pipe pile
-// in soft clay (set-up, iterations to convergence, results table), and a whole
-// run of an example input file including its report.
+// in soft clay (set-up, iterations to convergence, results table), its
+// iterations alone, and a whole run of an example input file including its
+// report. The iterations report their time per node and iteration.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -78,6 +79,9 @@ void BM_SoftClayLoadCase500Increments(benchmark::State& state) {
   }
   for (tarvo::TextSink* sink : {&m.Report, &m.Plot, &m.Messages}) sink->file = std::fopen("/dev/null", "w");
   m.Num_Cases_To_Run = 1;
+  // The example asks for the top deflection against pile length after case 1:
+  // a special analysis of its own, timed with the whole run, not here.
+  m.b_ComputeTopYvsLength[1] = false;
   for (auto _ : state) {
     const int before = m.Num_Converged_Cases;
     tarvo::Run_Load_Case_Loop(m);
@@ -126,6 +130,10 @@ void BM_SoftClayIterationsOnly500Increments(benchmark::State& state) {
     iterations = k;
   }
   state.counters["iterations"] = iterations;
+  // Time per node and iteration: solution, soil moduli and EI update together.
+  state.counters["per_node_iteration"] =
+      benchmark::Counter(static_cast<double>(m.NumNodes) * iterations,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   for (tarvo::TextSink* sink : {&m.Report, &m.Plot, &m.Messages}) tarvo::Sink_Close(*sink);
 }
 BENCHMARK(BM_SoftClayIterationsOnly500Increments)->Unit(benchmark::kMillisecond);

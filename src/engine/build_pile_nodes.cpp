@@ -7,6 +7,7 @@
 #include "engine/compute_pile_properties_at_depth_x.h"
 #include "engine/compute_soil_movement_at_nodes.h"
 #include "engine/fn_distributed_load_at_node.h"
+#include "engine/pile_properties_at_node.h"
 
 namespace tarvo {
 
@@ -29,6 +30,7 @@ void Build_Pile_Nodes(Model& m, int load_case) {
   m.i_DistLoadProfile = m.b_DistLoadAll ? load_case : 0;
 
   const double cos_batter = std::cos(m.BatterAngle);
+  Forget_Pile_Properties_At_Nodes(m);
   for (int i = 1; i <= N; ++i) {
     // The tip sits exactly at the pile length before its load is taken, so that its
     // tributary length is recognised as half an increment.
@@ -39,6 +41,7 @@ void Build_Pile_Nodes(Model& m, int load_case) {
       m.WDistNode[i] = m.PLoadNode[i];
     }
     Compute_Pile_Properties_at_Depth_X(m, m.XNode[i]);
+    Keep_Pile_Properties_At_Node(m, i);
     m.EINode[i] = m.PileEIAtX;
     m.EIInitialNode[i] = m.PileEIAtX;
   }

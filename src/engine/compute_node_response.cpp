@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/compute_pile_properties_at_depth_x.h"
+#include "engine/pile_properties_at_node.h"
 
 namespace tarvo {
 
@@ -67,7 +67,7 @@ void Compute_Node_Response(Model& m, int i) {
     m.ShearAtNode = Q * S + (Moment_At(m, i + 1) - m.MNodeForEI[i - 1]) / (2.0 * h);
   }
 
-  Compute_Pile_Properties_at_Depth_X(m, m.XNode[i]);
+  Pile_Properties_At_Node(m, i);
   m.StressAtNode = 0.0;
   if (m.PileInertiaAtX != 0.0 && m.PileAreaAtX != 0.0) {
     double c = m.PileWidthAtX / 2.0;

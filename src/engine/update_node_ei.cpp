@@ -6,6 +6,7 @@
 #include "engine/compute_node_response.h"
 #include "engine/compute_pile_properties_at_depth_x.h"
 #include "engine/fn_ei_at_node_from_mphi.h"
+#include "engine/pile_properties_at_node.h"
 #include "engine/record_plastic_hinge.h"
 
 namespace tarvo {
@@ -39,7 +40,7 @@ void Update_Elastic_Plastic_Node(Model& m, int i, double mx, double to_kips) {
       return;
     }
   }
-  Compute_Pile_Properties_at_Depth_X(m, m.XNode[i]);
+  Pile_Properties_At_Node(m, i);
   m.EINode[i] = m.PileEIAtX;
   m.EIInitialNode[i] = m.PileEIAtX;
 }

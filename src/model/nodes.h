@@ -39,6 +39,21 @@ struct NodeData {
   double PileEIAtX = 0.0;
   double PoleDiameterAtX = 0.0;
 
+  // Pile_Props_At_Depth at every node's depth, kept by the node build so that the
+  // per-iteration readers need not search the section table again. An entry
+  // serves node n only while its stamp is Node_Props_Stamp and its depth is XNode(n).
+  struct Node_Pile_Props {
+    double x = 0.0;
+    double width = 0.0;
+    double inertia = 0.0;
+    double area = 0.0;
+    double ei = 0.0;
+    double pole_diameter = 0.0;
+    long long stamp = 0;
+  };
+  Arr1<Node_Pile_Props, kMaxNodeArray> Node_Props{};
+  long long Node_Props_Stamp = 0;
+
   // Node_Section_Map.
   Arr1<int, kMaxNodeArray> i_SectionOfNode{};
   Arr1<int, kMaxPileSections> i_FirstNodeInSection{};

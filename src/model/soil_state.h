@@ -2,7 +2,10 @@
 // Soil criterion state shared across calls: layering correction results, p-y
 // directions, the interface flag of the strength functions, and the range of
 // entries a criterion works on.
+#include <array>
+
 #include "model/arrays.h"
+#include "model/nodes.h"
 #include "model/soil_layers.h"
 
 namespace tarvo {
@@ -34,6 +37,21 @@ struct SoilStateData {
   // Set by fn_c and fn_HB_qu_at_Depth_X: the depth lies within 1e-6 of a boundary
   // between two soil layers.
   bool b_AtInterface = false;
+
+  // Work values of a criterion at a node that cannot change while the node keeps
+  // its depths (properties, averages and multipliers at the node's depths, the
+  // equivalent depth): taken at the first pass after a node build and read at
+  // the later ones. An entry serves only the same node build (Node_Props_Stamp),
+  // layer, depths and count of rock-like layers above.
+  struct PY_Node_Memo {
+    long long stamp = 0;
+    int layer = 0;
+    int rock_layers_above = 0;
+    double x_p = 0.0;
+    double x_v = 0.0;
+    std::array<double, 8> values{};
+  };
+  Arr1<PY_Node_Memo, kMaxNodeArray> PY_Node_Memos{};
 };
 
 }  // namespace tarvo

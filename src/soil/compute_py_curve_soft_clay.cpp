@@ -57,11 +57,24 @@ struct Soft_Clay_Criterion {
   Clay_Slope_Factors f;
   Soft_Clay_Curve k;
 
-  bool Evaluate(Model& m, PY_Entry& e) {
-    if (!PY_Width(m, e)) return false;
+  // The properties at the node's depths and the equivalent depth; false when an
+  // error was recorded.
+  bool Node_Values(Model& m, PY_Entry& e, bool& at_interface) {
+    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e)) {
+      const PY_Node_Values& v = *kept;
+      c = v[0];
+      at_interface = v[1] != 0.0;
+      m.b_AtInterface = at_interface;
+      gamma = v[2];
+      e.pm = v[3];
+      e.ym = v[4];
+      e50 = v[5];
+      e.x = v[6];
+      return true;
+    }
     c = fn_c(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
-    const bool at_interface = m.b_AtInterface;
+    at_interface = m.b_AtInterface;
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     if (!PY_Multipliers(m, e)) return false;
@@ -73,6 +86,16 @@ struct Soft_Clay_Criterion {
         return false;
       }
     }
+    const double tolerance = m.IUNITS == i_Units_SI ? 2.54e-10 : 1e-8;
+    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, tolerance);
+    Keep_PY_Node_Values(m, e, {c, at_interface ? 1.0 : 0.0, gamma, e.pm, e.ym, e50, e.x, 0.0});
+    return true;
+  }
+
+  bool Evaluate(Model& m, PY_Entry& e) {
+    if (!PY_Width(m, e)) return false;
+    bool at_interface = false;
+    if (!Node_Values(m, e, at_interface)) return false;
     if (!at_interface) {
       if (m.IUNITS == i_Units_USCS && c > 8.680555555555555) Add_Warning(m, -3041);
       if (m.IUNITS == i_Units_SI && c > 59.850323725416665) Add_Warning(m, -3042);
@@ -81,9 +104,9 @@ struct Soft_Clay_Criterion {
       Raise_Zero_Cohesion(m);
       return false;
     }
-    const double tolerance = m.IUNITS == i_Units_SI ? 2.54e-10 : 1e-8;
-    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, tolerance);
-    f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kSoftClay);
+    // On level ground the factors only go to the report: the curve does not use them.
+    if (e.print || std::fabs(m.EffectiveSlopeAngle) > 1e-20)
+      f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kSoftClay);
     k = Build_Soft_Clay_Curve(e.b, c, gamma, J, e50, e.x, m.EffectiveSlopeAngle, f.F, m.b_Cyclic,
                               Np_flat);
     return true;

@@ -7,6 +7,7 @@
 #include "engine/errors.h"
 #include "engine/fn_distributed_load_at_node.h"
 #include "engine/fortran_fields.h"
+#include "engine/pile_properties_at_node.h"
 #include "engine/plot_records.h"
 #include "soil/py_multipliers.h"
 #include "soil/soil_report_lines.h"
@@ -17,33 +18,13 @@ namespace {
 constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 }  // namespace
 
-bool Soil_Movement_In_Use(const Model& m) { return m.b_SoilMoveOne || m.b_SoilMoveAll; }
-
-PY_Entry Begin_PY_Entry(const Model& m, int layer, int n, int d, bool two_curves,
-                        bool deflection_only) {
-  PY_Entry e;
-  e.layer = layer;
-  e.n = n;
-  e.d = d;
-  e.print = m.i_PrintPYCurves != 0;
-  e.two_curves = two_curves;
-  e.x_p = m.XNode[n];
-  e.x_v = e.print ? m.XPYOutDepth[n] : m.XVertical[n];
-  e.x0 = e.x_v - m.HeadAboveGround;
-  e.x = e.x0;
-  if (e.print) {
-    e.Ys = two_curves ? (d == 1 ? 1.0 : -1.0) : 0.0;
-    return e;
-  }
-  e.s = Soil_Movement_In_Use(m) ? m.SoilMoveNode[n] : 0.0;
-  const double y = m.YNode[n];
-  e.Ys = m.b_UseOppositeDirection ? y - e.s : y;
-  e.y_rel = deflection_only ? std::fabs(y) : std::fabs(y - e.s);
-  return e;
-}
-
 bool PY_Width(Model& m, PY_Entry& e) {
-  Compute_Pile_Properties_at_Depth_X(m, e.x_p);
+  // A node's width is kept by the node build; an output depth's is searched for.
+  if (e.print) {
+    Compute_Pile_Properties_at_Depth_X(m, e.x_p);
+  } else {
+    Pile_Properties_At_Node(m, e.n);
+  }
   e.b = m.PileWidthAtX;
   return m.i_Error_Code == 0;
 }
@@ -52,6 +33,26 @@ bool PY_Multipliers(Model& m, PY_Entry& e) {
   e.pm = fn_pMult_at_Depth_X(m, e.x_v);
   e.ym = fn_yMult_at_Depth_X(m, e.x_v);
   return m.i_Error_Code == 0;
+}
+
+const PY_Node_Values* Recall_PY_Node_Values(const Model& m, const PY_Entry& e) {
+  if (e.print || e.n < 1 || e.n > kMaxNodeArray || m.Node_Props_Stamp == 0) return nullptr;
+  const auto& memo = m.PY_Node_Memos[e.n];
+  if (memo.stamp != m.Node_Props_Stamp || memo.layer != e.layer ||
+      memo.rock_layers_above != m.Num_Rock_Layers_Above || memo.x_p != e.x_p || memo.x_v != e.x_v)
+    return nullptr;
+  return &memo.values;
+}
+
+void Keep_PY_Node_Values(Model& m, const PY_Entry& e, const PY_Node_Values& values) {
+  if (e.print || e.n < 1 || e.n > kMaxNodeArray || m.Node_Props_Stamp == 0) return;
+  auto& memo = m.PY_Node_Memos[e.n];
+  memo.stamp = m.Node_Props_Stamp;
+  memo.layer = e.layer;
+  memo.rock_layers_above = m.Num_Rock_Layers_Above;
+  memo.x_p = e.x_p;
+  memo.x_v = e.x_v;
+  memo.values = values;
 }
 
 double PY_Equivalent_Depth(const Model& m, int layer, double x_v, double tolerance) {
@@ -64,9 +65,24 @@ double PY_Equivalent_Depth(const Model& m, int layer, double x_v, double toleran
 
 Clay_Slope_Factors Clay_Sloping_Ground_Factors(double theta, double Ys, Clay_Slope_Rule rule,
                                                double root_half) {
-  const double t = std::fabs(theta);
-  const double A = 1.0 / (1.0 + std::tan(t));
-  const double B = std::cos(t) * root_half / std::cos(t + 0.7853981633974483);
+  // A run has one slope angle, and the factors are asked for at every node of
+  // every pass: the tangent and cosines of the last angle are kept.
+  struct Last_Angle {
+    double theta = 0.0, root_half = 0.0, A = 0.0, B = 0.0;
+    bool set = false;
+  };
+  thread_local Last_Angle last;
+  if (!last.set || last.theta != theta || last.root_half != root_half ||
+      std::isnan(theta) || std::isnan(root_half)) {
+    const double t = std::fabs(theta);
+    last.A = 1.0 / (1.0 + std::tan(t));
+    last.B = std::cos(t) * root_half / std::cos(t + 0.7853981633974483);
+    last.theta = theta;
+    last.root_half = root_half;
+    last.set = true;
+  }
+  const double A = last.A;
+  const double B = last.B;
   Clay_Slope_Factors f;
   f.P = theta > 1e-20 ? A : B;
   f.N = theta > 1e-20 ? B : A;

@@ -95,16 +95,46 @@ concept PY_Criterion = requires(C c, Model& m, const Model& cm, PY_Entry& e, con
 // ---- Services of the frame, for the criteria -------------------------------
 
 // True when soil movement is used ("UseSoilMovement ONE" or "ALL").
-bool Soil_Movement_In_Use(const Model& m);
+inline bool Soil_Movement_In_Use(const Model& m) { return m.b_SoilMoveOne || m.b_SoilMoveAll; }
 
-// Fills the depths, soil movement, direction sign and relative deflection of an entry.
-PY_Entry Begin_PY_Entry(const Model& m, int layer, int n, int d, bool two_curves,
-                        bool deflection_only);
+// Fills the depths, soil movement, direction sign and relative deflection of an
+// entry. Runs for every node of every pass: kept inline.
+inline PY_Entry Begin_PY_Entry(const Model& m, int layer, int n, int d, bool two_curves,
+                               bool deflection_only) {
+  PY_Entry e;
+  e.layer = layer;
+  e.n = n;
+  e.d = d;
+  e.print = m.i_PrintPYCurves != 0;
+  e.two_curves = two_curves;
+  e.x_p = m.XNode[n];
+  e.x_v = e.print ? m.XPYOutDepth[n] : m.XVertical[n];
+  e.x0 = e.x_v - m.HeadAboveGround;
+  e.x = e.x0;
+  if (e.print) {
+    e.Ys = two_curves ? (d == 1 ? 1.0 : -1.0) : 0.0;
+    return e;
+  }
+  e.s = Soil_Movement_In_Use(m) ? m.SoilMoveNode[n] : 0.0;
+  const double y = m.YNode[n];
+  e.Ys = m.b_UseOppositeDirection ? y - e.s : y;
+  e.y_rel = deflection_only ? std::fabs(y) : std::fabs(y - e.s);
+  return e;
+}
 
 // e.b from Compute_Pile_Properties_at_Depth_X at the depth along the pile.
 bool PY_Width(Model& m, PY_Entry& e);
 // e.pm and e.ym at the vertical depth.
 bool PY_Multipliers(Model& m, PY_Entry& e);
+
+// Work values of the entry's node that stay fixed while the node keeps its depths
+// (Model::PY_Node_Memo): the values kept at an earlier pass of the same node
+// build, or nullptr (always in print mode). A criterion keeps them only after
+// they were all obtained without an error, and repeats its checks and warnings
+// on recalled values as on computed ones.
+using PY_Node_Values = std::array<double, 8>;
+const PY_Node_Values* Recall_PY_Node_Values(const Model& m, const PY_Entry& e);
+void Keep_PY_Node_Values(Model& m, const PY_Entry& e, const PY_Node_Values& values);
 
 // The depth below the ground surface the formulas use: the equivalent depth of
 // the layering correction below the first layer while no rock-like layer lies

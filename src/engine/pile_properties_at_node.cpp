@@ -1,0 +1,35 @@
+#include "engine/pile_properties_at_node.h"
+
+#include "engine/compute_pile_properties_at_depth_x.h"
+
+namespace tarvo {
+
+void Pile_Properties_At_Node(Model& m, int n) {
+  if (n < 1 || n > kMaxNodeArray) return;
+  const auto& kept = m.Node_Props[n];
+  if (kept.stamp == m.Node_Props_Stamp && m.Node_Props_Stamp != 0 && kept.x == m.XNode[n]) {
+    m.PileWidthAtX = kept.width;
+    m.PileInertiaAtX = kept.inertia;
+    m.PileAreaAtX = kept.area;
+    m.PileEIAtX = kept.ei;
+    m.PoleDiameterAtX = kept.pole_diameter;
+    return;
+  }
+  Compute_Pile_Properties_at_Depth_X(m, m.XNode[n]);
+}
+
+void Keep_Pile_Properties_At_Node(Model& m, int n) {
+  if (n < 1 || n > kMaxNodeArray || m.Node_Props_Stamp == 0) return;
+  auto& kept = m.Node_Props[n];
+  kept.x = m.XNode[n];
+  kept.width = m.PileWidthAtX;
+  kept.inertia = m.PileInertiaAtX;
+  kept.area = m.PileAreaAtX;
+  kept.ei = m.PileEIAtX;
+  kept.pole_diameter = m.PoleDiameterAtX;
+  kept.stamp = m.Node_Props_Stamp;
+}
+
+void Forget_Pile_Properties_At_Nodes(Model& m) { ++m.Node_Props_Stamp; }
+
+}  // namespace tarvo
