@@ -52,10 +52,10 @@ bool Check_Unit_Weight_Starts_At_Ground(Model& m) {
     Write_Block_To_Both(m, [&](bool comma) {
       return Lines{Input_Error_Title(20), "",
                    "Problem:  The first depth of the soil profile is located at " +
-                       Trimmed_F(first, 40, 4, comma),
+                       Format_F0(first, 4, comma),
                    "          below the top of the pile.",
                    "          The ground surface is elevation is located at " +
-                       Trimmed_F(ground, 40, 4, comma) + ".",
+                       Format_F0(ground, 4, comma) + ".",
                    "Solution: Correct the input data so that the first depth of the soil profile ",
                    "          data is be located at the same elevation as the ground surface.", ""};
     });

@@ -67,7 +67,7 @@ void Report_Group(Model& m, bool rock, const Extremes& e, const Weight_Limits& l
              : "Values entered for effective unit weight of soil were outside the limits of ";
   const auto value_line = [&](std::string_view which, int layer, double w) {
     return std::string("The ") + std::string(which) + " input value, in layer " + Format_I(layer, 3) +
-           ", for effective unit weight = " + Trimmed_F(w, 40, 2, m.Report.comma) +
+           ", for effective unit weight = " + Format_F0(w, 2, m.Report.comma) +
            std::string(unit);
   };
   if (us) {

@@ -5,18 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/fortran_fields.h"
+#include "engine/report_writers.h"
 #include "model/model.h"
 
 namespace tarvo {
-
-// A label without its trailing blanks.
-std::string Trim_Label(std::string_view label);
-
-// `line` padded with blanks so that the next text starts at column `column`.
-void Pad_To_Column(std::string& line, int column);
-
-// Fw.d with its leading and trailing blanks removed (F0.d is Trimmed_F(x, 40, d)).
-std::string Trimmed_F(double x, int w, int d, bool comma);
 
 // One report line per text (an empty text is an empty line).
 void Write_Report_Lines(Model& m, std::initializer_list<std::string_view> lines);
@@ -28,8 +21,6 @@ void Write_Empty_Lines(Model& m, int n);
 void Write_Value_Line(Model& m, std::string_view label, double value, std::string_view unit);
 // The label, "= " at column 56 and n as I12 (`unit` follows as given).
 void Write_Count_Line(Model& m, std::string_view label, int n, std::string_view unit = {});
-// The label with `text` starting at column 56.
-void Write_Text_At_56(Model& m, std::string_view label, std::string_view text);
 
 // " " followed by a unit label without its trailing blanks.
 std::string Unit(std::string_view label);

@@ -15,8 +15,8 @@ constexpr double kPi = 3.141592653589793;
 
 void Print_Angle(Model& m, std::string_view label, double radians) {
   const bool comma = m.Report.comma;
-  Write_Text_At_56(m, label, "= " + Format_F(180.0 * radians / kPi, 12, 3, comma) + " degrees");
-  Write_Text_At_56(m, "", "= " + Format_F(radians, 12, 3, comma) + " radians");
+  Write_Label_Text(m, label, "= " + Format_F(180.0 * radians / kPi, 12, 3, comma) + " degrees");
+  Write_Label_Text(m, "", "= " + Format_F(radians, 12, 3, comma) + " radians");
 }
 
 }  // namespace
@@ -40,29 +40,29 @@ void Print_Input_Kmatrix_Control(Model& m) {
   }
   Write_Count_Line(m, "  Number of K-matrix points to generate", m.Num_Kmatrix_Points);
   if (m.i_Kmatrix_Spacing == i_Spacing_Logarithmic)
-    Write_Text_At_56(m, "  Point distribution method", "= logarithmic distribution");
+    Write_Label_Text(m, "  Point distribution method", "= logarithmic distribution");
   if (m.i_Kmatrix_Spacing == i_Spacing_Arithmetic)
-    Write_Text_At_56(m, "  Point distribution method", "= arithmetic distribution");
+    Write_Label_Text(m, "  Point distribution method", "= arithmetic distribution");
   Write_Empty_Lines(m, 3);
 }
 
 void Print_Input_Pushover_Control(Model& m) {
   Print_Centered_Heading(m, "Control Data for Pushover Analysis");
   switch (m.i_Pushover_Fixity) {
-    case i_Pushover_Free_Head: Write_Text_At_56(m, "Pile-head fixity condition", "= free head"); break;
-    case i_Pushover_Fixed_Head: Write_Text_At_56(m, "Pile-head fixity condition", "= fixed head"); break;
+    case i_Pushover_Free_Head: Write_Label_Text(m, "Pile-head fixity condition", "= free head"); break;
+    case i_Pushover_Fixed_Head: Write_Label_Text(m, "Pile-head fixity condition", "= fixed head"); break;
     case i_Pushover_Free_And_Fixed:
-      Write_Text_At_56(m, "Pile-head fixity condition", "= free and fixed head");
+      Write_Label_Text(m, "Pile-head fixity condition", "= free and fixed head");
       break;
     default: break;
   }
   if (m.i_Pushover_Spacing < i_Spacing_User_List) {
     Write_Count_Line(m, "Number of pushover points to generate", m.Num_Pushover_Points);
     if (m.i_Pushover_Spacing == i_Spacing_Logarithmic) {
-      Write_Text_At_56(m, "Pushover point distribution method", "=  logarithmic");
+      Write_Label_Text(m, "Pushover point distribution method", "=  logarithmic");
       Write_String(m, "");
     } else if (m.i_Pushover_Spacing == i_Spacing_Arithmetic) {
-      Write_Text_At_56(m, "Pushover point distribution method", "=   arithmetic");
+      Write_Label_Text(m, "Pushover point distribution method", "=   arithmetic");
       Write_String(m, "");
     }
     Write_Value_Line(m, "Minimum pushover pile-head deflection", m.Pushover_YMin,
@@ -72,7 +72,7 @@ void Print_Input_Pushover_Control(Model& m) {
   } else {
     std::string units = "      No.";
     Pad_To_Column(units, 26);
-    units += Trim_Label(m.UnitLabelLength);
+    units += Trimmed_Text(m.UnitLabelLength);
     Write_Report_Lines(m, {"",
                            "  Number of user-defined pushover displacement values = " +
                                Format_I0(m.Num_Pushover_Points),
@@ -103,7 +103,7 @@ void Print_Input_PY_Modifiers(Model& m) {
   Write_Report_Lines(m, {"Distribution of p-y modifiers with depth defined using " +
                              Format_I0(m.Num_PY_Modifiers) + " points",
                          "", "Point      Depth X         p-mult         y-mult",
-                         " No.          " + Trim_Label(m.UnitLabelDepth),
+                         " No.          " + Trimmed_Text(m.UnitLabelDepth),
                          "-----     ----------     ----------     ----------"});
   const int rows = std::clamp(m.Num_PY_Modifiers, 0, kMaxPYModifiers);
   for (int r = 1; r <= rows; ++r) {

@@ -97,8 +97,8 @@ void Print_AISC_Shape(Model& m, const Section_Record& r, const Section_Units& u,
   std::string type = r.AISCSectionType, name = r.AISCSectionName;
   type.resize(256, ' ');
   name.resize(256, ' ');
-  Write_Text_At_56(m, "   AISC Section Type", "= " + type);
-  Write_Text_At_56(m, "   AISC Section Name", "= " + name);
+  Write_Label_Text(m, "   AISC Section Type", "= " + type);
+  Write_Label_Text(m, "   AISC Section Name", "= " + name);
   if (r.i_AISCFamily == kAISCFamilyPipe) {
     Write_Value_Line(m, "   Width of section", r.WidthTop, u.length);
     Write_Value_Line(m, "   Wall Thickness", r.ShapeDepthTop, u.length);
@@ -118,7 +118,7 @@ void Print_Input_Elastic_Shape(Model& m, const Section_Record& r, const Section_
   if (code < 1 || code > 9) return;
   const bool plastic = r.Section_Type_Code == kSectionElasticPlastic;
   const Shape_Texts& shape = kShapes[code - 1];
-  Write_Text_At_56(m,
+  Write_Label_Text(m,
                    code == 1 && !plastic ? "   Cross-sectional shape" : "   Cross-sectional Shape",
                    plastic ? shape.plastic : shape.elastic);
   Write_Value_Line(m, "   Length of section", r.LengthOfSection, u.depth);

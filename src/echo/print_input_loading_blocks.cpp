@@ -39,9 +39,9 @@ void Distributed_Load_Table(Model& m, int profile) {
   const bool comma = m.Report.comma;
   std::string units = " No.";
   Pad_To_Column(units, 20);
-  units += Trim_Label(m.UnitLabelLength);
+  units += Trimmed_Text(m.UnitLabelLength);
   Pad_To_Column(units, 38);
-  units += Trim_Label(m.UnitLabelForcePerLength);
+  units += Trimmed_Text(m.UnitLabelForcePerLength);
   Write_Report_Lines(m, {"Point           Depth X            Dist. Load", units,
                          "-----          ----------          ----------"});
   // A profile holds 50 points whatever count the input gave.

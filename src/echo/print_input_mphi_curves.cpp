@@ -11,7 +11,7 @@ namespace tarvo {
 namespace {
 
 void Print_Table(Model& m, const Section_Record& r, int c, int points, bool as_ei) {
-  Write_Text_At_56(m,
+  Write_Label_Text(m,
                    (as_ei ? "   Number of Moment-vs.-EI Points on Curve "
                           : "   Number of Moment-vs.-Curvature Points on Curve ") +
                        Format_I0(c),

@@ -44,10 +44,10 @@ void Print_Input_Pile_Head_Loads(Model& m) {
   Write_Report_Lines(m, {"Number of loads specified = " + Format_I0(m.NumLoadCases), ""});
   Print_Headers(m);
 
-  const std::string length = Trim_Label(m.UnitLabelLength);
-  const std::string force = Trim_Label(m.UnitLabelForce);
-  const std::string moment = length + Trim_Label(m.UnitLabelDash) + force;
-  const std::string slope = length + Trim_Label(m.UnitLabelSlash) + length;
+  const std::string length = Trimmed_Text(m.UnitLabelLength);
+  const std::string force = Trimmed_Text(m.UnitLabelForce);
+  const std::string moment = length + Trimmed_Text(m.UnitLabelDash) + force;
+  const std::string slope = length + Trimmed_Text(m.UnitLabelSlash) + length;
   const int cases = std::clamp(m.NumLoadCases, 0, kMaxLoadCases);
   for (int k = 1; k <= cases; ++k) {
     const int type = m.i_LoadType[k];

@@ -17,9 +17,9 @@ void Print_Head(Model& m) {
   const bool comma = m.Report.comma;
   Print_Centered_Heading(m, "Pile Structural Properties and Geometry");
   Write_Count_Line(m, "Number of pile sections defined ", m.Num_Pile_Sections);
-  Write_Text_At_56(m, "Total length of pile ",
+  Write_Label_Text(m, "Total length of pile ",
                    "= " + Format_F(m.PileLength, 12, 3, comma) + " " + m.UnitLabelDepth);
-  Write_Text_At_56(m, "Depth of ground surface below top of pile",
+  Write_Label_Text(m, "Depth of ground surface below top of pile",
                    "= " + Format_F(m.HeadAboveGround, 12, 4, comma) + Unit(m.UnitLabelDepth));
   Write_Report_Lines(
       m, {"", "Pile diameters used for p-y curve computations are defined using " +

@@ -92,7 +92,7 @@ void Print_Output_Options(Model& m, bool lateral) {
     } else {
       Write_Report_Lines(m, {" - Values of pile-head deflection, bending moment, shear force, and ",
                              "   soil reaction are printed for full length of pile."});
-      Write_Text_At_56(m, " - Printing Increment (nodal spacing of output points)",
+      Write_Label_Text(m, " - Printing Increment (nodal spacing of output points)",
                        "= " + Format_I0(m.i_Print_Increment));
     }
     Write_Choice(m, m.i_PrintPYCurves != 0,

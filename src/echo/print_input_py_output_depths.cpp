@@ -20,7 +20,7 @@ std::string F0(double x, int d, bool comma) {
 }
 
 void Raise_Below_Tip(Model& m, int k, double x, double tip) {
-  const std::string label = Trim_Label(m.UnitLabelDepth);
+  const std::string label = Trimmed_Text(m.UnitLabelDepth);
   const std::string title = Input_Error_Title(30);
   const std::string_view problem =
       "Problem:  Printing of a p-y curve was specified below the pile tip.";
@@ -58,7 +58,7 @@ void Move_Record(Model& m, int from, int to) {
 }
 
 void Print_Depth_Table(Model& m) {
-  const std::string label = Trim_Label(m.UnitLabelDepth);
+  const std::string label = Trimmed_Text(m.UnitLabelDepth);
   const bool comma = m.Report.comma;
   const int count = m.Num_PY_Output_Depths;
   std::string units = " No.";

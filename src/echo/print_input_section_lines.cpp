@@ -29,8 +29,8 @@ void AISC_Names(Model& m, const Section_Record& r, std::string_view prefix) {
   std::string type = r.AISCSectionType, name = r.AISCSectionName;
   type.resize(256, ' ');
   name.resize(256, ' ');
-  Write_Text_At_56(m, std::string(prefix) + "AISC Section Type", "= " + type);
-  Write_Text_At_56(m, std::string(prefix) + "AISC Section Name", "= " + name);
+  Write_Label_Text(m, std::string(prefix) + "AISC Section Type", "= " + type);
+  Write_Label_Text(m, std::string(prefix) + "AISC Section Name", "= " + name);
 }
 
 // Types whose lines are the length, one dimension, an optional second and
@@ -124,8 +124,8 @@ void Print_Elastic_Pile(Model& m, int s, const Section_Record& r, const Section_
 
 Section_Units Make_Section_Units(const Model& m) {
   Section_Units u;
-  const std::string length = Trim_Label(m.UnitLabelLength);
-  const std::string force = Trim_Label(m.UnitLabelForce);
+  const std::string length = Trimmed_Text(m.UnitLabelLength);
+  const std::string force = Trimmed_Text(m.UnitLabelForce);
   u.depth = Unit(m.UnitLabelDepth);
   u.length = " " + length;
   u.force = " " + force;
@@ -158,7 +158,7 @@ void Print_Input_Section_Lines(Model& m, int s, const Section_Units& u) {
     case kSectionElasticPlastic: Print_Elastic_Pile(m, s, r, u); break;
     case kSectionInputMPhi: Print_Input_MPhi_Curves(m, s, u); break;
     case kSectionMicropile:
-      Write_Text_At_56(m, "   Section type", "= Micropile");
+      Write_Label_Text(m, "   Section type", "= Micropile");
       Length(m, r, u);
       Write_Value_Line(m, "   Section Width", r.SectionDiameter, u.length);
       break;

@@ -12,7 +12,7 @@ void Print_Input_Tip_Moment_Curve(Model& m) {
   Pad_To_Column(texts.header2, 15);
   texts.header2 += "RAD";
   Pad_To_Column(texts.header2, 35);
-  texts.header2 += Trim_Label(m.UnitLabelMoment);
+  texts.header2 += Trimmed_Text(m.UnitLabelMoment);
   texts.x_blanks = 2;
   texts.x_width = 13;
   texts.x_decimals = 6;

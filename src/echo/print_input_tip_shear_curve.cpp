@@ -10,9 +10,9 @@ void Print_Input_Tip_Shear_Curve(Model& m) {
   texts.header1 = "Point     Displacement     Tip Shear Force";
   texts.header2 = " No.";
   Pad_To_Column(texts.header2, 16);
-  texts.header2 += Trim_Label(m.UnitLabelLength);
+  texts.header2 += Trimmed_Text(m.UnitLabelLength);
   Pad_To_Column(texts.header2, 36);
-  texts.header2 += Trim_Label(m.UnitLabelForce);
+  texts.header2 += Trimmed_Text(m.UnitLabelForce);
   texts.x_blanks = 5;
   texts.x_width = 10;
   texts.x_decimals = 3;

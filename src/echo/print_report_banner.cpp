@@ -33,11 +33,11 @@ constexpr File_Labels kNarrowLabels = {
     {"Name of the input data file:      ", "Name of the output report file:  ",
      "Name of the plot output file:     ", "Name of the runtime message file: "}};
 
-std::string File_Name(const Path_Parts& p) { return Trim_Label(p.base) + Trim_Label(p.extension); }
+std::string File_Name(const Path_Parts& p) { return Trimmed_Text(p.base) + Trimmed_Text(p.extension); }
 
 void Print_Frame(Model& m) {
   const std::string frame(80, '=');
-  const std::string version = Trim_Label(m.Program_Version);
+  const std::string version = Trimmed_Text(m.Program_Version);
   const int L = static_cast<int>(version.size());
   std::string line;
   Pad_To_Column(line, 41 - (L + 27) / 2);
@@ -75,14 +75,14 @@ Path_Parts Split_Path(std::string_view path) {
 }
 
 void Write_Wrapped_Name_Lines(Model& m, std::string_view text) {
-  std::string padded = Trim_Label(text.substr(0, std::min(text.size(), kNameLength)));
+  std::string padded = Trimmed_Text(text.substr(0, std::min(text.size(), kNameLength)));
   padded.resize(kNameLength, ' ');
   const auto blank = [](std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; };
   const std::string_view all(padded);
   Write_String(m, all.substr(0, 80));
   if (!blank(all.substr(80, 80))) Write_String(m, all.substr(80, 80));
   if (!blank(all.substr(160, 80))) Write_String(m, all.substr(160, 80));
-  if (!blank(all.substr(240))) Write_String(m, Trim_Label(all.substr(240)));
+  if (!blank(all.substr(240))) Write_String(m, Trimmed_Text(all.substr(240)));
 }
 
 void Print_Report_Banner(Model& m) {
@@ -107,7 +107,7 @@ void Print_Report_Banner(Model& m) {
     }
   } else {
     Write_String(m, "Path to file locations:");
-    Write_String(m, Trim_Label(input.directory));
+    Write_String(m, Trimmed_Text(input.directory));
     for (std::size_t f = 0; f < paths.size(); ++f) {
       Write_Report_Lines(m, {"", labels.report[f], File_Name(Split_Path(*paths[f]))});
     }
@@ -118,7 +118,7 @@ void Print_Report_Banner(Model& m) {
   Write_Message(m, "");
   Write_Message(m, narrow ? "Path to file locations on this computer:       "
                           : "Path to file locations:       ");
-  Write_Message(m, Trim_Label(input.drive) + Trim_Label(input.directory));
+  Write_Message(m, Trimmed_Text(input.drive) + Trimmed_Text(input.directory));
   for (std::size_t f = 0; f < paths.size(); ++f) {
     Write_Message(m, "");
     Write_Message(m, labels.messages[f]);

@@ -242,4 +242,18 @@ std::string Format_ES(double x, int w, int d, bool comma) {
   return s;
 }
 
+std::string Format_F0(double x, int d, bool comma) {
+  return Unpadded(Format_F(x, 40, d, comma));
+}
+
+std::string Trimmed_Text(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+std::string Unpadded(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : Trimmed_Text(text.substr(first));
+}
+
 }  // namespace tarvo

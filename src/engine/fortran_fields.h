@@ -34,5 +34,13 @@ std::string Format_I(long long n, int w);
 std::string Format_I0(long long n);
 std::string Format_F(double x, int w, int d, bool comma = false);
 std::string Format_ES(double x, int w, int d, bool comma = false);
+// F0.d: x with d decimals at its own length (no leading blanks).
+std::string Format_F0(double x, int d, bool comma = false);
+
+// The text without its trailing blanks (TRIM).
+std::string Trimmed_Text(std::string_view text);
+// The text without its leading and trailing blanks (a field written in a
+// fixed width, then printed at its own length).
+std::string Unpadded(std::string_view text);
 
 }  // namespace tarvo

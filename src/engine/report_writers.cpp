@@ -1,5 +1,6 @@
 #include "engine/report_writers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -226,6 +227,24 @@ void Set_Unit_Labels(Model& m, int units) {
   m.UnitLabelThree = "3";
   m.UnitLabelFour = "4";
   m.UnitLabelPower = "**";
+}
+
+void Pad_To_Column(std::string& line, int column) {
+  const auto want = static_cast<std::size_t>(std::max(column - 1, 0));
+  if (line.size() < want) line.append(want - line.size(), ' ');
+}
+
+std::string Label_Equals(std::string_view label) {
+  std::string line(label);
+  Pad_To_Column(line, 56);
+  line += "= ";
+  return line;
+}
+
+void Write_Label_Text(Model& m, std::string_view label, std::string_view text) {
+  std::string line(label);
+  Pad_To_Column(line, 56);
+  Write_String(m, line.append(text));
 }
 
 }  // namespace tarvo

@@ -41,4 +41,13 @@ void Write_PY_Table_Row(Model& m, double y, double p);
 // belongs to the section driver and is left as it is.
 void Set_Unit_Labels(Model& m, int units);
 
+// `line` padded with blanks so that the next text starts at column `column`
+// (a longer line is kept whole).
+void Pad_To_Column(std::string& line, int column);
+// A label-value line up to its value: the label padded to column 55, then "= ",
+// so the value starts at column 58. A longer label is kept whole.
+std::string Label_Equals(std::string_view label);
+// One report line: the label padded to column 55, then `text` ("=     Positive").
+void Write_Label_Text(Model& m, std::string_view label, std::string_view text);
+
 }  // namespace tarvo

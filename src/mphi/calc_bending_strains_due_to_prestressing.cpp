@@ -20,7 +20,7 @@ void Area_Error(Model& m, int n, const char* what, double value) {
 }
 
 void Area_Line(Model& m, std::string_view label, double value, bool us) {
-  Sink_Put(m.Report, Label_Prefix(label) + Format_F(value, 12, us ? 3 : 6, m.Report.comma) + " sq.");
+  Sink_Put(m.Report, Label_Equals(label) + Format_F(value, 12, us ? 3 : 6, m.Report.comma) + " sq.");
   Write_Trimmed_String(m, m.SectionLengthLabel);
 }
 
@@ -103,7 +103,7 @@ void Calc_Bending_Strains_Due_To_Prestressing(Model& m) {
   Write_Label_F(m, "Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", (0.33 * fc - 0.27 * fpc) * ag,
                 12, 3, force);
   Write_Label_F(m, "Axial Capacity in Tension, Nt = As fpu", m.AxialTensionCapacity, 12, 3, force);
-  Write_Label_F(m, "Nom. Moment Capacity, " + Trimmed(m.PrestressMomentText), m.PrestressNominalMoment, 12, 3,
+  Write_Label_F(m, "Nom. Moment Capacity, " + Trimmed_Text(m.PrestressMomentText), m.PrestressNominalMoment, 12, 3,
                 m.UnitLabelMoment8);
   Write_Line_End(m);
   Write_String(m, "Note:  The estimate of nominal moment capacity is based on equations that    ");

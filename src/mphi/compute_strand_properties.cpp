@@ -58,7 +58,7 @@ void Compute_Strand_Properties(Model& m) {
       break;
   }
   const int count = std::clamp(r.i_NumStrands, 0, kMaxBars);
-  Write_String(m, Label_Prefix("Number of Reinforcing Strands") + Format_I(r.i_NumStrands, 10));
+  Write_String(m, Label_Equals("Number of Reinforcing Strands") + Format_I(r.i_NumStrands, 10));
   // The strands are the section's longitudinal steel: the strips and the strand
   // models read them as bars.
   m.NumBars = count;

@@ -209,7 +209,7 @@ void Print_Moment_Curvature_Rows(Model& m, int t) {
 
 void Print_Axial_Thrust_Table(Model& m) {
   Write_String(m, "   Number     Axial Thrust Force");
-  Write_String(m, Pad("", 19) + Trimmed(m.SectionForceLabel));
+  Write_String(m, Pad("", 19) + Trimmed_Text(m.SectionForceLabel));
   Write_String(m, "   ------     ------------------");
   for (int t = 1; t <= m.NumMPhiThrusts && t <= kMaxCurveThrusts; ++t)
     Write_String(m, Format_I(t, 7) + std::string(9, ' ') + Format_F(m.MPhiThrust[t], 12, 3, m.Report.comma));
@@ -275,7 +275,7 @@ void Print_Nominal_Moment_Summary(Model& m) {
     Write_String(m, "or maximum developed moment if pile fails at smaller strains.");
     Write_Line_End(m);
     Write_String(m, " Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
-    Write_String(m, Pad(Pad(Pad("  No.", 19) + Trimmed(m.SectionForceLabel), 40) + Trimmed(m.UnitLabelMoment8), 61) +
+    Write_String(m, Pad(Pad(Pad("  No.", 19) + Trimmed_Text(m.SectionForceLabel), 40) + Trimmed_Text(m.UnitLabelMoment8), 61) +
                         "Strain");
     Write_String(m, " ----         ----------------     ------------------     ------------");
     for (int t = 1; t <= n; ++t)

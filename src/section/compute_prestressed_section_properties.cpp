@@ -81,7 +81,7 @@ void Compute_Prestressed_Section_Properties(Model& m, const Section_Record& r) {
   const std::string& L = m.UnitLabelLength;
   switch (type) {
     case 5:
-      Sink_Put(m.Report, Section_Label_Prefix("Diameter"));
+      Sink_Put(m.Report, Label_Equals("Diameter"));
       Write_Real_In_Width(m, W, 12);
       Write_String(m, " " + L);
       break;

@@ -90,7 +90,7 @@ void Compute_Steel_Section_Properties(Model& m, const Section_Record& r) {
   Write_Section_Value_Line(m, "Cross-sectional Area", A, m.SectionAreaLabel);
   Write_Section_Value_Line(m, "Moment of Inertia", I, m.SectionInertiaLabel);
   Write_Section_Value_Line(m, "Elastic Bending Stiffness", E * I, m.UnitLabelEI8);
-  Write_Section_Value_Unit_Attached(m, "Plastic Modulus, Z", Z, Section_Trimmed(L) + "^3");
+  Write_Section_Value_Unit_Attached(m, "Plastic Modulus, Z", Z, Trimmed_Text(L) + "^3");
   Write_Section_Value_Unit_Attached(m, "Plastic Moment Capacity = Fy Z", Fy * Z, m.UnitLabelMoment8);
 
   Compute_Axial_Structural_Capacity(m);

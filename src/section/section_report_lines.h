@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/fortran_fields.h"
+#include "engine/report_writers.h"
 #include "model/model.h"
 
 namespace tarvo {
@@ -29,10 +31,5 @@ void Write_Section_Percent_Line(Model& m, std::string_view label, double value);
 void Write_Section_Ratio_Line(Model& m, std::string_view label, double value);
 // The integer as I12 alone.
 void Write_Section_Integer_Line(Model& m, std::string_view label, int value);
-
-// The label padded to column 55 and "= ".
-std::string Section_Label_Prefix(std::string_view label);
-// The text without its trailing blanks.
-std::string Section_Trimmed(std::string_view text);
 
 }  // namespace tarvo

@@ -7,14 +7,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr std::size_t kEqualsColumn = 56;
-
-std::string Label_Start(std::string_view label) {
-  std::string line(label);
-  if (line.size() < kEqualsColumn - 1) line.append(kEqualsColumn - 1 - line.size(), ' ');
-  return line;
-}
-
 void Finish(Model& m, std::string& line, std::string_view unit) {
   if (!unit.empty()) {
     line += ' ';
@@ -25,34 +17,24 @@ void Finish(Model& m, std::string& line, std::string_view unit) {
 
 }  // namespace
 
-std::string Format_F0(double x, int d, bool comma) {
-  std::string s = Format_F(x, 40, d, comma);
-  const std::size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? s : s.substr(first);
-}
-
 void Write_Label_Value(Model& m, std::string_view label, double x, int w, int d,
                        std::string_view unit) {
-  std::string line = Label_Start(label) + "= ";
+  std::string line = Label_Equals(label);
   Append_F(line, x, w, d, m.Report.comma);
   Finish(m, line, unit);
 }
 
 void Write_Label_Value_ES(Model& m, std::string_view label, double x, int w, int d,
                           std::string_view unit) {
-  std::string line = Label_Start(label) + "= ";
+  std::string line = Label_Equals(label);
   Append_ES(line, x, w, d, m.Report.comma);
   Finish(m, line, unit);
 }
 
 void Write_Label_Int(Model& m, std::string_view label, int n, int w) {
-  std::string line = Label_Start(label) + "= ";
+  std::string line = Label_Equals(label);
   Append_I(line, n, w);
   Write_String(m, line);
-}
-
-void Write_Label_Text(Model& m, std::string_view label, std::string_view text) {
-  Write_String(m, Label_Start(label) + std::string(text));
 }
 
 double Report_Depth(const Model& m, double x) { return m.IUNITS == i_Units_SI ? x : x / 12.0; }

@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/fortran_fields.h"  // Format_F0
+#include "engine/report_writers.h"  // Write_Label_Text
 #include "model/model.h"
 
 namespace tarvo {
-
-// x with d decimals and no leading blanks (Fortran F0.d), in the report's decimal mode.
-std::string Format_F0(double x, int d, bool comma);
 
 // label, padded to column 55, "= ", x as Fw.d, then one blank and `unit` when
 // `unit` is not empty. One complete report line.
@@ -21,8 +20,6 @@ void Write_Label_Value_ES(Model& m, std::string_view label, double x, int w, int
                           std::string_view unit = {});
 // label, "= ", n as Iw.
 void Write_Label_Int(Model& m, std::string_view label, int n, int w);
-// label, padded to column 55, then `text` ("=     Positive").
-void Write_Label_Text(Model& m, std::string_view label, std::string_view text);
 
 // A depth as printed: feet in US customary runs (value / 12), meters in SI runs.
 double Report_Depth(const Model& m, double x);

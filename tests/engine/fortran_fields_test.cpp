@@ -151,5 +151,18 @@ TEST(FortranFields, AppendFormsEqualFormatForms) {
   EXPECT_EQ(s, "|  2.50  2,50E+00  5");
 }
 
+TEST(FortranFields, F0AndTrimmedTexts) {
+  EXPECT_EQ(Format_F0(12.3456, 3), "12.346");
+  EXPECT_EQ(Format_F0(-0.5, 2, true), "-0,50");
+  EXPECT_EQ(Format_F0(0.0, 0), "0.");
+  EXPECT_EQ(Format_F0(kNaN, 3), "Not-a-Number");
+  EXPECT_EQ(Trimmed_Text("kN/m  "), "kN/m");
+  EXPECT_EQ(Trimmed_Text("  in "), "  in");
+  EXPECT_EQ(Trimmed_Text("   "), "");
+  EXPECT_EQ(Unpadded("   1.50  "), "1.50");
+  EXPECT_EQ(Unpadded(Format_F(1.0e10, 15, 4)), "***************");
+  EXPECT_EQ(Unpadded(""), "");
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -398,5 +398,21 @@ TEST(SetUnitLabels, BothUnitSystems) {
   EXPECT_EQ(m.UnitLabelForcePerVolume, "pci  ");
 }
 
+TEST(ReportWriters, LabelLinesPutTheValueAtColumn58) {
+  const std::string long_label(60, 'L');
+  EXPECT_EQ(Label_Equals("Pile Length"), "Pile Length" + std::string(44, ' ') + "= ");
+  EXPECT_EQ(Label_Equals(long_label), long_label + "= ");
+  std::string line = "ab";
+  Pad_To_Column(line, 5);
+  EXPECT_EQ(line, "ab  ");
+  Pad_To_Column(line, 2);
+  EXPECT_EQ(line, "ab  ");
+  auto mp = Make_Model();
+  auto& m = *mp;
+  test::CapturedSinks sinks(m);
+  Write_Label_Text(m, "Direction", "=     Positive");
+  EXPECT_EQ(sinks.report(), "Direction" + std::string(46, ' ') + "=     Positive\n");
+}
+
 }  // namespace
 }  // namespace tarvo
