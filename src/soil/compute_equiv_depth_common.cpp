@@ -6,6 +6,7 @@
 #include "engine/compute_pile_properties_at_depth_x.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
+#include "soil/averages_above_depth.h"
 
 namespace tarvo {
 
@@ -88,6 +89,20 @@ double Sand_Resistance_Terms::pd(double g, double b, double z) const {
 
 double Sand_Resistance_Terms::pu_API(double g, double b, double z, double z_deep) const {
   return std::min(C1 * g * z * z + C2 * g * b * z, C3 * g * b * z_deep);
+}
+
+bool Begin_Sand_Equiv_Depth(Model& m, int i, int n, std::string_view problem,
+                            Sand_Equiv_Depth_Start& s) {
+  if (!Equiv_Depth_Layer_Valid(i)) return false;
+  s.z0 = Begin_Equiv_Depth(m, i);
+  double phi = 0.0;
+  if (!Equiv_Depth_Friction_Angle(m, i, n, problem, false, phi)) return false;
+  const double top = m.XLayerTop[i];
+  s.g = fn_Avg_Effective_Unit_Weight_Above_X(m, top);
+  s.b = Pile_Width_At(m, top);
+  if (Equiv_Depth_F0_Negligible(m, i)) return false;
+  s.t = Make_Sand_Resistance_Terms(phi);
+  return true;
 }
 
 }  // namespace tarvo

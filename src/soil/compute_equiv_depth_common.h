@@ -58,6 +58,20 @@ struct Sand_Resistance_Terms {
 };
 Sand_Resistance_Terms Make_Sand_Resistance_Terms(double phi_deg);
 
+// What the march of a sand layer (Reese or API) starts from: the layer's
+// physical depth, the unit weight above and the pile width at its top, and the
+// resistance terms of its friction angle.
+struct Sand_Equiv_Depth_Start {
+  double z0 = 0.0, g = 0.0, b = 0.0;
+  Sand_Resistance_Terms t;
+};
+// Begins layer i's equivalent depth (its physical depth meanwhile) and fills
+// `s`. False when the layer keeps its physical depth (invalid layer number,
+// negligible F0) or input error n was recorded with `problem` for a friction
+// angle that is not positive.
+bool Begin_Sand_Equiv_Depth(Model& m, int i, int n, std::string_view problem,
+                            Sand_Equiv_Depth_Start& s);
+
 // The march. pu(z, z_deep) is the layer's ultimate resistance at depth z below
 // the ground surface, with the deep terms taken at z_deep. Returns false when
 // the integral does not reach F0 within kMaxEquivDepthSteps or becomes
