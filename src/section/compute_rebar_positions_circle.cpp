@@ -7,48 +7,29 @@
 
 namespace tarvo {
 
-namespace {
-
-constexpr char kGeometry[] = "Solution: Correct the pile geometry data.";
-constexpr char kGeometryShort[] = "Solution: Correct pile geometry data.";
-
-}  // namespace
-
 void Compute_Rebar_Positions_Circle(Model& m, Arr1<double, kMaxBars>& x, Arr1<double, kMaxBars>& y,
                                     double& D, double& c, double& d, int& n, int& u, bool& done) {
   done = true;
   if (d > D) {
     Report_Bar_Placement_Error(
-        m, 39, "Problem:  Input value for rebar diameter is greater than pile diameter.", kGeometry);
+        m, 39, "Problem:  Input value for rebar diameter is greater than pile diameter.",
+        kCorrectGeometry);
     done = false;
     return;
   }
   if (D <= 0.0) {
-    Report_Bar_Placement_Error(m, 40, "Problem:  Input pile diameter is less than zero.", kGeometry);
+    Report_Bar_Placement_Error(m, 40, "Problem:  Input pile diameter is less than zero.",
+                               kCorrectGeometry);
     done = false;
     return;
   }
-  if (c <= 0.0) {
-    Report_Bar_Placement_Error(m, 41, "Problem:  Clear cover over rebar is less than zero.",
-                               kGeometryShort);
-  }
-  if (n < 1 || n > kMaxBars) {
-    Report_Bar_Placement_Error(
-        m, 42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-        kGeometryShort);
-  }
-  if (u < 1 || u > 3) {
-    Report_Bar_Placement_Error(
-        m, 43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-        kGeometryShort);
-  }
-  if (std::fabs(d) > 100.0) d = 0.0;
+  Check_Bar_Cover_And_Counts(m, c, n, u, d);
 
   const double R = (D - d) / 2.0 - c;
   if (R <= 0.0) {
     Report_Bar_Placement_Error(
         m, 44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-        kGeometryShort);
+        kCorrectGeometryShort);
   }
 
   x.fill(0.0);

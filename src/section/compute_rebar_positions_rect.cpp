@@ -8,9 +8,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr char kGeometry[] = "Solution: Correct the pile geometry data.";
-constexpr char kGeometryShort[] = "Solution: Correct pile geometry data.";
-
 // Position of grid line i of count lines evenly spread from -half to +half;
 // a single line lies on the axis.
 double Grid_Line(int i, int count, double half) {
@@ -33,53 +30,43 @@ void Compute_Rebar_Positions_Rect(Model& m, Arr1<double, kMaxBars>& x, Arr1<doub
   done = true;
   if (d > B) {
     Report_Bar_Placement_Error(
-        m, 39, "Problem:  Input value for rebar diameter is greater than pile width.", kGeometry);
+        m, 39, "Problem:  Input value for rebar diameter is greater than pile width.",
+        kCorrectGeometry);
     done = false;
     return;
   }
   if (d > D) {
     Report_Bar_Placement_Error(
-        m, 39, "Problem:  Input value for rebar diameter is greater than pile depth.", kGeometry);
+        m, 39, "Problem:  Input value for rebar diameter is greater than pile depth.",
+        kCorrectGeometry);
     done = false;
     return;
   }
   if (B <= 0.0) {
-    Report_Bar_Placement_Error(m, 40, "Problem:  Input pile width is less than zero.", kGeometry);
+    Report_Bar_Placement_Error(m, 40, "Problem:  Input pile width is less than zero.",
+                               kCorrectGeometry);
     done = false;
     return;
   }
   if (D <= 0.0) {
-    Report_Bar_Placement_Error(m, 40, "Problem:  Input pile depth is less than zero.", kGeometry);
+    Report_Bar_Placement_Error(m, 40, "Problem:  Input pile depth is less than zero.",
+                               kCorrectGeometry);
     done = false;
     return;
   }
-  if (c <= 0.0) {
-    Report_Bar_Placement_Error(m, 41, "Problem:  Clear cover over rebar is less than zero.",
-                               kGeometryShort);
-  }
-  if (n < 1 || n > kMaxBars) {
-    Report_Bar_Placement_Error(
-        m, 42, "Problem:  Number of bar bundles is less than zero or greater than 300.",
-        kGeometryShort);
-  }
-  if (u < 1 || u > 3) {
-    Report_Bar_Placement_Error(
-        m, 43, "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-        kGeometryShort);
-  }
-  if (std::fabs(d) > 100.0) d = 0.0;
+  Check_Bar_Cover_And_Counts(m, c, n, u, d);
 
   const double w = (B - d) / 2.0 - c;
   const double h = (D - d) / 2.0 - c;
   if (w <= 0.0) {
     Report_Bar_Placement_Error(
         m, 44, "Problem:  Computed width of rebar layout is less than or equal to zero.",
-        kGeometryShort);
+        kCorrectGeometryShort);
   }
   if (h <= 0.0) {
     Report_Bar_Placement_Error(
         m, 44, "Problem:  Computed depth of rebar layout is less than or equal to zero.",
-        kGeometryShort);
+        kCorrectGeometryShort);
   }
 
   x.fill(0.0);

@@ -11,4 +11,13 @@ namespace tarvo {
 void Report_Bar_Placement_Error(Model& m, int n, std::string_view problem,
                                 std::string_view solution);
 
+// The solution lines of the bar placement errors.
+inline constexpr std::string_view kCorrectGeometry = "Solution: Correct the pile geometry data.";
+inline constexpr std::string_view kCorrectGeometryShort = "Solution: Correct pile geometry data.";
+
+// The checks every bar layout makes once its outer dimensions passed: clear
+// cover (41), bundle count (42) and bars per bundle (43), each reported without
+// stopping the layout; then a bar diameter beyond 100 is taken as zero.
+void Check_Bar_Cover_And_Counts(Model& m, double c, int n, int u, double& d);
+
 }  // namespace tarvo
