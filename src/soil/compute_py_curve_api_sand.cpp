@@ -207,17 +207,12 @@ struct API_Sand_Criterion {
     const bool si = m.IUNITS == i_Units_SI;
     const std::string& depth = m.UnitLabelDepth;
     const std::string& force = m.UnitLabelForcePerLength;
-    Write_String(m, "");
-    Write_String(m, "");
-    Write_String(m, m.b_Cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
-                               : "p-y Curve Computed Using API Sand Criteria for Static Loading");
-    Write_String(m, "");
-    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Block_Start(m,
+                         m.b_Cyclic
+                             ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                             : "p-y Curve Computed Using API Sand Criteria for Static Loading",
+                         e.layer, 12);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m,
                       si ? "Equivalent depth of p-y curve below ground surface"
                          : "Equiv. depth of p-y curve below ground surface",

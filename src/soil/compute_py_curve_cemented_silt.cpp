@@ -314,11 +314,7 @@ struct Cemented_Silt_Criterion {
     const std::string& depth = m.UnitLabelDepth;
     const std::string L = Format_I0(e.layer);
     Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
-    Write_Label_Value(m, "Depth of top of Layer " + L + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     if (equivalent_tops) {
       const double eq_top = m.XEqTopBelowGround[e.layer];
       Write_Label_Value(m, "Equiv. depth of top of Layer " + L + " below pile head",

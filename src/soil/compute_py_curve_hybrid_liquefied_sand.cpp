@@ -232,7 +232,6 @@ struct Hybrid_Liquefied_Sand_Criterion {
   }
 
   void Write_Report_Block(Model& m, const PY_Entry& e) const {
-    const std::string& depth = m.UnitLabelDepth;
     const std::string& length = m.UnitLabelLength;
     const std::string& force = m.UnitLabelForcePerLength;
     Write_String(m, "");
@@ -240,11 +239,7 @@ struct Hybrid_Liquefied_Sand_Criterion {
     Write_String(m, "p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
     Write_String(m, std::string(60, '-'));
     Write_String(m, "");
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     if (e.layer > 1) {
       Write_Label_Value(m, "Normalized depth below ground surface in meters", z, 12, 3, "m");
     }

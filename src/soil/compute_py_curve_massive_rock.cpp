@@ -340,20 +340,13 @@ struct Massive_Rock_Criterion {
 
   void Write_Report_Block(Model& m, const PY_Entry& e) const {
     const bool us = m.IUNITS != i_Units_SI;
-    const std::string& depth = m.UnitLabelDepth;
     const std::string& stress = m.UnitLabelStress;
     const std::string& force = m.UnitLabelForcePerLength;
     const bool option2 = Em_in > 0.0;
-    Write_String(m, "");
-    Write_String(m, "");
-    Write_String(m, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-    Write_String(m, "");
-    Write_Label_Int(m, "Soil Layer Number", e.layer, 10);
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Block_Start(
+        m, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009", e.layer,
+        10);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
     Write_Label_W12(m, "Bending Stiffness of pile (Initial)", EI, us ? "lb-in^2" : "kN-m^2");
     Write_Label_Value(m, "Uniaxial compressive strength", qu, 12, 3, stress);

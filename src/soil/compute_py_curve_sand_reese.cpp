@@ -300,18 +300,13 @@ struct Reese_Sand_Criterion {
     const std::string& depth = m.UnitLabelDepth;
     const std::string& force = m.UnitLabelForcePerLength;
     const std::string& length = m.UnitLabelLength;
-    Write_String(m, "");
-    Write_String(m, "");
-    Write_String(m, m.b_Cyclic
-                        ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
-                        : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
-    Write_String(m, "");
-    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Block_Start(
+        m,
+        m.b_Cyclic
+            ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
+            : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria",
+        e.layer, 12);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface", Report_Depth(m, e.x), 12,
                       3, depth);
     Write_PY_Slope_Angle_Lines(m);

@@ -153,17 +153,12 @@ struct Soft_Clay_Criterion {
     const bool us = m.IUNITS != i_Units_SI;
     const bool cycles = m.NumCycles >= 2.0;
     const std::string& depth = m.UnitLabelDepth;
-    Write_String(m, "");
-    Write_String(m, "");
-    Write_String(m, cycles ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                           : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
-    Write_String(m, "");
-    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Block_Start(m,
+                         cycles
+                             ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                             : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+                         e.layer, 12);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface", Report_Depth(m, e.x), 12,
                       3, depth);
     Write_PY_Slope_Angle_Lines(m);

@@ -228,18 +228,12 @@ struct Stiff_Clay_Free_Water_Criterion {
     const std::string& depth = m.UnitLabelDepth;
     const std::string& force_per_length = m.UnitLabelForcePerLength;
     const double stress = us ? 144.0 : 1.0;
-    Write_String(m, "");
-    Write_String(m, "");
-    Write_String(m, cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                           : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
-    Write_String(m, "");
-    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head",
-                      Report_Depth(m, m.HeadAboveGround + e.x0), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Block_Start(
+        m,
+        cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+               : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
+        e.layer, 12);
+    Write_PY_Depth_Lines(m, e.layer, m.HeadAboveGround + e.x0, e.x0);
     Write_Label_Value(m, cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                       Report_Depth(m, e.x), 12, 3, depth);
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);

@@ -100,13 +100,11 @@ struct Stiff_Clay_No_Free_Water_Criterion {
     const bool cyclic = m.b_Cyclic;
     const std::string& depth = m.UnitLabelDepth;
     const std::string& force_per_length = m.UnitLabelForcePerLength;
-    Write_String(m, "");
-    Write_String(m, "");
-    Write_String(m, cyclic
-                        ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-                        : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
-    Write_String(m, "");
-    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
+    Write_PY_Block_Start(
+        m,
+        cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+               : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water",
+        e.layer, 12);
     Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
     Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
                       depth);

@@ -127,11 +127,7 @@ struct Stiff_Clay_No_Free_Water_K_Criterion {
     Write_String(m, "with Option of Defining Initial k");
     Write_String(m, "");
     Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                       Report_Depth(m, e.x), 12, 3, depth);
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);

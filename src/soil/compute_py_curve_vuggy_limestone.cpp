@@ -67,17 +67,8 @@ struct Vuggy_Limestone_Criterion {
   }
 
   void Write_Report_Block(Model& m, const PY_Entry& e) const {
-    const std::string& depth = m.UnitLabelDepth;
-    Write_String(m, "");
-    Write_String(m, "");
-    Write_String(m, "p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
-    Write_String(m, "");
-    Write_Label_Int(m, "Soil Layer Number", e.layer, 12);
-    Write_Label_Value(m, "Depth of top of Layer " + Format_I0(e.layer) + " below pile head",
-                      Report_Depth(m, m.XLayerTop[e.layer]), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, e.x_v), 12, 3, depth);
-    Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, e.x0), 12, 3,
-                      depth);
+    Write_PY_Block_Start(m, "p-y Curve for Vuggy Limestone (Strong Rock) Criteria", e.layer, 12);
+    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
     Write_Label_Value(m, "Uniaxial compressive strength", qu, 12, 3, m.UnitLabelStress);
     Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);

@@ -37,6 +37,23 @@ void Write_Label_Int(Model& m, std::string_view label, int n, int w) {
   Write_String(m, line);
 }
 
+void Write_PY_Block_Start(Model& m, std::string_view title, int layer, int layer_width) {
+  Write_String(m, "");
+  Write_String(m, "");
+  Write_String(m, title);
+  Write_String(m, "");
+  Write_Label_Int(m, "Soil Layer Number", layer, layer_width);
+}
+
+void Write_PY_Depth_Lines(Model& m, int layer, double x_v, double x0) {
+  const std::string& depth = m.UnitLabelDepth;
+  Write_Label_Value(m, "Depth of top of Layer " + Format_I0(layer) + " below pile head",
+                    Report_Depth(m, m.XLayerTop[layer]), 12, 3, depth);
+  Write_Label_Value(m, "Depth of p-y curve below pile head", Report_Depth(m, x_v), 12, 3, depth);
+  Write_Label_Value(m, "Depth of p-y curve below ground surface", Report_Depth(m, x0), 12, 3,
+                    depth);
+}
+
 double Report_Depth(const Model& m, double x) { return m.IUNITS == i_Units_SI ? x : x / 12.0; }
 
 double Report_Width_Small(const Model& m, double b) {

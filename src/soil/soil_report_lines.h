@@ -21,6 +21,14 @@ void Write_Label_Value_ES(Model& m, std::string_view label, double x, int w, int
 // label, "= ", n as Iw.
 void Write_Label_Int(Model& m, std::string_view label, int n, int w);
 
+// The start of a printed p-y curve's block: two empty lines, the title, an
+// empty line and "Soil Layer Number" as I`layer_width`.
+void Write_PY_Block_Start(Model& m, std::string_view title, int layer, int layer_width);
+// The depth lines of a printed p-y curve's block: the top of the layer below
+// the pile head, the curve below the pile head (x_v) and below the ground
+// surface (x0), F12.3 in the report's depth unit.
+void Write_PY_Depth_Lines(Model& m, int layer, double x_v, double x0);
+
 // A depth as printed: feet in US customary runs (value / 12), meters in SI runs.
 double Report_Depth(const Model& m, double x);
 // A pile width as most criteria print it: inches, or millimeters in SI runs.
