@@ -10,6 +10,7 @@
 #include "soil/averages_above_depth.h"
 #include "soil/fn_k_api_sand_default.h"
 #include "soil/py_criterion_frame.h"
+#include "soil/sand_subgrade_k_at_depth.h"
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 
@@ -70,22 +71,6 @@ struct API_Sand_Criterion {
   bool default_k = false;
   double C1 = 0.0, C2 = 0.0, C3 = 0.0, pus = 0.0, pud = 0.0, pu = 0.0, A = 0.0;
 
-  void Subgrade_Modulus(Model& m, const PY_Entry& e) {
-    const int i = e.layer;
-    default_k = false;
-    if (m.SubgradeKTop[i] <= 0.0) {
-      m.SubgradeKTop[i] = 0.0;
-      m.SubgradeKBottom[i] = 0.0;
-      default_k = true;
-    }
-    k = m.SubgradeKTop[i];
-    const double t = m.XLayerBottom[i] - m.XLayerTop[i];
-    // A layer of zero thickness has no slope to follow: its top value.
-    if (m.SubgradeKBottom[i] != m.SubgradeKTop[i] && t != 0.0) {
-      k += (e.x_v - m.XLayerTop[i]) * (m.SubgradeKBottom[i] - m.SubgradeKTop[i]) / t;
-    }
-  }
-
   // k := the default where no modulus is given; false when that failed.
   bool Default_K_Where_Zero(Model& m, double x) {
     if (k != 0.0) return true;
@@ -104,7 +89,7 @@ struct API_Sand_Criterion {
     if (!PY_Multipliers(m, e)) return false;
 
     if (phi < 20.0 || phi > 48.0) Add_Warning(m, -303);
-    Subgrade_Modulus(m, e);
+    k = Sand_Subgrade_K_At_Depth(m, e.layer, e.x_v, default_k);
     if ((phi < 29.0 || phi > 41.0) && default_k) Add_Warning(m, -3030);
     if (e.n > m.CurFirstNode && phi_r < 1e-10) {
       Raise_Zero_Friction_Angle(m, e.layer);

@@ -13,6 +13,7 @@
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 #include "soil/strength_at_depth.h"
+#include "soil/linear_in_depth.h"
 
 namespace tarvo {
 
@@ -153,7 +154,9 @@ struct Cemented_Silt_Criterion {
       const double bottom = m.SubgradeKBottom[L];
       const double span = m.XLayerBottom[L] - m.XLayerTop[L];
       k = top;
-      if (top != bottom && span != 0.0) k = top + (e.x_v - m.XLayerTop[L]) * (bottom - top) / span;
+      if (top != bottom && span != 0.0) {
+        k = Linear_In_Depth(e.x_v, m.XLayerTop[L], m.XLayerBottom[L], top, bottom);
+      }
     }
     const double alpha = phr / 2.0;
     const double theta = m.EffectiveSlopeAngle;

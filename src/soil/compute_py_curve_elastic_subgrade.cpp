@@ -6,6 +6,7 @@
 #include "engine/report_writers.h"
 #include "soil/py_criterion_frame.h"
 #include "soil/soil_report_lines.h"
+#include "soil/linear_in_depth.h"
 
 namespace tarvo {
 
@@ -24,7 +25,8 @@ struct Elastic_Subgrade_Criterion {
     k = m.ElasticSubgradeK[top];
     // A layer of zero thickness has no slope to follow: its top value.
     if (t != 0.0) {
-      k += (e.x_v - m.XLayerPoint[top]) * (m.ElasticSubgradeK[bottom] - m.ElasticSubgradeK[top]) / t;
+      k = Linear_In_Depth(e.x_v, m.XLayerPoint[top], m.XLayerPoint[bottom], k,
+                          m.ElasticSubgradeK[bottom]);
     }
     if (!PY_Multipliers(m, e)) return false;
     return PY_Width(m, e);

@@ -10,6 +10,7 @@
 #include "soil/py_criterion_frame.h"
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
+#include "soil/linear_in_depth.h"
 
 namespace tarvo {
 
@@ -67,7 +68,7 @@ struct Hybrid_Liquefied_Sand_Criterion {
     const double t = m.XLayerBottom[i] - m.XLayerTop[i];
     // A layer of zero thickness has no slope to follow: its top value.
     if (t == 0.0) return top;
-    return top + (x_v - m.XLayerTop[i]) * (bottom - top) / t;
+    return Linear_In_Depth(x_v, m.XLayerTop[i], m.XLayerBottom[i], top, bottom);
   }
 
   // Residual strength from the corrected blow count, in the run's units.

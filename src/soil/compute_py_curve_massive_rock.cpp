@@ -15,6 +15,7 @@
 #include "soil/py_criterion_frame.h"
 #include "soil/soil_report_lines.h"
 #include "soil/strength_at_depth.h"
+#include "soil/linear_in_depth.h"
 
 namespace tarvo {
 
@@ -109,10 +110,6 @@ void Raise_Value_Error(Model& m, int n, std::string_view text, int layer, std::s
   Raise_Massive_Rock_Error(m, n, block, block);
 }
 
-double Along_Points(double x, double t, double u, double at_t, double at_u) {
-  return at_t + (x - t) * (at_u - at_t) / (u - t);
-}
-
 struct Massive_Rock_Criterion {
   static constexpr int kDirections = 1;
   static constexpr bool kSoilMovementLoad = false;
@@ -188,7 +185,7 @@ struct Massive_Rock_Criterion {
     const double t = m.XLayerPoint[top];
     const double u = m.XLayerPoint[bottom];
     if (!Check_Depth(m, 83, "Poisson's ratio", L, t, u, e.x_v)) return false;
-    nu = Along_Points(e.x_v, t, u, m.PoissonRatio[top], m.PoissonRatio[bottom]);
+    nu = Linear_In_Depth(e.x_v, t, u, m.PoissonRatio[top], m.PoissonRatio[bottom]);
     if (nu <= 0.0) {
       Raise_Value_Error(m, 85,
                         "The interpolated value for Poisson's ratio is less than or equal to zero for layer ",
@@ -204,7 +201,7 @@ struct Massive_Rock_Criterion {
     Ei = fn_MassRock_Prop_at_Depth_X(m, L, e.x_v);
     if (m.i_Error_Code != 0) return false;
     if (!Check_Depth(m, 87, "rock mass modulus", L, t, u, e.x_v)) return false;
-    Em_in = Along_Points(e.x_v, t, u, m.RockMassModulus[top], m.RockMassModulus[bottom]);
+    Em_in = Linear_In_Depth(e.x_v, t, u, m.RockMassModulus[top], m.RockMassModulus[bottom]);
     if (Em_in < 0.0) {
       Raise_Value_Error(m, 89, "The interpolated value for rock mass modulus is less than zero for layer ",
                         L, "Interpolated value of rock mass modulus = ", Em_in);

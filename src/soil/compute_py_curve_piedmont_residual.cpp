@@ -6,6 +6,7 @@
 #include "engine/fortran_fields.h"
 #include "engine/report_writers.h"
 #include "soil/py_criterion_frame.h"
+#include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 
 namespace tarvo {
@@ -14,15 +15,6 @@ namespace {
 
 constexpr double kKPaPerPsi = 6.894757293168;
 constexpr double kMeterPerInch = 0.0254;
-
-// The test's value at x_v, linear between the layer's top and bottom points.
-double Field_Value(const Model& m, const Arr1<double, kMaxLayerPoints>& v, int layer, double x_v) {
-  const int top = 2 * layer - 1;
-  const int bottom = 2 * layer;
-  const double t = m.XLayerPoint[bottom] - m.XLayerPoint[top];
-  if (t == 0.0) return v[top];  // a layer of zero thickness: its top value
-  return v[top] + (x_v - m.XLayerPoint[top]) / t * (v[bottom] - v[top]);
-}
 
 struct Piedmont_Residual_Criterion {
   static constexpr int kDirections = 1;
@@ -43,19 +35,19 @@ struct Piedmont_Residual_Criterion {
     const bool si = m.IUNITS == i_Units_SI;
     switch (test) {
       case 1:
-        v = Field_Value(m, m.SPTBlowcount, e.layer, e.x_v);
+        v = fn_Layer_Value_at_Depth_X(m, m.SPTBlowcount, e.layer, e.x_v);
         Esi = si ? v * 151.684660449696 / kMeterPerInch : 22.0 * v;
         break;
       case 2:
-        v = Field_Value(m, m.ConeTipResistance, e.layer, e.x_v);
+        v = fn_Layer_Value_at_Depth_X(m, m.ConeTipResistance, e.layer, e.x_v);
         Esi = si ? v * 0.813581360593824 / kMeterPerInch : 0.813581360593824 * v;
         break;
       case 3:
-        v = Field_Value(m, m.DilatometerModulus, e.layer, e.x_v);
+        v = fn_Layer_Value_at_Depth_X(m, m.DilatometerModulus, e.layer, e.x_v);
         Esi = si ? (v / kKPaPerPsi) * 0.52400155404 / kMeterPerInch : 0.076 * v;
         break;
       case 4:
-        v = Field_Value(m, m.PressuremeterModulus, e.layer, e.x_v);
+        v = fn_Layer_Value_at_Depth_X(m, m.PressuremeterModulus, e.layer, e.x_v);
         Esi = si ? (v / kKPaPerPsi) * 1.6202679631499999 / kMeterPerInch : 0.235 * v;
         break;
       default:  // an unknown test offers no resistance

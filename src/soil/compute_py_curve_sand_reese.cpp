@@ -11,6 +11,7 @@
 #include "soil/fn_interp_table10.h"
 #include "soil/fn_k_api_sand_default.h"
 #include "soil/py_criterion_frame.h"
+#include "soil/sand_subgrade_k_at_depth.h"
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 
@@ -82,25 +83,6 @@ struct Reese_Sand_Criterion {
   double yk = 0.0, pk = 0.0, kx = 0.0;
   int type = 0;  // 1 normal, 2 tri-linear, 3 bi-linear, 0 none of them
 
-  // The layer's subgrade modulus at x_v; the default flag when none is given.
-  void Subgrade_Modulus(Model& m, const PY_Entry& e) {
-    const int i = e.layer;
-    default_k = false;
-    if (m.SubgradeKTop[i] <= 0.0) {
-      m.SubgradeKTop[i] = 0.0;
-      m.SubgradeKBottom[i] = 0.0;
-      k = 0.0;
-      default_k = true;
-      return;
-    }
-    k = m.SubgradeKTop[i];
-    const double t = m.XLayerBottom[i] - m.XLayerTop[i];
-    // A layer of zero thickness has no slope to follow: its top value.
-    if (m.SubgradeKBottom[i] != m.SubgradeKTop[i] && t != 0.0) {
-      k += (e.x_v - m.XLayerTop[i]) * (m.SubgradeKBottom[i] - m.SubgradeKTop[i]) / t;
-    }
-  }
-
   bool Evaluate(Model& m, PY_Entry& e) {
     if (!PY_Width(m, e)) return false;
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
@@ -109,7 +91,7 @@ struct Reese_Sand_Criterion {
     if (m.i_Error_Code != 0) return false;
     phi_r = phi * kPi / 180.0;
     if (!PY_Multipliers(m, e)) return false;
-    Subgrade_Modulus(m, e);
+    k = Sand_Subgrade_K_At_Depth(m, e.layer, e.x_v, default_k);
     if (default_k) {
       k = fn_k_API_Sand_Default(m, phi_r, gamma, m.IUNITS);
       if (m.i_Error_Code != 0) return false;

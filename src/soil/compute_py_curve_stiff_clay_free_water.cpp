@@ -14,6 +14,7 @@
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 #include "soil/strength_at_depth.h"
+#include "soil/linear_in_depth.h"
 
 namespace tarvo {
 
@@ -64,7 +65,9 @@ double Subgrade_K(Model& m, int layer, double x_v, double c) {
   double k = top;
   const double t = m.XLayerBottom[layer] - m.XLayerTop[layer];
   // A layer of zero thickness has no slope to follow: its top value.
-  if (top != bottom && t != 0.0) k = top + (x_v - m.XLayerTop[layer]) * (bottom - top) / t;
+  if (top != bottom && t != 0.0) {
+    k = Linear_In_Depth(x_v, m.XLayerTop[layer], m.XLayerBottom[layer], top, bottom);
+  }
   if (top <= 0.0) {
     const int cls = Strength_Class(m.IUNITS, c);
     if (cls >= 0) k = kDefaultK[m.IUNITS == i_Units_SI ? 1 : 0][m.b_Cyclic ? 1 : 0][cls];

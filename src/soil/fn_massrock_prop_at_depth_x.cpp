@@ -1,5 +1,7 @@
 #include "soil/fn_massrock_prop_at_depth_x.h"
 
+#include "soil/linear_in_depth.h"
+
 namespace tarvo {
 
 double fn_MassRock_Prop_at_Depth_X(Model& m, const int& layer, const double& X) {
@@ -11,8 +13,8 @@ double fn_MassRock_Prop_at_Depth_X(Model& m, const int& layer, const double& X) 
     m.i_Error_Code = 99;
     return 0.0;
   }
-  return m.IntactRockModulus[top] +
-         (X - m.XLayerPoint[top]) * (m.IntactRockModulus[bottom] - m.IntactRockModulus[top]) / span;
+  return Linear_In_Depth(X, m.XLayerPoint[top], m.XLayerPoint[bottom], m.IntactRockModulus[top],
+                         m.IntactRockModulus[bottom]);
 }
 
 }  // namespace tarvo

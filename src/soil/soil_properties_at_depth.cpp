@@ -101,15 +101,19 @@ double fn_E50_at_Depth_X(const Model& m, double X) {
   return Value_Near_Point(m, m.Epsilon50, J, X, Boundary_Rule::kE50);
 }
 
-double fn_qc_at_Depth_X(const Model& m, int i, int units, double X) {
-  (void)units;
+double fn_Layer_Value_at_Depth_X(const Model& m, const Arr1<double, kMaxLayerPoints>& v, int i,
+                                 double X) {
   if (i < 1 || i > kMaxSoilLayers) return 0.0;
   const int top = 2 * i - 1;
   const int bottom = 2 * i;
   const double t = m.XLayerPoint[bottom] - m.XLayerPoint[top];
-  if (t == 0.0) return m.ConeTipResistance[top];
-  return m.ConeTipResistance[top] +
-         (X - m.XLayerPoint[top]) / t * (m.ConeTipResistance[bottom] - m.ConeTipResistance[top]);
+  if (t == 0.0) return v[top];
+  return v[top] + (X - m.XLayerPoint[top]) / t * (v[bottom] - v[top]);
+}
+
+double fn_qc_at_Depth_X(const Model& m, int i, int units, double X) {
+  (void)units;
+  return fn_Layer_Value_at_Depth_X(m, m.ConeTipResistance, i, X);
 }
 
 }  // namespace tarvo

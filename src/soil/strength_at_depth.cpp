@@ -8,6 +8,7 @@
 #include "soil/layer_point_count.h"
 #include "soil/soil_report_lines.h"
 #include "soil/soil_type_code.h"
+#include "soil/linear_in_depth.h"
 
 namespace tarvo {
 
@@ -240,7 +241,7 @@ double Strength_At_Depth(Model& m, double X, bool rock) {
       Raise_Zero_Thickness_Span(m, X, rock);
       return 0.0;
     }
-    return v[J - 1] + (X - m.XLayerPoint[J - 1]) * (v[J] - v[J - 1]) / t;
+    return Linear_In_Depth(X, m.XLayerPoint[J - 1], m.XLayerPoint[J], v[J - 1], v[J]);
   }
 
   const int ktop = Upper_Layer_At(m, X);
