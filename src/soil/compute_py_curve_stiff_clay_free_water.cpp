@@ -14,7 +14,7 @@
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 #include "soil/strength_at_depth.h"
-#include "soil/linear_in_depth.h"
+#include "soil/stiff_clay_subgrade_k.h"
 
 namespace tarvo {
 
@@ -34,46 +34,16 @@ void Raise_Zero_Cohesion(Model& m) {
   Set_Error_Code(m, "INP00014", 114);
 }
 
-// Strength class of c: 0 below 1,000 psf, 1 below 2,000, 2 below 4,000, 3 from
-// 4,000 psf on; -1 when c is not a number.
-int Strength_Class(int units, double c) {
-  const bool si = units == i_Units_SI;
-  const double b1 = si ? 47.88025898033334 : 6.944444444444445;
-  const double b2 = si ? 95.76051796066668 : 13.88888888888889;
-  const double b3 = si ? 191.52103592133335 : 27.77777777777778;
-  if (c < b1) return 0;
-  if (c < b2) return 1;
-  if (c < b3) return 2;
-  if (c >= b3) return 3;
-  return -1;
-}
-
-constexpr double kDefaultK[2][2][4] = {
-    // US customary, pci: static, cyclic.
-    {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}},
-    // SI, kN/m3: static, cyclic.
-    {{67861.775, 135723.55, 271447.1, 542894.2}, {27144.71, 54289.42, 108578.84, 217157.68}},
+// Strength classes below 1,000, 2,000 and 4,000 psf, and from 4,000 psf on.
+constexpr Stiff_Clay_Default_K kDefaultK = {
+    {{6.944444444444445, 13.88888888888889, 27.77777777777778},
+     {47.88025898033334, 95.76051796066668, 191.52103592133335}},
+    {// US customary, pci: static, cyclic.
+     {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}},
+     // SI, kN/m3: static, cyclic.
+     {{67861.775, 135723.55, 271447.1, 542894.2}, {27144.71, 54289.42, 108578.84, 217157.68}}},
 };
 constexpr double kDefaultE50[4] = {0.011, 0.007, 0.005, 0.004};
-
-// The layer's subgrade modulus at x_v; a missing bottom value takes the top one
-// in the layer table for the rest of the run.
-double Subgrade_K(Model& m, int layer, double x_v, double c) {
-  if (m.SubgradeKBottom[layer] <= 0.0) m.SubgradeKBottom[layer] = m.SubgradeKTop[layer];
-  const double top = m.SubgradeKTop[layer];
-  const double bottom = m.SubgradeKBottom[layer];
-  double k = top;
-  const double t = m.XLayerBottom[layer] - m.XLayerTop[layer];
-  // A layer of zero thickness has no slope to follow: its top value.
-  if (top != bottom && t != 0.0) {
-    k = Linear_In_Depth(x_v, m.XLayerTop[layer], m.XLayerBottom[layer], top, bottom);
-  }
-  if (top <= 0.0) {
-    const int cls = Strength_Class(m.IUNITS, c);
-    if (cls >= 0) k = kDefaultK[m.IUNITS == i_Units_SI ? 1 : 0][m.b_Cyclic ? 1 : 0][cls];
-  }
-  return k;
-}
 
 struct Stiff_Clay_Free_Water_Criterion {
   static constexpr int kDirections = 2;
@@ -130,10 +100,10 @@ struct Stiff_Clay_Free_Water_Criterion {
     }
     c_prev = c;
     have_previous = true;
-    k = Subgrade_K(m, e.layer, e.x_v, c);
+    k = Stiff_Clay_Subgrade_K(m, e.layer, e.x_v, c, kDefaultK);
     e50 = fn_E50_at_Depth_X(m, e.x_v);
     if (e50 <= 0.0) {
-      const int cls = Strength_Class(m.IUNITS, c);
+      const int cls = Stiff_Clay_Strength_Class(kDefaultK, m.IUNITS, c);
       if (cls >= 0) e50 = kDefaultE50[cls];
     }
 

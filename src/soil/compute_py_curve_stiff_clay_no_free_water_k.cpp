@@ -10,6 +10,7 @@
 #include "soil/py_criterion_frame.h"
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
+#include "soil/stiff_clay_subgrade_k.h"
 #include "soil/stiff_clay_no_free_water_curve.h"
 #include "soil/strength_at_depth.h"
 
@@ -26,32 +27,15 @@ void Raise_Zero_Cohesion(Model& m) {
   Set_Error_Code(m, "INP00013", 113);
 }
 
-constexpr double kDefaultK[2][2][4] = {
-    // US customary, pci: static, cyclic.
-    {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}},
-    // SI, kN/m3: static, cyclic.
-    {{67861.8, 135723.6, 271447.2, 542894.4}, {27144.71, 54289.4, 108578.9, 217157.7}},
+// Strength classes below 1,000, 2,000 and 4,000 psf, and from 4,000 psf on.
+constexpr Stiff_Clay_Default_K kDefaultK = {
+    {{6.944444444444445, 13.88888888888889, 27.77777777777778},
+     {47.88025694, 95.76051388, 191.5210278}},
+    {// US customary, pci: static, cyclic.
+     {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}},
+     // SI, kN/m3: static, cyclic.
+     {{67861.8, 135723.6, 271447.2, 542894.4}, {27144.71, 54289.4, 108578.9, 217157.7}}},
 };
-
-// The layer's subgrade modulus at x_v; a missing bottom value takes the top one
-// in the layer table for the rest of the run.
-double Subgrade_K(Model& m, int layer, double x_v, double c) {
-  if (m.SubgradeKBottom[layer] <= 0.0) m.SubgradeKBottom[layer] = m.SubgradeKTop[layer];
-  const double top = m.SubgradeKTop[layer];
-  const double bottom = m.SubgradeKBottom[layer];
-  double k = top;
-  const double t = m.XLayerBottom[layer] - m.XLayerTop[layer];
-  // A layer of zero thickness has no slope to follow: its top value.
-  if (top != bottom && t != 0.0) k = top + (x_v - m.XLayerTop[layer]) * (bottom - top) / t;
-  if (top > 0.0) return k;
-  const bool si = m.IUNITS == i_Units_SI;
-  const auto& table = kDefaultK[si ? 1 : 0][m.b_Cyclic ? 1 : 0];
-  if (c < (si ? 47.88025694 : 6.944444444444445)) return table[0];
-  if (c < (si ? 95.76051388 : 13.88888888888889)) return table[1];
-  if (c < (si ? 191.5210278 : 27.77777777777778)) return table[2];
-  if (c >= (si ? 191.5210278 : 27.77777777777778)) return table[3];
-  return k;
-}
 
 struct Stiff_Clay_No_Free_Water_K_Criterion {
   static constexpr int kDirections = 2;
@@ -93,7 +77,7 @@ struct Stiff_Clay_No_Free_Water_K_Criterion {
     }
     if (e50 <= 0.0) e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, e50);
     e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
-    k_py = Subgrade_K(m, e.layer, e.x_v, c);
+    k_py = Stiff_Clay_Subgrade_K(m, e.layer, e.x_v, c, kDefaultK);
     f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay);
     k = Build_Stiff_Clay_No_Free_Water_Curve(e.b, c, gamma, e50, e.x, m.EffectiveSlopeAngle, f.F,
                                              m.b_Cyclic, m.NumCycles);
