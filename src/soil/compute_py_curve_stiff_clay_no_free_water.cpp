@@ -30,17 +30,12 @@ void Raise_Zero_Cohesion(Model& m) {
   Set_Error_Code(m, "INP00013", 113);
 }
 
-struct Stiff_Clay_No_Free_Water_Criterion {
+struct Stiff_Clay_No_Free_Water_Criterion : Stiff_Clay_No_Free_Water_Entry {
   static constexpr int kDirections = 2;
   static constexpr bool kSoilMovementLoad = true;
 
-  double c = 0.0;
-  double gamma = 0.0;
-  double e50 = 0.0;
   double y_s = 0.0;  // below this deflection the node takes K0
   double K0 = 0.0;
-  Clay_Slope_Factors f;
-  Stiff_Clay_No_Free_Water_Curve k;
 
   bool Begin_Call(Model& m) {
     m.NumCycles = std::max(1.0, m.NumCycles);
@@ -48,32 +43,7 @@ struct Stiff_Clay_No_Free_Water_Criterion {
   }
 
   bool Evaluate(Model& m, PY_Entry& e) {
-    if (!PY_Multipliers(m, e)) return false;
-    if (!PY_Width(m, e)) return false;
-    c = fn_c(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    const bool at_interface = m.b_AtInterface;
-    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    e50 = fn_E50_at_Depth_X(m, e.x_v);
-    if (e.n > m.CurFirstNode && c < 1e-10) {
-      Raise_Zero_Cohesion(m);
-      return false;
-    }
-    if (!at_interface) {
-      if (m.IUNITS == i_Units_SI) {
-        if (c < 23.94) Add_Warning(m, -3063);
-        if (c > 383.04) Add_Warning(m, -3064);
-      } else {
-        if (c < 3.4722222222222223) Add_Warning(m, -3061);
-        if (c > 55.55555555555556) Add_Warning(m, -3062);
-      }
-    }
-    if (e50 <= 0.0) e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, e50);
-    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
-    f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay);
-    k = Build_Stiff_Clay_No_Free_Water_Curve(e.b, c, gamma, e50, e.x, m.EffectiveSlopeAngle, f.F,
-                                             m.b_Cyclic, m.NumCycles);
+    if (!Evaluate_Stiff_Clay_No_Free_Water(m, e, -3060, Raise_Zero_Cohesion, *this)) return false;
     // The static curve's secant at y_s, multiplied curve included.
     y_s = 2e-5 * e.b;
     K0 = k.y50 > 0.0 && y_s > 0.0

@@ -37,16 +37,11 @@ constexpr Stiff_Clay_Default_K kDefaultK = {
      {{67861.8, 135723.6, 271447.2, 542894.4}, {27144.71, 54289.4, 108578.9, 217157.7}}},
 };
 
-struct Stiff_Clay_No_Free_Water_K_Criterion {
+struct Stiff_Clay_No_Free_Water_K_Criterion : Stiff_Clay_No_Free_Water_Entry {
   static constexpr int kDirections = 2;
   static constexpr bool kSoilMovementLoad = true;
 
-  double c = 0.0;
-  double gamma = 0.0;
-  double e50 = 0.0;
   double k_py = 0.0;
-  Clay_Slope_Factors f;
-  Stiff_Clay_No_Free_Water_Curve k;
 
   bool Begin_Call(Model& m) {
     if (m.NumCycles == 0.0) m.NumCycles = 1.0;
@@ -54,33 +49,9 @@ struct Stiff_Clay_No_Free_Water_K_Criterion {
   }
 
   bool Evaluate(Model& m, PY_Entry& e) {
-    if (!PY_Multipliers(m, e)) return false;
-    if (!PY_Width(m, e)) return false;
-    c = fn_c(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    const bool at_interface = m.b_AtInterface;
-    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    e50 = fn_E50_at_Depth_X(m, e.x_v);
-    if (e.n > m.CurFirstNode && c < 1e-10) {
-      Raise_Zero_Cohesion(m);
-      return false;
-    }
-    if (!at_interface) {
-      if (m.IUNITS == i_Units_SI) {
-        if (c < 23.94) Add_Warning(m, -3263);
-        if (c > 383.04) Add_Warning(m, -3264);
-      } else {
-        if (c < 3.4722222222222223) Add_Warning(m, -3261);
-        if (c > 55.55555555555556) Add_Warning(m, -3262);
-      }
-    }
-    if (e50 <= 0.0) e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, e50);
-    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
+    if (!Evaluate_Stiff_Clay_No_Free_Water(m, e, -3260, Raise_Zero_Cohesion, *this)) return false;
+    // The layer's modulus does not enter the curve: taken once the curve is built.
     k_py = Stiff_Clay_Subgrade_K(m, e.layer, e.x_v, c, kDefaultK);
-    f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay);
-    k = Build_Stiff_Clay_No_Free_Water_Curve(e.b, c, gamma, e50, e.x, m.EffectiveSlopeAngle, f.F,
-                                             m.b_Cyclic, m.NumCycles);
     k.initial_line = true;
     k.E0 = k_py * e.x0;  // the physical depth, not the equivalent one
     return true;

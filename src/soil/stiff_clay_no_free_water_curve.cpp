@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/errors.h"
+#include "soil/averages_above_depth.h"
+#include "soil/soil_properties_at_depth.h"
+#include "soil/strength_at_depth.h"
+
 namespace tarvo {
 
 double Stiff_Clay_No_Free_Water_Curve::P(double u) const {
@@ -54,6 +59,39 @@ void Fill_Stiff_Clay_No_Free_Water_Grid(double y50, double N, PY_Grid& y) {
     y[i] = y50 * t * t * t * t * M;
   }
   y[17] = 1.25 * M * y50;
+}
+
+bool Evaluate_Stiff_Clay_No_Free_Water(Model& m, PY_Entry& e, int warning_base,
+                                       void (*raise_zero_cohesion)(Model&),
+                                       Stiff_Clay_No_Free_Water_Entry& v) {
+  if (!PY_Multipliers(m, e)) return false;
+  if (!PY_Width(m, e)) return false;
+  v.c = fn_c(m, e.x_v);
+  if (m.i_Error_Code != 0) return false;
+  const bool at_interface = m.b_AtInterface;
+  v.gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+  if (m.i_Error_Code != 0) return false;
+  v.e50 = fn_E50_at_Depth_X(m, e.x_v);
+  const double c = v.c;
+  if (e.n > m.CurFirstNode && c < 1e-10) {
+    raise_zero_cohesion(m);
+    return false;
+  }
+  if (!at_interface) {
+    if (m.IUNITS == i_Units_SI) {
+      if (c < 23.94) Add_Warning(m, warning_base - 3);
+      if (c > 383.04) Add_Warning(m, warning_base - 4);
+    } else {
+      if (c < 3.4722222222222223) Add_Warning(m, warning_base - 1);
+      if (c > 55.55555555555556) Add_Warning(m, warning_base - 2);
+    }
+  }
+  if (v.e50 <= 0.0) v.e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, v.e50);
+  e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
+  v.f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay);
+  v.k = Build_Stiff_Clay_No_Free_Water_Curve(e.b, c, v.gamma, v.e50, e.x, m.EffectiveSlopeAngle,
+                                             v.f.F, m.b_Cyclic, m.NumCycles);
+  return true;
 }
 
 }  // namespace tarvo

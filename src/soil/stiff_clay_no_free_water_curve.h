@@ -38,4 +38,24 @@ double Stiff_Clay_No_Free_Water_Default_E50(int units, double c, double e50);
 // with M = 16 + 9.6 log10 N.
 void Fill_Stiff_Clay_No_Free_Water_Grid(double y50, double N, PY_Grid& y);
 
+// What both criteria without free water know of an entry once it is evaluated.
+struct Stiff_Clay_No_Free_Water_Entry {
+  double c = 0.0;
+  double gamma = 0.0;
+  double e50 = 0.0;
+  Clay_Slope_Factors f;
+  Stiff_Clay_No_Free_Water_Curve k;
+};
+
+// Evaluates entry e alike for both criteria: multipliers, width, c, the average
+// effective unit weight, e50 (its default when not positive), the equivalent
+// depth e.x, the slope factors and the curve. A zero cohesion below the call's
+// first entry is reported by raise_zero_cohesion; away from a layer interface
+// a c outside the usual range adds warning warning_base - 1 (US customary, too
+// low), - 2 (too high), - 3 (SI, too low) or - 4 (too high). False when an
+// error was recorded.
+bool Evaluate_Stiff_Clay_No_Free_Water(Model& m, PY_Entry& e, int warning_base,
+                                       void (*raise_zero_cohesion)(Model&),
+                                       Stiff_Clay_No_Free_Water_Entry& v);
+
 }  // namespace tarvo
