@@ -49,6 +49,42 @@ void Thrust_Count_Record(Model& m, int count, const char* label) {
   Write_Plot_Record(m, values, label);
 }
 
+// The report line that counts the thrusts, an empty line and the plot record
+// of `count`.
+void Write_Thrust_Count(Model& m, const std::string& line, int count, const char* label) {
+  Write_String(m, line);
+  Write_Line_End(m);
+  Thrust_Count_Record(m, count, label);
+}
+
+// The texts of one thrust limit's runtime error: the problem line around the
+// load case number, and the labels of the load and capacity lines.
+struct Thrust_Limit_Error {
+  int n;
+  const char* problem_start;
+  const char* problem_end;
+  const char* load_label;
+  const char* capacity_label;
+};
+
+// Refuses the first of thrusts 1..n above the compression capacity pc or below
+// the tension capacity pt; false once its error was written.
+bool Check_Thrusts_Within_Capacities(Model& m, int n, double pc, double pt,
+                                     const Thrust_Limit_Error& compression,
+                                     const Thrust_Limit_Error& tension) {
+  for (int t = 1; t <= n; ++t) {
+    const double p = m.MPhiThrust[t];
+    const Thrust_Limit_Error* e = p > pc ? &compression : p < pt ? &tension : nullptr;
+    if (e == nullptr) continue;
+    Thrust_Error(m, e->n, e->problem_start + Format_I0(t) + e->problem_end,
+                 e->load_label + Force_Field(m, p),
+                 e->capacity_label + Force_Field(m, e == &compression ? pc : pt),
+                 kStrengthenSection);
+    return false;
+  }
+  return true;
+}
+
 // The thrust list of the run, checked against the capacities; false on error.
 bool Set_Thrust_List(Model& m) {
   const double pc = m.AxialCompressionCapacity;
@@ -78,34 +114,27 @@ bool Set_Thrust_List(Model& m) {
     Write_String(m, "Input Axial Thrust Forces:");
     Write_String(m, "--------------------------");
     Write_Line_End(m);
-    Write_String(m, "Number of Axial Thrust Force Values Determined from Input Data = " + Format_I0(n));
-    Write_Line_End(m);
-    Thrust_Count_Record(m, n, "Line 3d : Number of axial thrusts for EI-only computations");
+    Write_Thrust_Count(m,
+                       "Number of Axial Thrust Force Values Determined from Input Data = " + Format_I0(n),
+                       n, "Line 3d : Number of axial thrusts for EI-only computations");
   } else if (m.i_Analysis_Type == i_Analysis_With_EI && m.b_UseLRFD) {
-    for (int t = 1; t <= n; ++t) {
-      const double p = m.MPhiThrust[t];
-      if (p > pc) {
-        Thrust_Error(m, 26,
-                     "Problem:  The axial thrust loading for LRFD load case no. " + Format_I0(t) +
-                         " exceeds the nominal axial compression capacity.",
-                     "          Factored axial thrust loading      = " + Force_Field(m, p),
-                     "          Nominal axial compression capacity = " + Force_Field(m, pc), kStrengthenSection);
-        return false;
-      }
-      if (p < pt) {
-        Thrust_Error(m, 27,
-                     "Problem:  The axial thrust load for LRFD load case no. " + Format_I0(t) +
-                         " exceeds the nominal axial tension capacity.",
-                     "          Factored axial thrust load     = " + Force_Field(m, p),
-                     "          Nominal axial tensile capacity = " + Force_Field(m, pt), kStrengthenSection);
-        return false;
-      }
+    if (!Check_Thrusts_Within_Capacities(
+            m, n, pc, pt,
+            {26, "Problem:  The axial thrust loading for LRFD load case no. ",
+             " exceeds the nominal axial compression capacity.",
+             "          Factored axial thrust loading      = ",
+             "          Nominal axial compression capacity = "},
+            {27, "Problem:  The axial thrust load for LRFD load case no. ",
+             " exceeds the nominal axial tension capacity.",
+             "          Factored axial thrust load     = ",
+             "          Nominal axial tensile capacity = "})) {
+      return false;
     }
     Write_Line_End(m);
     Write_Line_End(m);
-    Write_String(m, "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = " + Format_I0(n));
-    Write_Line_End(m);
-    Thrust_Count_Record(m, m.NumLRFDThrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
+    Write_Thrust_Count(
+        m, "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = " + Format_I0(n),
+        m.NumLRFDThrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
   } else if (m.i_Analysis_Type == i_Analysis_With_EI) {
     if (m.b_ComputePileBuckling) {
       const double k = m.SectionUnitsCode == 1 ? 1000.0 : 1.0;
@@ -124,30 +153,24 @@ bool Set_Thrust_List(Model& m) {
         return false;
       }
     }
-    for (int t = 1; t <= n; ++t) {
-      const double p = m.MPhiThrust[t];
-      if (p > pc) {
-        Thrust_Error(m, 24,
-                     "Problem:  The axial thrust load for load case no. " + Format_I0(t) +
-                         " exceeds the axial structural capacity in compression.",
-                     "          Axial thrust load                  = " + Force_Field(m, p),
-                     "          Nominal axial compressive capacity = " + Force_Field(m, pc), kStrengthenSection);
-        return false;
-      }
-      if (p < pt) {
-        Thrust_Error(m, 25,
-                     "Problem:  The axial thrust load for LRFD load case no. " + Format_I0(t) +
-                         " exceeds the axial structural capacity in tension.",
-                     "          Axial thrust load              = " + Force_Field(m, p),
-                     "          Nominal axial tensile capacity = " + Force_Field(m, pt), kStrengthenSection);
-        return false;
-      }
+    // Error 25 has always named the load case an LRFD one.
+    if (!Check_Thrusts_Within_Capacities(
+            m, n, pc, pt,
+            {24, "Problem:  The axial thrust load for load case no. ",
+             " exceeds the axial structural capacity in compression.",
+             "          Axial thrust load                  = ",
+             "          Nominal axial compressive capacity = "},
+            {25, "Problem:  The axial thrust load for LRFD load case no. ",
+             " exceeds the axial structural capacity in tension.",
+             "          Axial thrust load              = ",
+             "          Nominal axial tensile capacity = "})) {
+      return false;
     }
     Write_Line_End(m);
     Write_Line_End(m);
-    Write_String(m, "Number of Axial Thrust Force Values Determined from Pile-head Loadings = " + Format_I0(n));
-    Write_Line_End(m);
-    Thrust_Count_Record(m, m.EI_Thrust_List.Num, "Line 3a : Number of axial thrusts for conventional analysis");
+    Write_Thrust_Count(
+        m, "Number of Axial Thrust Force Values Determined from Pile-head Loadings = " + Format_I0(n),
+        m.EI_Thrust_List.Num, "Line 3a : Number of axial thrusts for conventional analysis");
   }
   Print_Axial_Thrust_Table(m);
   Print_Run_Message_Definitions(m, 1);

@@ -360,6 +360,39 @@ TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
   EXPECT_TRUE(Contains(report, "\nStrand Type                                            =    PCI 270\n"));
 }
 
+TEST(MomentCurvature, ThrustCountLinesOfEachKindOfRun) {
+  struct Case {
+    int analysis;
+    bool lrfd;
+    const char* lines;
+    const char* record;
+  } cases[] = {
+      {i_Analysis_EI_Only, false,
+       "\n\nInput Axial Thrust Forces:\n--------------------------\n\n"
+       "Number of Axial Thrust Force Values Determined from Input Data = 2\n\n",
+       "Line 3d : Number of axial thrusts for EI-only computations"},
+      {i_Analysis_With_EI, true,
+       "\n\nNumber of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = 2\n\n",
+       "Line 3c : Number of axial thrusts for LRFD analyses"},
+      {i_Analysis_With_EI, false,
+       "\n\nNumber of Axial Thrust Force Values Determined from Pile-head Loadings = 2\n\n",
+       "Line 3a : Number of axial thrusts for conventional analysis"},
+  };
+  for (const Case& c : cases) {
+    auto mp = Make_Model();
+    Model& m = *mp;
+    CapturedSinks sinks(m);
+    Rectangular_RC_Section(m, {0.0, 50.0});
+    m.i_Analysis_Type = c.analysis;
+    m.b_UseLRFD = c.lrfd;
+    m.NumLRFDThrusts = 2;
+    Compute_Moment_Curvature(m, 1);
+    ASSERT_EQ(m.i_Error_Code, 0) << sinks.report();
+    EXPECT_TRUE(Contains(sinks.report(), c.lines)) << sinks.report();
+    EXPECT_TRUE(Contains(sinks.plot(), c.record)) << sinks.plot();
+  }
+}
+
 TEST(MomentCurvature, ThrustChecksOfLateralAnalysesRaiseTheirErrors) {
   struct Case {
     bool lrfd;
