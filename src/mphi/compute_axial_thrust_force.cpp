@@ -87,6 +87,36 @@ void Compute_HPile_Force(Model& m) {
                                     m.IHPTopSlice, m.IHPBotSlice);
 }
 
+namespace {
+
+// Each part of a section: its stresses from the strains, then its forces.
+void Concrete_Part(Model& m) {
+  Compute_Concrete_Slice_Stresses(m);
+  Compute_Concrete_Force(m);
+}
+void Bar_Part(Model& m) {
+  Compute_Strand_Stresses(m);
+  Compute_Rebar_Force(m);
+}
+void Casing_Part(Model& m) {
+  Compute_Casing_Steel_Stresses(m);
+  Compute_Casing_Force(m);
+}
+void Core_Part(Model& m) {
+  Compute_Core_Steel_Stresses(m);
+  Compute_Core_Force(m);
+}
+void Core_Concrete_Part(Model& m) {
+  Compute_Core_Concrete_Slice_Stresses(m);
+  Compute_Concrete_Force_Inside_Core(m);
+}
+void HPile_Part(Model& m) {
+  Compute_HPile_Steel_Stresses(m);
+  Compute_HPile_Force(m);
+}
+
+}  // namespace
+
 void Compute_Axial_Thrust_Force(Model& m, double c) {
   auto& st = m.StrainState;
   m.TrialNeutralAxis = c;
@@ -114,50 +144,35 @@ void Compute_Axial_Thrust_Force(Model& m, double c) {
       st.AxialForce = st.ConcreteForceTotal + st.RebarForceTotal + st.CoreForceTotal;
       break;
     case kKindShaftWithPipeInsert:
-      Compute_Concrete_Slice_Stresses(m);
-      Compute_Concrete_Force(m);
-      Compute_Strand_Stresses(m);
-      Compute_Rebar_Force(m);
-      Compute_Core_Steel_Stresses(m);
-      Compute_Core_Force(m);
-      Compute_Core_Concrete_Slice_Stresses(m);
-      Compute_Concrete_Force_Inside_Core(m);
+      Concrete_Part(m);
+      Bar_Part(m);
+      Core_Part(m);
+      Core_Concrete_Part(m);
       st.AxialForce = st.ConcreteForceTotal + st.RebarForceTotal + st.CoreForceTotal +
                       st.CoreConcreteForceTotal;
       break;
     case kKindShaftWithCasing:
-      Compute_Concrete_Slice_Stresses(m);
-      Compute_Concrete_Force(m);
-      Compute_Casing_Steel_Stresses(m);
-      Compute_Casing_Force(m);
-      Compute_Strand_Stresses(m);
-      Compute_Rebar_Force(m);
+      Concrete_Part(m);
+      Casing_Part(m);
+      Bar_Part(m);
       st.AxialForce = st.ConcreteForceTotal + st.CasingForceTotal + st.RebarForceTotal;
       break;
     case kKindShaftWithCasingAndCore:
-      Compute_Concrete_Slice_Stresses(m);
-      Compute_Concrete_Force(m);
-      Compute_Casing_Steel_Stresses(m);
-      Compute_Casing_Force(m);
-      Compute_Strand_Stresses(m);
-      Compute_Rebar_Force(m);
-      Compute_Core_Steel_Stresses(m);
-      Compute_Core_Force(m);
-      Compute_Core_Concrete_Slice_Stresses(m);
-      Compute_Concrete_Force_Inside_Core(m);
+      Concrete_Part(m);
+      Casing_Part(m);
+      Bar_Part(m);
+      Core_Part(m);
+      Core_Concrete_Part(m);
       st.AxialForce = st.CasingForceTotal + st.CoreForceTotal + st.CoreConcreteForceTotal +
                       st.ConcreteForceTotal + st.RebarForceTotal;
       break;
     case kKindSteelPipe:
-      Compute_Casing_Steel_Stresses(m);
-      Compute_Casing_Force(m);
+      Casing_Part(m);
       st.AxialForce = st.CasingForceTotal;
       break;
     case kKindCompositePile:
-      Compute_Concrete_Slice_Stresses(m);
-      Compute_Concrete_Force(m);
-      Compute_Strand_Stresses(m);
-      Compute_Rebar_Force(m);
+      Concrete_Part(m);
+      Bar_Part(m);
       st.AxialForce = st.ConcreteForceTotal + st.RebarForceTotal;
       break;
     case kKindRectangularConfined:
@@ -171,21 +186,16 @@ void Compute_Axial_Thrust_Force(Model& m, double c) {
       break;
     case kKindShaftWithCasingHStrong:
     case kKindShaftWithCasingHWeak:
-      Compute_Concrete_Slice_Stresses(m);
-      Compute_Concrete_Force(m);
-      Compute_Casing_Steel_Stresses(m);
-      Compute_Casing_Force(m);
-      Compute_Strand_Stresses(m);
-      Compute_Rebar_Force(m);
-      Compute_HPile_Steel_Stresses(m);
-      Compute_HPile_Force(m);
+      Concrete_Part(m);
+      Casing_Part(m);
+      Bar_Part(m);
+      HPile_Part(m);
       st.AxialForce = st.ConcreteForceTotal + st.CasingForceTotal + st.RebarForceTotal +
                       st.HPileForceTotal;
       break;
     case kKindSteelHStrong:
     case kKindSteelHWeak:
-      Compute_HPile_Steel_Stresses(m);
-      Compute_HPile_Force(m);
+      HPile_Part(m);
       st.AxialForce = st.HPileForceTotal;
       break;
     default:
