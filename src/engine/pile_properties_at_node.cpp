@@ -4,17 +4,8 @@
 
 namespace tarvo {
 
-void Pile_Properties_At_Node(Model& m, int n) {
+void Search_Pile_Properties_At_Node(Model& m, int n) {
   if (n < 1 || n > kMaxNodeArray) return;
-  const auto& kept = m.Node_Props[n];
-  if (kept.stamp == m.Node_Props_Stamp && m.Node_Props_Stamp != 0 && kept.x == m.XNode[n]) {
-    m.PileWidthAtX = kept.width;
-    m.PileInertiaAtX = kept.inertia;
-    m.PileAreaAtX = kept.area;
-    m.PileEIAtX = kept.ei;
-    m.PoleDiameterAtX = kept.pole_diameter;
-    return;
-  }
   Compute_Pile_Properties_at_Depth_X(m, m.XNode[n]);
 }
 

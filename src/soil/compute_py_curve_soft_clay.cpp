@@ -57,19 +57,26 @@ struct Soft_Clay_Criterion {
   Clay_Slope_Factors f;
   Soft_Clay_Curve k;
 
+  // What is kept of a node for the passes after the first: the properties at its
+  // depths and the equivalent depth, and on level ground (where the deflection's
+  // sign does not enter it) its curve with the J it was built with.
+  enum Kept : int { kC, kAtInterface, kGamma, kPm, kYm, kE50, kX, kHasCurve, kPu, kPcyc, kPres,
+                    kY50, kKlim, kXr, kNpFlat, kJ };
+
   // The properties at the node's depths and the equivalent depth; false when an
-  // error was recorded.
-  bool Node_Values(Model& m, PY_Entry& e, bool& at_interface) {
-    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e)) {
+  // error was recorded. `kept` receives the node's kept values, if any.
+  bool Node_Values(Model& m, PY_Entry& e, bool& at_interface, const PY_Node_Values*& kept) {
+    kept = Recall_PY_Node_Values(m, e);
+    if (kept) {
       const PY_Node_Values& v = *kept;
-      c = v[0];
-      at_interface = v[1] != 0.0;
+      c = v[kC];
+      at_interface = v[kAtInterface] != 0.0;
       m.b_AtInterface = at_interface;
-      gamma = v[2];
-      e.pm = v[3];
-      e.ym = v[4];
-      e50 = v[5];
-      e.x = v[6];
+      gamma = v[kGamma];
+      e.pm = v[kPm];
+      e.ym = v[kYm];
+      e50 = v[kE50];
+      e.x = v[kX];
       return true;
     }
     c = fn_c(m, e.x_v);
@@ -88,14 +95,53 @@ struct Soft_Clay_Criterion {
     }
     const double tolerance = m.IUNITS == i_Units_SI ? 2.54e-10 : 1e-8;
     e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, tolerance);
-    Keep_PY_Node_Values(m, e, {c, at_interface ? 1.0 : 0.0, gamma, e.pm, e.ym, e50, e.x, 0.0});
     return true;
+  }
+
+  // The curve of the entry: the node's kept one on level ground, else built.
+  void Curve(Model& m, const PY_Entry& e, const PY_Node_Values* kept, bool at_interface) {
+    const bool level = !(std::fabs(m.EffectiveSlopeAngle) > 1e-20);
+    if (kept && level && (*kept)[kHasCurve] != 0.0 && (*kept)[kJ] == J) {
+      const PY_Node_Values& v = *kept;
+      k.pu = v[kPu];
+      k.p_cyc = v[kPcyc];
+      k.p_res = v[kPres];
+      k.y50 = v[kY50];
+      k.K_lim = v[kKlim];
+      k.x = e.x;
+      k.xr = v[kXr];
+      k.cyclic = m.b_Cyclic;
+      Np_flat = v[kNpFlat];
+      return;
+    }
+    k = Build_Soft_Clay_Curve(e.b, c, gamma, J, e50, e.x, m.EffectiveSlopeAngle, f.F, m.b_Cyclic,
+                              Np_flat);
+    if (kept) return;
+    PY_Node_Values v{};
+    v[kC] = c;
+    v[kAtInterface] = at_interface ? 1.0 : 0.0;
+    v[kGamma] = gamma;
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kE50] = e50;
+    v[kX] = e.x;
+    v[kHasCurve] = level ? 1.0 : 0.0;
+    v[kPu] = k.pu;
+    v[kPcyc] = k.p_cyc;
+    v[kPres] = k.p_res;
+    v[kY50] = k.y50;
+    v[kKlim] = k.K_lim;
+    v[kXr] = k.xr;
+    v[kNpFlat] = Np_flat;
+    v[kJ] = J;
+    Keep_PY_Node_Values(m, e, v);
   }
 
   bool Evaluate(Model& m, PY_Entry& e) {
     if (!PY_Width(m, e)) return false;
     bool at_interface = false;
-    if (!Node_Values(m, e, at_interface)) return false;
+    const PY_Node_Values* kept = nullptr;
+    if (!Node_Values(m, e, at_interface, kept)) return false;
     if (!at_interface) {
       if (m.IUNITS == i_Units_USCS && c > 8.680555555555555) Add_Warning(m, -3041);
       if (m.IUNITS == i_Units_SI && c > 59.850323725416665) Add_Warning(m, -3042);
@@ -107,8 +153,7 @@ struct Soft_Clay_Criterion {
     // On level ground the factors only go to the report: the curve does not use them.
     if (e.print || std::fabs(m.EffectiveSlopeAngle) > 1e-20)
       f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kSoftClay);
-    k = Build_Soft_Clay_Curve(e.b, c, gamma, J, e50, e.x, m.EffectiveSlopeAngle, f.F, m.b_Cyclic,
-                              Np_flat);
+    Curve(m, e, kept, at_interface);
     return true;
   }
 

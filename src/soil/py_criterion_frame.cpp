@@ -18,16 +18,7 @@ namespace {
 constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 }  // namespace
 
-bool PY_Width(Model& m, PY_Entry& e) {
-  // A node's width is kept by the node build; an output depth's is searched for.
-  if (e.print) {
-    Compute_Pile_Properties_at_Depth_X(m, e.x_p);
-  } else {
-    Pile_Properties_At_Node(m, e.n);
-  }
-  e.b = m.PileWidthAtX;
-  return m.i_Error_Code == 0;
-}
+void Search_PY_Width(Model& m, const PY_Entry& e) { Compute_Pile_Properties_at_Depth_X(m, e.x_p); }
 
 bool PY_Multipliers(Model& m, PY_Entry& e) {
   e.pm = fn_pMult_at_Depth_X(m, e.x_v);

@@ -50,6 +50,7 @@
 #include <concepts>
 #include <string_view>
 
+#include "engine/pile_properties_at_node.h"
 #include "engine/report_writers.h"
 #include "model/model.h"
 
@@ -122,8 +123,18 @@ inline PY_Entry Begin_PY_Entry(const Model& m, int layer, int n, int d, bool two
   return e;
 }
 
-// e.b from Compute_Pile_Properties_at_Depth_X at the depth along the pile.
-bool PY_Width(Model& m, PY_Entry& e);
+// e.b from Compute_Pile_Properties_at_Depth_X at the depth along the pile: a
+// node's as the node build kept it, an output depth's by the search.
+void Search_PY_Width(Model& m, const PY_Entry& e);
+inline bool PY_Width(Model& m, PY_Entry& e) {
+  if (e.print) {
+    Search_PY_Width(m, e);
+  } else {
+    Pile_Properties_At_Node(m, e.n);
+  }
+  e.b = m.PileWidthAtX;
+  return m.i_Error_Code == 0;
+}
 // e.pm and e.ym at the vertical depth.
 bool PY_Multipliers(Model& m, PY_Entry& e);
 
@@ -132,7 +143,7 @@ bool PY_Multipliers(Model& m, PY_Entry& e);
 // build, or nullptr (always in print mode). A criterion keeps them only after
 // they were all obtained without an error, and repeats its checks and warnings
 // on recalled values as on computed ones.
-using PY_Node_Values = std::array<double, 8>;
+using PY_Node_Values = std::array<double, 16>;
 const PY_Node_Values* Recall_PY_Node_Values(const Model& m, const PY_Entry& e);
 void Keep_PY_Node_Values(Model& m, const PY_Entry& e, const PY_Node_Values& values);
 
