@@ -7,18 +7,14 @@
 namespace tarvo {
 
 void Compute_Equiv_Depth_Cemented_Silt(Model& m, int& i) {
-  if (!Equiv_Depth_Layer_Valid(i)) return;
-  const double z0 = Begin_Equiv_Depth(m, i);
+  Equiv_Depth_Start s;
   double phi_tested = 0.0;
-  if (!Equiv_Depth_Friction_Angle(
+  if (!Begin_Friction_Equiv_Depth(
           m, i, 10, "Problem:  A negative or zero value was input for the friction angle for a silt.",
-          true, phi_tested)) {
+          true, phi_tested, s)) {
     return;
   }
-  const double top = m.XLayerTop[i];
-  const double g = fn_Avg_Effective_Unit_Weight_Above_X(m, top);
-  const double b = Pile_Width_At(m, top);
-  if (Equiv_Depth_F0_Negligible(m, i)) return;
+  const double g = s.g, b = s.b;
   // The expressions take the top value even when only the bottom one passed the
   // check; a zero top angle gives no resistance and the march finds no depth.
   const Sand_Resistance_Terms t = Make_Sand_Resistance_Terms(m.FrictionAngle[2 * i - 1]);
@@ -26,7 +22,7 @@ void Compute_Equiv_Depth_Cemented_Silt(Model& m, int& i) {
   auto pu = [&](double z, double z_deep) {
     return fn_Interp_Table10(z, b, A_table, Reese_Sand_Z_Table) * t.pu_API(g, b, z, z_deep);
   };
-  Solve_Equivalent_Depth(m, i, z0, pu);
+  Solve_Equivalent_Depth(m, i, s.z0, pu);
 }
 
 }  // namespace tarvo

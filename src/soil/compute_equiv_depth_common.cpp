@@ -91,16 +91,36 @@ double Sand_Resistance_Terms::pu_API(double g, double b, double z, double z_deep
   return std::min(C1 * g * z * z + C2 * g * b * z, C3 * g * b * z_deep);
 }
 
-bool Begin_Sand_Equiv_Depth(Model& m, int i, int n, std::string_view problem,
-                            Sand_Equiv_Depth_Start& s) {
-  if (!Equiv_Depth_Layer_Valid(i)) return false;
-  s.z0 = Begin_Equiv_Depth(m, i);
-  double phi = 0.0;
-  if (!Equiv_Depth_Friction_Angle(m, i, n, problem, false, phi)) return false;
+namespace {
+
+// The values at the layer's top; false when F0 is negligible.
+bool Equiv_Depth_Top_Values(Model& m, int i, Equiv_Depth_Start& s) {
   const double top = m.XLayerTop[i];
   s.g = fn_Avg_Effective_Unit_Weight_Above_X(m, top);
   s.b = Pile_Width_At(m, top);
-  if (Equiv_Depth_F0_Negligible(m, i)) return false;
+  return !Equiv_Depth_F0_Negligible(m, i);
+}
+
+}  // namespace
+
+bool Begin_Clay_Equiv_Depth(Model& m, int i, Equiv_Depth_Start& s) {
+  if (!Equiv_Depth_Layer_Valid(i)) return false;
+  s.z0 = Begin_Equiv_Depth(m, i);
+  return Equiv_Depth_Top_Values(m, i, s);
+}
+
+bool Begin_Friction_Equiv_Depth(Model& m, int i, int n, std::string_view problem, bool silt,
+                                double& phi, Equiv_Depth_Start& s) {
+  if (!Equiv_Depth_Layer_Valid(i)) return false;
+  s.z0 = Begin_Equiv_Depth(m, i);
+  if (!Equiv_Depth_Friction_Angle(m, i, n, problem, silt, phi)) return false;
+  return Equiv_Depth_Top_Values(m, i, s);
+}
+
+bool Begin_Sand_Equiv_Depth(Model& m, int i, int n, std::string_view problem,
+                            Sand_Equiv_Depth_Start& s) {
+  double phi = 0.0;
+  if (!Begin_Friction_Equiv_Depth(m, i, n, problem, false, phi, s)) return false;
   s.t = Make_Sand_Resistance_Terms(phi);
   return true;
 }

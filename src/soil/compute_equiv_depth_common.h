@@ -58,17 +58,25 @@ struct Sand_Resistance_Terms {
 };
 Sand_Resistance_Terms Make_Sand_Resistance_Terms(double phi_deg);
 
-// What the march of a sand layer (Reese or API) starts from: the layer's
-// physical depth, the unit weight above and the pile width at its top, and the
-// resistance terms of its friction angle.
-struct Sand_Equiv_Depth_Start {
+// What the march of a layer starts from: the layer's physical depth, the unit
+// weight above and the pile width at its top.
+struct Equiv_Depth_Start {
   double z0 = 0.0, g = 0.0, b = 0.0;
-  Sand_Resistance_Terms t;
 };
 // Begins layer i's equivalent depth (its physical depth meanwhile) and fills
 // `s`. False when the layer keeps its physical depth (invalid layer number,
-// negligible F0) or input error n was recorded with `problem` for a friction
-// angle that is not positive.
+// negligible F0).
+bool Begin_Clay_Equiv_Depth(Model& m, int i, Equiv_Depth_Start& s);
+// The same for a layer with a friction angle, checked first by
+// Equiv_Depth_Friction_Angle (n, problem, silt, phi): false also when that
+// recorded an error.
+bool Begin_Friction_Equiv_Depth(Model& m, int i, int n, std::string_view problem, bool silt,
+                                double& phi, Equiv_Depth_Start& s);
+
+// A sand layer (Reese or API) also takes the resistance terms of its angle.
+struct Sand_Equiv_Depth_Start : Equiv_Depth_Start {
+  Sand_Resistance_Terms t;
+};
 bool Begin_Sand_Equiv_Depth(Model& m, int i, int n, std::string_view problem,
                             Sand_Equiv_Depth_Start& s);
 

@@ -8,13 +8,11 @@
 namespace tarvo {
 
 void Compute_Equiv_Depth_Soft_Clay(Model& m, int& i) {
-  if (!Equiv_Depth_Layer_Valid(i)) return;
-  const double z0 = Begin_Equiv_Depth(m, i);
+  Equiv_Depth_Start s;
+  if (!Begin_Clay_Equiv_Depth(m, i, s)) return;
   const double top = m.XLayerTop[i];
   const double c = m.UndrainedCohesion[2 * i - 1];
-  const double g = fn_Avg_Effective_Unit_Weight_Above_X(m, top);
-  const double b = Pile_Width_At(m, top);
-  if (Equiv_Depth_F0_Negligible(m, i)) return;
+  const double g = s.g, b = s.b;
   double J = Layer_Has_Code(m, i, "SoftClyJ") ? fn_J_at_Depth_X(m, top) : m.DefaultJFactor;
   if (J <= 0.0) J = 0.5;
   const bool cyclic = m.b_Cyclic;
@@ -26,7 +24,7 @@ void Compute_Equiv_Depth_Soft_Clay(Model& m, int& i) {
     if (!cyclic || xr == 0.0) return p;
     return p * 0.7211247851537042 * z / xr;
   };
-  Solve_Equivalent_Depth(m, i, z0, pu);
+  Solve_Equivalent_Depth(m, i, s.z0, pu);
 }
 
 }  // namespace tarvo

@@ -11,13 +11,11 @@
 namespace tarvo {
 
 void Compute_Equiv_Depth_Stiff_Clay_Water(Model& m, int& i) {
-  if (!Equiv_Depth_Layer_Valid(i)) return;
-  const double z0 = Begin_Equiv_Depth(m, i);
+  Equiv_Depth_Start s;
+  if (!Begin_Clay_Equiv_Depth(m, i, s)) return;
   const double top = m.XLayerTop[i];
   const double c = m.UndrainedCohesion[2 * i - 1];
-  const double g = fn_Avg_Effective_Unit_Weight_Above_X(m, top);
-  const double b = Pile_Width_At(m, top);
-  if (Equiv_Depth_F0_Negligible(m, i)) return;
+  const double g = s.g, b = s.b;
   const double ca = fn_Avg_Cu_Above_X(m, top);
   const bool cyclic = m.b_Cyclic;
   auto pu = [&](double z, double) {
@@ -29,7 +27,7 @@ void Compute_Equiv_Depth_Stiff_Clay_Water(Model& m, int& i) {
     const double Ac = fn_Ac_Stiff_Clay_Free_Water(zb);
     return pc * (0.936 * Ac - 0.41819999999999996 * As);
   };
-  Solve_Equivalent_Depth(m, i, z0, pu);
+  Solve_Equivalent_Depth(m, i, s.z0, pu);
 }
 
 }  // namespace tarvo
