@@ -19,14 +19,10 @@ void Print_Analysis_Control(Model& m) {
   const std::string length = Unit(m.UnitLabelLength);
   Write_String(m, "Analysis Control Options:");
   Write_Count_Line(m, " - Maximum number of iterations allowed", m.Max_Iterations);
-  std::string line = " - Deflection tolerance for convergence";
-  Pad_To_Column(line, 56);
-  line += "= " + Format_ES(m.Convergence_Tolerance, 12, 4, m.Report.comma) + length;
-  Write_String(m, line);
-  line = " - Maximum allowable deflection";
-  Pad_To_Column(line, 56);
-  line += "= " + Format_F(m.Max_Deflection_Limit, 12, 4, m.Report.comma) + length;
-  Write_String(m, line);
+  Write_String(m, Label_Equals(" - Deflection tolerance for convergence") +
+                      Format_ES(m.Convergence_Tolerance, 12, 4, m.Report.comma) + length);
+  Write_String(m, Label_Equals(" - Maximum allowable deflection") +
+                      Format_F(m.Max_Deflection_Limit, 12, 4, m.Report.comma) + length);
   Write_Count_Line(m, " - Number of pile increments", m.Num_Pile_Increments);
   Write_String(m, "");
 

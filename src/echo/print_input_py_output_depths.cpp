@@ -13,12 +13,6 @@ namespace tarvo {
 
 namespace {
 
-// Fortran F0.d: the value with d decimals and no leading blanks.
-std::string F0(double x, int d, bool comma) {
-  std::string s = Format_F(x, 40, d, comma);
-  return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
-
 void Raise_Below_Tip(Model& m, int k, double x, double tip) {
   const std::string label = Trimmed_Text(m.UnitLabelDepth);
   const std::string title = Input_Error_Title(30);
@@ -28,9 +22,9 @@ void Raise_Below_Tip(Model& m, int k, double x, double tip) {
       "Solution:  Specify printing depths only for depths above the pile tip.";
   for (unsigned channel : {kMessages, kReport}) {
     const bool comma = channel == kMessages ? m.Messages.comma : m.Report.comma;
-    const std::string point = "Input Point " + Format_I0(k) + " at " + F0(x, 2, comma) + " " +
+    const std::string point = "Input Point " + Format_I0(k) + " at " + Format_F0(x, 2, comma) + " " +
                               label + " was not printed because it is below the pile tip, at " +
-                              F0(tip, 2, comma) + " " + label;
+                              Format_F0(tip, 2, comma) + " " + label;
     Write_Records(m, channel, {title, "", "", problem, "", "", solution, "", "", point});
   }
   Set_Error_Code(m, Message_Code(130), 130);
@@ -80,8 +74,7 @@ void Print_Depth_Table(Model& m) {
     Append_F(row, m.XOutputDepth[k] - m.HeadAboveGround, 27, 3, comma);
     Write_Records(m, kReport, {row});
   }
-  std::string ground = Format_F(m.HeadAboveGround, 15, 4, comma);
-  ground = ground.substr(std::min(ground.find_first_not_of(' '), ground.size()));
+  const std::string ground = Unpadded(Format_F(m.HeadAboveGround, 15, 4, comma));
   Write_Records(m, kReport,
                 {"", "Depth of ground surface below top of pile = " + ground + " " + label, "", "",
                  ""});

@@ -36,9 +36,7 @@ void Compute_Strand_Properties(Model& m) {
   Write_String(m, "Prestressing Strand Details:");
   Write_String(m, "----------------------------");
   Write_Line_End(m);
-  std::string line("Strand Type");
-  line.resize(55, ' ');
-  Write_String(m, line + kStrandNames[type]);
+  Write_Label_Text(m, "Strand Type", kStrandNames[type]);
   Write_Label_F(m, "Yield Stress, fpu", m.RebarYieldStress, 10, 0, m.SectionStressLabel);
   Write_Label_F(m, "Elasticity Modulus, Es", m.RebarModulus, 10, 0, m.SectionStressLabel);
   switch (m.Material_Model_Code) {

@@ -23,8 +23,7 @@ constexpr double kReportLbPerInPerKNPerM = 5.71014666084564;
 // Fortran E12.5: 0.ddddd with a two-digit exponent, "0." dropped to fit.
 std::string Format_E12_5(double x, bool comma) {
   if (x == 0.0) return comma ? " 0,00000E+00" : " 0.00000E+00";
-  std::string es = Format_ES(x, 30, 4, comma);  // [-]d.ddddE+nn, same five digits
-  es.erase(0, es.find_first_not_of(' '));
+  std::string es = Unpadded(Format_ES(x, 30, 4, comma));  // [-]d.ddddE+nn, same five digits
   const bool negative = es[0] == '-';
   if (negative) es.erase(0, 1);
   const std::size_t e = es.find('E');

@@ -48,9 +48,7 @@ int Upper_Layer_At(const Model& m, double X) {
 }
 
 std::string Free_Real(double x) {
-  std::string s = Format_ES(x, 16, 7);
-  const std::size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? s : s.substr(first);
+  return Unpadded(Format_ES(x, 16, 7));
 }
 
 std::string Free_Int(long long n) { return " " + Format_I0(n); }
