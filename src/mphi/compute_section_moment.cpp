@@ -17,13 +17,18 @@ double Force_Moment(const Model& m, const Arr1<double, kMaxStrips>& force, int f
   return sum;
 }
 
+// Moment of a concrete part from its strip stresses and areas.
+double Stress_Moment(const Model& m, const Arr1<double, kMaxStrips>& stress,
+                     const Arr1<double, kMaxSlices>& area) {
+  double sum = 0.0;
+  for (int i = 1; i <= Strips(m); ++i) sum += stress[i] * area[i] * Arm(m, i);
+  return sum;
+}
+
 }  // namespace
 
 void Compute_Concrete_Moment(Model& m) {
-  double sum = 0.0;
-  for (int i = 1; i <= Strips(m); ++i)
-    sum += m.StrainState.ConcreteStress[i] * m.ConcreteSliceArea[i] * Arm(m, i);
-  m.StrainState.ConcreteMoment = sum;
+  m.StrainState.ConcreteMoment = Stress_Moment(m, m.StrainState.ConcreteStress, m.ConcreteSliceArea);
 }
 
 void Compute_Confined_Concrete_Moment(Model& m) {
@@ -36,10 +41,8 @@ void Compute_Confined_Concrete_Moment(Model& m) {
 }
 
 void Compute_Concrete_Core_Moment(Model& m) {
-  double sum = 0.0;
-  for (int i = 1; i <= Strips(m); ++i)
-    sum += m.StrainState.CoreConcreteStress[i] * m.CoreConcreteSliceArea[i] * Arm(m, i);
-  m.StrainState.CoreConcreteMoment = sum;
+  m.StrainState.CoreConcreteMoment =
+      Stress_Moment(m, m.StrainState.CoreConcreteStress, m.CoreConcreteSliceArea);
 }
 
 void Compute_Rebar_Moment(Model& m) {
