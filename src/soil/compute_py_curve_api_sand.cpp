@@ -220,8 +220,7 @@ struct API_Sand_Criterion {
     Write_Label_Value(m, "Pus", pus, 12, 3, force);
     Write_Label_Value(m, "Pud", pud, 12, 3, force);
     Write_Label_Value(m, "Pu", pu, 12, 3, force);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
     Write_String(m, "");
     if (m.Num_Rock_Layers_Above == 0) {
       Write_String(m, "This p-y curve is computed using the equivalent depth.");

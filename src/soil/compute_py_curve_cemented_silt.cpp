@@ -396,8 +396,7 @@ struct Cemented_Silt_Criterion {
       Write_Label_Value(m, "Yur", yur, 12, 5, length);
       Write_Label_Value(m, "Pur", Pu, 12, 5, force);
     }
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
   }
 
   std::string_view Line7_Text(const Model& m, bool) const {

@@ -50,8 +50,7 @@ struct Elastic_Subgrade_Criterion {
     Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, "Pile diameter", e.b, 12, 3, m.UnitLabelLength);
     Write_Label_Value(m, "Elastic subgrade modulus", k, 12, 3, m.UnitLabelForcePerVolume);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
   }
 
   std::string_view Line7_Text(const Model& m, bool) const {

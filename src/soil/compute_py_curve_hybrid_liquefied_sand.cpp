@@ -302,8 +302,7 @@ struct Hybrid_Liquefied_Sand_Criterion {
         break;
     }
     Write_Label_Value(m, "Upper limit for Pu", Report_Force(pu_dil), 12, 3, force);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
     Write_String(m, "");
     if (e.layer > 1) {
       Write_String(m, "The depth of the p-y curve was normalized to the initial vertical stress divided ");

@@ -113,8 +113,7 @@ struct Liquefied_Sand_Criterion {
     Write_Label_Value(m, "Pd", Pd, 12, 5);
     Write_Label_Value(m, "Upper limit on P", pu, 12, 3, m.UnitLabelForcePerLength);
     Write_Label_Value(m, "Yu", yu, 12, 5, m.UnitLabelLength);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
     Write_String(m, "");
     if (e.layer > 1) {
       Write_String(m, "The depth of the p-y curve was equated to the initial vertical stress divided ");

@@ -99,8 +99,7 @@ struct Loess_Criterion {
     Write_Label_Value(m, "p_u0", pu0, 12, 3, stress);
     Write_Label_Value(m, "p_u", pu, 12, 3, m.UnitLabelForcePerLength);
     Write_Label_Value(m, "Number of Cycles of Loading", std::trunc(m.NumCycles), 12, 0, "cycles");
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
   }
 
   std::string_view Line7_Text(const Model& m, bool) const {

@@ -389,8 +389,7 @@ struct Massive_Rock_Criterion {
                                       : "p_u (shallow conditions control)",
                       pu, 12, 3, force);
     Write_Label_Value(m, "K_i", Ki, 12, 3, stress);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
     Write_String(m, "");
     Write_String(m, option2
                         ? "Computation Option 2: Input value for rock mass modulus used in computations."

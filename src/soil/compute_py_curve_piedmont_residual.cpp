@@ -112,8 +112,7 @@ struct Piedmont_Residual_Criterion {
     }
     Write_Label_Value(m, "Initial p-y Modulus from Field Tests", Esi, 12, 3,
                       si ? "kPa/m" : "psi/in");
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
   }
 
   std::string_view Line7_Text(const Model& m, bool) const {

@@ -317,8 +317,7 @@ struct Reese_Sand_Criterion {
     Write_Label_Value(m, "Yu = 3b/80", yu, 12, 4, length);
     Write_Label_Value(m, "Pu = A Ps", pu, 12, 3, force);
     Write_Label_Value(m, "Maximum Es value", kx, 12, 3, si ? "kN/m/m" : "lb/in/in");
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
     Write_String(m, "");
     if (m.Num_Rock_Layers_Above > 0) {
       Write_String(m, "This layer is below one or more layers of rock. In this case, the layering ");

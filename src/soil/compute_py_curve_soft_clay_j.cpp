@@ -152,8 +152,7 @@ struct Soft_Clay_J_Criterion {
     Write_Label_Value(m, "pu_s", c * e.b * Np_flat, 12, 3, force_per_length);
     Write_Label_Value(m, "pu_d", 9.0 * c * e.b, 12, 3, force_per_length);
     Write_Label_Value(m, "y_50", k.y50, 12, 5, m.UnitLabelLength);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 3);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 3);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 3);
     if (cycles) {
       // An absurd count still prints as an integer field (asterisks when too wide).
       const double n = std::fmin(std::trunc(m.NumCycles), 2.0e9);

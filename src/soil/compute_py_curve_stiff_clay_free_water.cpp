@@ -230,8 +230,7 @@ struct Stiff_Clay_Free_Water_Criterion {
     Write_Label_Value(m, "pcd", p_cd, 12, 3, force_per_length);
     Write_Label_Value(m, "pc", p_c, 12, 3, force_per_length);
     Write_Label_Value(m, "pu", p_u, 12, 3, force_per_length);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
     Write_Label_Value(m, "Sloping Ground Factor", f.F, 12, 3);
     if (cyclic) Write_Label_Value(m, "Number of Cycles of Loading", std::trunc(m.NumCycles), 12, 0,
                                   "cycles");

@@ -97,8 +97,7 @@ struct Stiff_Clay_No_Free_Water_Criterion : Stiff_Clay_No_Free_Water_Entry {
     Write_Label_Value(m, "Pcd", k.p_cd, 12, 3, force_per_length);
     Write_Label_Value(m, "Pu", k.pu, 12, 3, force_per_length);
     Write_Label_Value(m, "y50", k.y50, 12, 5, m.UnitLabelLength);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
     Write_Label_Value(m, "Sloping Ground Factor", f.F, 12, 3);
     if (cyclic) Write_Label_Value(m, "Number of cycles of loading", m.NumCycles, 12, 0, "cycles");
   }

@@ -69,8 +69,7 @@ struct User_PY_Criterion {
                          e.layer, 12);
     Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 3);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 3);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 3);
   }
 
   std::string_view Line7_Text(const Model& m, bool) const {

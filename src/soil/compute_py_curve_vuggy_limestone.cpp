@@ -71,8 +71,7 @@ struct Vuggy_Limestone_Criterion {
     Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
     Write_Label_Value(m, "Uniaxial compressive strength", qu, 12, 3, m.UnitLabelStress);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
   }
 
   std::string_view Line7_Text(const Model& m, bool) const {

@@ -215,8 +215,7 @@ struct Weak_Rock_Criterion {
     Write_Label_Value(m, "Yrm", yrm, 12, 5, m.UnitLabelLength);
     Write_Label_Value_ES(m, "Y_A", yA, 12, 5, m.UnitLabelLength);
     Write_Label_Value(m, "Pu", pur, 12, 3, m.UnitLabelForcePerLength);
-    Write_Label_Value(m, "p-multiplier", e.pm, 12, 5);
-    Write_Label_Value(m, "y-multiplier", e.ym, 12, 5);
+    Write_PY_Multiplier_Lines(m, e.pm, e.ym, 5);
   }
 
   void Write_After_Table(Model& m, const PY_Entry&) const { Write_String(m, ""); }

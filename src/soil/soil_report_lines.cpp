@@ -54,6 +54,11 @@ void Write_PY_Depth_Lines(Model& m, int layer, double x_v, double x0) {
                     depth);
 }
 
+void Write_PY_Multiplier_Lines(Model& m, double pm, double ym, int d) {
+  Write_Label_Value(m, "p-multiplier", pm, 12, d);
+  Write_Label_Value(m, "y-multiplier", ym, 12, d);
+}
+
 double Report_Depth(const Model& m, double x) { return m.IUNITS == i_Units_SI ? x : x / 12.0; }
 
 double Report_Width_Small(const Model& m, double b) {

@@ -28,6 +28,8 @@ void Write_PY_Block_Start(Model& m, std::string_view title, int layer, int layer
 // the pile head, the curve below the pile head (x_v) and below the ground
 // surface (x0), F12.3 in the report's depth unit.
 void Write_PY_Depth_Lines(Model& m, int layer, double x_v, double x0);
+// The "p-multiplier" and "y-multiplier" lines, F12.d.
+void Write_PY_Multiplier_Lines(Model& m, double pm, double ym, int d);
 
 // A depth as printed: feet in US customary runs (value / 12), meters in SI runs.
 double Report_Depth(const Model& m, double x);
