@@ -17,6 +17,7 @@
 #include "engine/assign_nodes_to_sections.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
+#include "engine/load_case_failure_reports.h"
 #include "engine/load_case_loop.h"
 #include "engine/plot_records.h"
 #include "engine/report_writers.h"
@@ -355,20 +356,12 @@ void Analyse(Model& m) {
 }
 
 std::string Seconds_Text(double seconds, bool comma) {
-  std::string text = Format_F(seconds, 15, 3, comma);
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
+  return Unpadded(Format_F(seconds, 15, 3, comma));
 }
 
 int End_Block(Model& m) {
   const int e = m.i_Error_Code;
-  if (e >= 100 && e <= 199) {
-    Write_Records(m, kBoth,
-                  {"", "The analysis ended due to input error No. " + Format_I0(e - 100) + ".", ""});
-  } else if (e >= 200 && e <= 299) {
-    Write_Records(m, kBoth,
-                  {"", "The analysis ended due to runtime error No. " + Format_I0(e - 200) + ".", ""});
-  }
+  Report_Case_Error_End(m);
   int w = 0;
   if (m.Warning_Total >= 1) {
     Write_Records(m, kMessages,
