@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/analyses_text.h"
 #include "analyses/solve_trial_pile.h"
 #include "engine/compute_node_response.h"
 #include "engine/errors.h"
@@ -43,8 +42,8 @@ void Value_Line(Model& m, std::string_view label, std::string field, std::string
 
 void Loading_Block(Model& m, int k) {
   const bool comma = m.Report.comma;
-  const std::string force = Without_Trailing_Blanks(m.UnitLabelForce);
-  const std::string length = Without_Trailing_Blanks(m.UnitLabelLength);
+  const std::string force = Trimmed_Text(m.UnitLabelForce);
+  const std::string length = Trimmed_Text(m.UnitLabelLength);
   const std::string moment = length + "-" + force;
   const double load1 = m.Load1[k], load2 = m.Load2[k], thrust = m.AxialThrust[k];
   const std::string shear_field = Format_F(load1, 15, 0, comma);

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "analyses/analyses_text.h"
 #include "engine/fortran_fields.h"
 #include "engine/report_writers.h"
 
@@ -55,7 +54,7 @@ void Report_Type(Model& m, int t, int N) {
   length.resize(3, ' ');
   std::string units = "    " + length;
   units.resize(18, ' ');
-  units += Without_Trailing_Blanks(m.UnitLabelForcePerLength);
+  units += Trimmed_Text(m.UnitLabelForcePerLength);
   Write_String(m, units);
   Write_String(m, "----------   ----------------");
   for (int n = 1; n <= N; ++n) {

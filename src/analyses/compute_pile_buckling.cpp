@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/analyses_text.h"
 #include "analyses/solve_trial_pile.h"
 #include "engine/compute_node_response.h"
 #include "engine/errors.h"
@@ -73,7 +72,7 @@ void Record_Step(Model& m, double thrust) {
 void Value_Line(Model& m, std::string_view label, double value, std::string_view unit) {
   Sink_Put(m.Report, label);
   Write_Real_In_Width(m, value, 12);
-  Sink_Put(m.Report, " " + Without_Trailing_Blanks(unit));
+  Sink_Put(m.Report, " " + Trimmed_Text(unit));
   Write_Line_End(m);
 }
 
@@ -86,8 +85,8 @@ void Column56_Line(Model& m, std::string_view label, double value, std::string_v
 
 void Condition_Block(Model& m) {
   const bool comma = m.Report.comma;
-  const std::string force = Without_Trailing_Blanks(m.UnitLabelForce);
-  const std::string moment = Without_Trailing_Blanks(m.UnitLabelLength) + "-" + force;
+  const std::string force = Trimmed_Text(m.UnitLabelForce);
+  const std::string moment = Trimmed_Text(m.UnitLabelLength) + "-" + force;
   const std::string shear_line = "Shear      = " + Format_F(m.Buckling_VHead, 15, 0, comma) + " " + force;
   switch (m.i_Buckling_HeadCondition) {
     case i_Buckling_Shear_Moment:

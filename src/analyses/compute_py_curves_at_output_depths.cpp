@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/analyses_text.h"
 #include "engine/assign_nodes_to_layers.h"
 #include "engine/assign_nodes_to_sections.h"
 #include "engine/assign_py_output_depths_to_layers.h"
@@ -50,15 +49,15 @@ void Restore_Node_Table(Model& m) {
 }
 
 void Report_Depth_Above_Ground(Model& m, int k, double d) {
-  const std::string length = Without_Trailing_Blanks(m.UnitLabelLength);
+  const std::string length = Trimmed_Text(m.UnitLabelLength);
   const bool comma = m.Report.comma;
   Write_Records(m, kBoth,
                 {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
                  "p-y curves cannot be generated at depth number " + Format_I0(k),
-                 "The specified depth for the generated p-y curve is " + Field_Unpadded(Format_F(d, 40, 3, comma)) + " " +
+                 "The specified depth for the generated p-y curve is " + Format_F0(d, 3, comma) + " " +
                      length,
                  "This depth is above the ground surface for this soil profile.", "",
-                 "The elevation of the ground surface is " + Field_Unpadded(Format_F(m.HeadAboveGround, 40, 3, comma)) +
+                 "The elevation of the ground surface is " + Format_F0(m.HeadAboveGround, 3, comma) +
                      " " + length + " below the top of the pile.",
                  ""});
   std::string values;

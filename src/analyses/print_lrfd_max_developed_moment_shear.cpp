@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "analyses/analyses_text.h"
 #include "engine/fortran_fields.h"
 #include "engine/report_writers.h"
 
@@ -11,7 +10,7 @@ namespace tarvo {
 
 namespace {
 
-std::string Value(double x, int w, int d, bool comma) { return Field_Unpadded(Format_F(x, w, d, comma)); }
+std::string Value(double x, int w, int d, bool comma) { return Unpadded(Format_F(x, w, d, comma)); }
 
 void Case_And_Section_Lines(Model& m, int j, int s) {
   Write_String(m, "LRFD Load Case No.                    = " + Format_I0(j));

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "analyses/analyses_text.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
 #include "engine/report_writers.h"
@@ -130,7 +129,7 @@ void Control_Line(Model& m, std::string_view label, double value, std::string_vi
   line += "= ";
   Sink_Put(m.Report, line);
   Write_Real_In_Width(m, value, 12);
-  Sink_Put(m.Report, " " + Without_Trailing_Blanks(unit));
+  Sink_Put(m.Report, " " + Trimmed_Text(unit));
   Write_Line_End(m);
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/analyses_text.h"
 #include "analyses/print_lrfd_max_developed_moment_shear.h"
 #include "analyses/print_lrfd_results_by_load_combination.h"
 #include "engine/fortran_fields.h"
@@ -278,10 +277,10 @@ void Print_Summary_Pile_Head_Responses(Model& m) {
 
   Write_String(m, "");
   Write_String(m, "");
-  Write_String(m, "Maximum pile-head deflection = " + Field_Unpadded(Format_F(max_defl, 15, 10, comma)) +
+  Write_String(m, "Maximum pile-head deflection = " + Unpadded(Format_F(max_defl, 15, 10, comma)) +
                       (m.IUNITS == i_Units_USCS ? " inches" : " meters"));
-  Write_String(m, "Maximum pile-head rotation   = " + Field_Unpadded(Format_F(max_rotation, 15, 10, comma)) +
-                      " radians = " + Field_Unpadded(Format_F(max_rotation * kDegreesPerRadian, 15, 6, comma)) +
+  Write_String(m, "Maximum pile-head rotation   = " + Unpadded(Format_F(max_rotation, 15, 10, comma)) +
+                      " radians = " + Unpadded(Format_F(max_rotation * kDegreesPerRadian, 15, 6, comma)) +
                       " deg. ");
   if (lrfd) LRFD_Performance(m);
 }
