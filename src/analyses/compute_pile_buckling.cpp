@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analyses/solve_trial_pile.h"
+#include "analyses/write_real_unit_line.h"
 #include "engine/compute_node_response.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
@@ -67,20 +68,6 @@ void Record_Step(Model& m, double thrust) {
   m.BK_HeadDefl[n] = m.YNode[1];
   m.BK_MaxMoment[n] = moment;
   m.BK_MaxShear[n] = shear;
-}
-
-void Value_Line(Model& m, std::string_view label, double value, std::string_view unit) {
-  Sink_Put(m.Report, label);
-  Write_Real_In_Width(m, value, 12);
-  Sink_Put(m.Report, " " + Trimmed_Text(unit));
-  Write_Line_End(m);
-}
-
-void Column56_Line(Model& m, std::string_view label, double value, std::string_view unit) {
-  std::string text(label);
-  text.resize(55, ' ');
-  text += "= ";
-  Value_Line(m, text, value, unit);
 }
 
 void Condition_Block(Model& m) {
@@ -225,9 +212,9 @@ void Compute_Pile_Buckling(Model& m) {
   }
 
   Print_Centered_Heading(m, "Results of Pile Buckling Analysis");
-  Value_Line(m, "Minimum Compression Loading for Pile Buckling Analysis = ", m.Buckling_QMin, m.UnitLabelForce);
+  Write_Real_Unit_Line(m, "Minimum Compression Loading for Pile Buckling Analysis = ", m.Buckling_QMin, m.UnitLabelForce);
   Write_String(m, "");
-  Value_Line(m, "Maximum Compression Loading for Pile Buckling Analysis = ", m.Buckling_QMax, m.UnitLabelForce);
+  Write_Real_Unit_Line(m, "Maximum Compression Loading for Pile Buckling Analysis = ", m.Buckling_QMax, m.UnitLabelForce);
   Write_String(m, "");
   Condition_Block(m);
 
@@ -268,8 +255,8 @@ void Compute_Pile_Buckling(Model& m) {
   Write_Records(m, kReport,
                 {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))",
                  ""});
-  Value_Line(m, "Pile buckling capacity estimated from hyperbolic curve = ", m.BK_Capacity, m.UnitLabelForce);
-  Column56_Line(m, "Maximum axial thrust from analysis", m.BK_Thrust[n], m.UnitLabelForce);
+  Write_Real_Unit_Line(m, "Pile buckling capacity estimated from hyperbolic curve = ", m.BK_Capacity, m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Maximum axial thrust from analysis", m.BK_Thrust[n], m.UnitLabelForce);
 
   if (m.BK_Thrust[n] < m.Buckling_QMax) m.BK_Capacity = m.BK_Thrust[n];
   else m.BK_Capacity = std::min(m.Buckling_QMax, m.BK_Capacity);
@@ -281,14 +268,11 @@ void Compute_Pile_Buckling(Model& m) {
                   {"", "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
                    "buckling analysis.", ""});
 
-  Column56_Line(m, "Fitting parameter a (slope)", m.BK_FitA, m.UnitLabelForce);
-  Column56_Line(m, "Fitting parameter b (intercept)", m.BK_FitB, m.UnitLabelForce);
-  Column56_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1], m.UnitLabelLength);
+  Write_Label_Real_Unit_Line(m, "Fitting parameter a (slope)", m.BK_FitA, m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Fitting parameter b (intercept)", m.BK_FitB, m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1], m.UnitLabelLength);
   {
-    std::string text = "R-squared for fitted curve";
-    text.resize(55, ' ');
-    text += "= ";
-    Sink_Put(m.Report, text);
+    Sink_Put(m.Report, Label_Equals("R-squared for fitted curve"));
     Write_Real_In_Width(m, m.BK_RSquared, 12);
     Write_Line_End(m);
   }

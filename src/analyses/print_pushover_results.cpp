@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/write_real_unit_line.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
 #include "engine/report_writers.h"
@@ -123,16 +124,6 @@ void Part(Model& m, const Pushover_Layout& layout, int first, int last) {
   }
 }
 
-void Control_Line(Model& m, std::string_view label, double value, std::string_view unit) {
-  std::string line(label);
-  line.resize(55, ' ');
-  line += "= ";
-  Sink_Put(m.Report, line);
-  Write_Real_In_Width(m, value, 12);
-  Sink_Put(m.Report, " " + Trimmed_Text(unit));
-  Write_Line_End(m);
-}
-
 }  // namespace
 
 void Print_Pushover_Results(Model& m) {
@@ -153,13 +144,10 @@ void Print_Pushover_Results(Model& m) {
     default: break;
   }
   if (m.i_Pushover_Spacing >= 0 && m.i_Pushover_Spacing <= 2) Write_String(m, "");
-  std::string steps = "Number of push-over steps";
-  steps.resize(55, ' ');
-  steps += "= " + Format_I(m.Num_Pushover_Points, 12);
-  Write_String(m, steps);
-  Control_Line(m, "Minimum pushover deflection", m.Pushover_YMin, m.UnitLabelLength);
-  Control_Line(m, "Maximum pushover deflection", m.Pushover_YMax, m.UnitLabelLength);
-  Control_Line(m, "Axial thrust force for pushover analysis", m.Pushover_AxialThrust, m.UnitLabelForce);
+  Write_String(m, Label_Equals("Number of push-over steps") + Format_I(m.Num_Pushover_Points, 12));
+  Write_Label_Real_Unit_Line(m, "Minimum pushover deflection", m.Pushover_YMin, m.UnitLabelLength);
+  Write_Label_Real_Unit_Line(m, "Maximum pushover deflection", m.Pushover_YMax, m.UnitLabelLength);
+  Write_Label_Real_Unit_Line(m, "Axial thrust force for pushover analysis", m.Pushover_AxialThrust, m.UnitLabelForce);
   Write_String(m, "");
   Write_String(m, "");
 
