@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/fn_distributed_load_at_node.h"
 #include "engine/fortran_fields.h"
 #include "engine/report_writers.h"
 
@@ -20,24 +21,6 @@ constexpr std::array<std::string_view, kNumLRFDLoadTypes + 1> kTypeTitle = {
     "Live Roof Loads               ", "Rain Loads                    ",
     "Snow Loads                    ", "Temperature Loads             ",
     "Special Loads                 "};
-
-// Integral of the piecewise-linear profile of load j over [a, b] (within its
-// first and last point). A segment of zero length (a step) adds nothing, so each
-// side of a step keeps its own load.
-double Profile_Integral(const Model& m, int j, int points, double a, double b) {
-  const auto& z = m.XLRFDDistLoad[j];
-  const auto& w = m.LRFDDistLoad[j];
-  double integral = 0.0;
-  for (int k = 1; k < points; ++k) {
-    const double z1 = z[k], z2 = z[k + 1];
-    if (!(z2 > z1)) continue;
-    const double lo = std::max(a, z1), hi = std::min(b, z2);
-    if (!(hi > lo)) continue;
-    auto load_at = [&](double x) { return w[k] + (x - z1) * (w[k + 1] - w[k]) / (z2 - z1); };
-    integral += (hi - lo) * (load_at(lo) + load_at(hi)) / 2.0;
-  }
-  return integral;
-}
 
 void Report_Type(Model& m, int t, int N) {
   const bool comma = m.Report.comma;
@@ -89,7 +72,7 @@ void Compute_LRFD_Distributed_Loads(Model& m) {
       const double a = std::max(0.0, m.XNode[n] - h / 2.0);
       const double b = std::min(L, m.XNode[n] + h / 2.0);
       if (b <= first || a > last) continue;
-      m.TypeNodeLoad[n][t] += Profile_Integral(m, j, points, a, b);
+      m.TypeNodeLoad[n][t] += Piecewise_Linear_Integral(m.XLRFDDistLoad[j], m.LRFDDistLoad[j], points, a, b);
     }
   }
   for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {

@@ -4,6 +4,20 @@
 
 namespace tarvo {
 
+double Piecewise_Linear_Integral(std::span<const double> z, std::span<const double> w, int n,
+                                 double a, double b) {
+  double integral = 0.0;
+  for (int k = 1; k < n; ++k) {
+    const double z1 = z[k], z2 = z[k + 1];
+    if (!(z2 > z1)) continue;
+    const double lo = std::max(a, z1), hi = std::min(b, z2);
+    if (!(hi > lo)) continue;
+    auto load_at = [&](double x) { return w[k] + (x - z1) * (w[k + 1] - w[k]) / (z2 - z1); };
+    integral += (hi - lo) * (load_at(lo) + load_at(hi)) / 2.0;
+  }
+  return integral;
+}
+
 double fn_Distributed_Load_at_Node(const Model& m, double X, int p) {
   if (!m.b_DistLoadOne && !m.b_DistLoadAll) return 0.0;
   if (p < 0 || p > kMaxProfiles) return 0.0;
@@ -20,17 +34,7 @@ double fn_Distributed_Load_at_Node(const Model& m, double X, int p) {
   if (a < z[1] && z[1] < b) a = z[1];
   if (b > z[n]) b = z[n];
 
-  // Each segment contributes the trapezoid of its own part of [a, b]; a segment of
-  // zero length (a step) contributes nothing, so each side keeps its own value.
-  double integral = 0.0;
-  for (int k = 1; k < n; ++k) {
-    const double z1 = z[k], z2 = z[k + 1];
-    if (!(z2 > z1)) continue;
-    const double lo = std::max(a, z1), hi = std::min(b, z2);
-    if (!(hi > lo)) continue;
-    auto load_at = [&](double x) { return w[k] + (x - z1) * (w[k + 1] - w[k]) / (z2 - z1); };
-    integral += (hi - lo) * (load_at(lo) + load_at(hi)) / 2.0;
-  }
+  const double integral = Piecewise_Linear_Integral(z, w, n, a, b);
   const double tributary = (X == 0.0 || X == L) ? h / 2.0 : h;
   return integral / tributary;
 }

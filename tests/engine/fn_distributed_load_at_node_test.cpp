@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace tarvo {
 namespace {
 
@@ -71,6 +73,29 @@ TEST(FnDistributedLoadAtNode, NoLoadWithoutTheOptionOrWithoutPoints) {
   m.NumDistPoints[0] = -3;
   EXPECT_EQ(fn_Distributed_Load_at_Node(m, 60.0, 0), 0.0);
   EXPECT_EQ(fn_Distributed_Load_at_Node(m, 60.0, kMaxProfiles + 1), 0.0);
+}
+
+// The integral both the load-case profiles and the LRFD loads are lumped with,
+// against hand trapezoids: a step at 15 (10 then 40), then a fall from 40 at 30
+// to 10 at 60.
+TEST(PiecewiseLinearIntegral, TrapezoidsStepsAndEndsOfTheProfile) {
+  const std::array<double, 6> z = {0.0, 0.0, 15.0, 15.0, 30.0, 60.0};
+  const std::array<double, 6> w = {0.0, 10.0, 10.0, 40.0, 40.0, 10.0};
+  struct Case {
+    double a, b, integral;
+  };
+  const Case cases[] = {
+      {6.0, 18.0, 9.0 * 10.0 + 3.0 * 40.0},  // across the step
+      {15.0, 18.0, 3.0 * 40.0},             // starting at the step: the load after it
+      {6.0, 15.0, 9.0 * 10.0},              // ending at the step: the load before it
+      {30.0, 60.0, 30.0 * (40.0 + 10.0) / 2.0},
+      {50.0, 70.0, 10.0 * (20.0 + 10.0) / 2.0},  // past the last depth: nothing there
+      {-5.0, 0.0, 0.0},
+      {70.0, 80.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Piecewise_Linear_Integral(z, w, 5, c.a, c.b), c.integral, kRoundOff) << c.a << " to " << c.b;
+  }
 }
 
 }  // namespace
