@@ -204,8 +204,23 @@ void Factored_Loads(Model& m, int count) {
   }
 }
 
-void Factored_Totals_Table(Model& m, int count) {
+constexpr std::string_view kCombinationRuleWide =
+    "----------------   ----------------   ----------------   ----------------   "
+    "--------------------------------------------------------------";
+
+// A combination's number and its factored shear, moment and axial force.
+std::string Factored_Loads_Row(const Model& m, int i) {
   const bool comma = m.Report.comma;
+  std::string row;
+  Append_I(row, i, 9);
+  Append_X(row, 7);
+  Append_F(row, m.FactoredShear[i], 19, 2, comma);
+  Append_F(row, m.FactoredMoment[i], 19, 2, comma);
+  Append_F(row, m.FactoredAxial[i], 19, 2, comma);
+  return row;
+}
+
+void Factored_Totals_Table(Model& m, int count) {
   const bool us = m.IUNITS == i_Units_USCS;
   const bool wide = !m.b_PrintNarrowReport;
   Empty(m);
@@ -217,7 +232,7 @@ void Factored_Totals_Table(Model& m, int count) {
     Line(m, "   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
     Line(m, us ? "     Number               lbs              in-lbs               lbs        "
                : "     Number               kN                kN-m                kN         ");
-    Line(m, "----------------   ----------------   ----------------   ----------------   --------------------------------------------------------------");
+    Line(m, kCombinationRuleWide);
   } else {
     Line(m, "      Load             Factored           Factored           Factored    ");
     Line(m, "   Combination       Horiz. Force          Moment           Vert. Force  ");
@@ -226,12 +241,7 @@ void Factored_Totals_Table(Model& m, int count) {
     Line(m, "----------------   ----------------   ----------------   ----------------");
   }
   for (int i = 1; i <= count; ++i) {
-    std::string row;
-    Append_I(row, i, 9);
-    Append_X(row, 7);
-    Append_F(row, m.FactoredShear[i], 19, 2, comma);
-    Append_F(row, m.FactoredMoment[i], 19, 2, comma);
-    Append_F(row, m.FactoredAxial[i], 19, 2, comma);
+    std::string row = Factored_Loads_Row(m, i);
     if (wide) {
       Append_X(row, 3);
       row += Name256(m.LRFD_CombinationName[i]);
@@ -266,17 +276,12 @@ void Batter_Transformation(Model& m, int count) {
   Empty(m, 2);
   Line(m, "      Load             Factored           Factored          Factored");
   Line(m, "  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ");
-  Line(m, "----------------   ----------------   ----------------   ----------------   --------------------------------------------------------------");
+  Line(m, kCombinationRuleWide);
   for (int i = 1; i <= count; ++i) {
     const double H = m.FactoredShear[i], V = m.FactoredAxial[i];
     m.FactoredShear[i] = c * H + s * V;
     m.FactoredAxial[i] = -s * H + c * V;
-    std::string row;
-    Append_I(row, i, 9);
-    Append_X(row, 7);
-    Append_F(row, m.FactoredShear[i], 19, 2, comma);
-    Append_F(row, m.FactoredMoment[i], 19, 2, comma);
-    Append_F(row, m.FactoredAxial[i], 19, 2, comma);
+    std::string row = Factored_Loads_Row(m, i);
     row += Name256(m.LRFD_CombinationName[i]);
     Line(m, row);
   }
