@@ -91,7 +91,7 @@ void Compute_Pushover_Analysis(Model& m) {
   Arr1<double, kMaxTrialRows> deflection{};
   const int steps = Generate_Steps(m, N);
   for (int i = 1; i <= steps; ++i) deflection[i] = m.PO_HeadDefl[i];
-  Write_Pushover_Plot_Line16po(m);
+  Write_Pushover_Step_Counts_Plot_Line(m, "16po");
   m.Num_Pinned_Steps = m.Num_Fixed_Steps = 0;
   for (int h = 1; h <= 2; ++h) {
     m.b_PO_FirstHinge[h] = m.b_PO_SecondHinge[h] = false;

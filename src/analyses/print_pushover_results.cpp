@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/write_pushover_plot_lines.h"
 #include "analyses/write_real_unit_line.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
@@ -157,13 +158,7 @@ void Print_Pushover_Results(Model& m) {
   Layout_Line(m, layout, [&](int id) { Heading_Cell(m, id, us ? kColumns[id].line3_us : kColumns[id].line3_si); });
   Layout_Line(m, layout, [&](int id) { Sink_Put(m.Report, std::string(static_cast<std::size_t>(kColumns[id].dashes), '-')); });
 
-  std::string values;
-  Append_Plot_I5(values, m.Num_Pinned_Steps);
-  Append_Plot_I5(values, m.Num_Fixed_Steps);
-  Append_Plot_I5(values, m.i_Pushover_Fixity);
-  Write_Plot_Record(m, values,
-                    "Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps computed, "
-                    "pushover BC type");
+  Write_Pushover_Step_Counts_Plot_Line(m, "16");
 
   switch (m.i_Pushover_Fixity) {
     case 0: Part(m, layout, 1, m.Num_Pinned_Steps); break;

@@ -17,14 +17,15 @@ double Shown(double x) { return std::fabs(x) < kPlotZero ? 0.0 : x; }
 
 }  // namespace
 
-void Write_Pushover_Plot_Line16po(Model& m) {
+void Write_Pushover_Step_Counts_Plot_Line(Model& m, std::string_view line) {
   std::string values;
   Append_Plot_I5(values, m.Num_Pinned_Steps);
   Append_Plot_I5(values, m.Num_Fixed_Steps);
   Append_Plot_I5(values, m.i_Pushover_Fixity);
   Write_Plot_Record(m, values,
-                    "Line 16po: # pinned-head pushover steps computed, # fixed-head pushover steps computed, "
-                    "pushover BC type");
+                    "Line " + std::string(line) +
+                        ": # pinned-head pushover steps computed, # fixed-head pushover steps computed, "
+                        "pushover BC type");
 }
 
 void Write_Pushover_Nodal_Plot_Lines(Model& m, int i) {
