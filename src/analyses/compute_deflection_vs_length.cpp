@@ -142,13 +142,7 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   m.Num_DL_Points[k] = 0;
   m.b_PrintSummaryOnly = false;
 
-  Trial_Settings settings;
-  settings.recompute_loads = true;
-  settings.load_profile = k;
-  settings.soil_profile = k;
-  settings.initial_moduli_from_criteria = true;
-  settings.deflection_limit_from = 11;
-  settings.not_a_number_test = false;
+  const Trial_Settings settings = Profile_Load_Trial_Settings(k, k);
 
   for (int t = 1; t <= kMaxTrials; ++t) {
     const double length = (1.0 - (t - 1) * 0.05) * L0;

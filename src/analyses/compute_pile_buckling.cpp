@@ -190,13 +190,7 @@ void Compute_Pile_Buckling(Model& m) {
   }
   m.Num_Buckling_Points = 0;
 
-  Trial_Settings settings;
-  settings.recompute_loads = true;
-  settings.load_profile = m.i_DistLoadProfile;
-  settings.soil_profile = 0;
-  settings.initial_moduli_from_criteria = true;
-  settings.deflection_limit_from = 11;
-  settings.not_a_number_test = false;
+  const Trial_Settings settings = Profile_Load_Trial_Settings(m.i_DistLoadProfile, 0);
 
   for (int i = 1; i <= N; ++i) {
     m.HInc = m.Num_Pile_Increments > 0 ? m.PileLength / m.Num_Pile_Increments : 0.0;

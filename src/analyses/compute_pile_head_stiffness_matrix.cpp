@@ -109,13 +109,7 @@ void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
   Generate_Cases(m, N);
   Mirror_Into_Load_Case_Table(m, 2 * N);
 
-  Trial_Settings settings;
-  settings.recompute_loads = false;
-  settings.load_profile = 0;
-  settings.soil_profile = 0;
-  settings.initial_moduli_from_criteria = false;
-  settings.deflection_limit_from = 6;
-  settings.not_a_number_test = true;
+  const Trial_Settings settings = Kept_Load_Trial_Settings(6);
 
   for (int c = 1; c <= 2 * N; ++c) {
     Write_Message(m, "Computing pile response for pile-head stiffness matrix case " + Format_I0(c));

@@ -98,13 +98,7 @@ void Compute_Pushover_Analysis(Model& m) {
     m.PO_HingeZoneNode[h] = 0;
   }
 
-  Trial_Settings settings;
-  settings.recompute_loads = false;
-  settings.load_profile = 0;
-  settings.soil_profile = 0;
-  settings.initial_moduli_from_criteria = false;
-  settings.deflection_limit_from = 11;
-  settings.not_a_number_test = true;
+  const Trial_Settings settings = Kept_Load_Trial_Settings(11);
 
   for (int i = 1; i <= steps; ++i) {
     const int half = i <= N ? 1 : 2;

@@ -17,6 +17,31 @@ struct Trial_Settings {
   bool not_a_number_test = false;
 };
 
+// The trials of the stiffness matrix and the pushover: the kept lateral loads, the
+// starting soil moduli of the last pass and the not-a-number test, with the
+// deflection-limit test from iteration `deflection_limit_from`.
+inline Trial_Settings Kept_Load_Trial_Settings(int deflection_limit_from) {
+  return {.recompute_loads = false,
+          .load_profile = 0,
+          .soil_profile = 0,
+          .initial_moduli_from_criteria = false,
+          .deflection_limit_from = deflection_limit_from,
+          .not_a_number_test = true};
+}
+
+// The trials of the deflection against pile length and the buckling analysis: the
+// lateral loads taken again from profile `load_profile`, soil movement from
+// `soil_profile`, starting soil moduli from the criteria, the deflection-limit
+// test from iteration 11 and no not-a-number test.
+inline Trial_Settings Profile_Load_Trial_Settings(int load_profile, int soil_profile) {
+  return {.recompute_loads = true,
+          .load_profile = load_profile,
+          .soil_profile = soil_profile,
+          .initial_moduli_from_criteria = true,
+          .deflection_limit_from = 11,
+          .not_a_number_test = false};
+}
+
 enum class Trial_Outcome { Converged, Failed_Iterations, Failed_Deflection_Limit, Not_A_Number };
 
 struct Trial_Result {
