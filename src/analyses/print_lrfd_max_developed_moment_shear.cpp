@@ -12,7 +12,14 @@ namespace {
 
 std::string Value(double x, int w, int d, bool comma) { return Unpadded(Format_F(x, w, d, comma)); }
 
-void Case_And_Section_Lines(Model& m, int j, int s) {
+// The heading of the worst cell for `action` ("moment" or "shear"), then its load
+// case and pile section.
+void Case_And_Section_Lines(Model& m, std::string_view action, int j, int s) {
+  Write_String(m, "");
+  Write_String(m, "");
+  Write_String(m, "The load case and pile section with the greatest level of developed " + std::string(action) + " ");
+  Write_String(m, "capacity:");
+  Write_String(m, "");
   Write_String(m, "LRFD Load Case No.                    = " + Format_I0(j));
   std::string line = "Pile Section No.                      = " + Format_I0(s);
   if (s >= 1 && s <= kMaxPileSections && m.Pile_Sections[s].b_Tapered) line += "  (Note this section is tapered)";
@@ -32,12 +39,7 @@ void Print_LRFD_Max_Developed_Moment_Shear(Model& m) {
   const std::string depth_unit = us ? " ft" : " m";
   int j = std::clamp(m.i_WorstMomentCombination, 1, kMaxLRFDCombinations);
   int s = std::clamp(m.i_WorstMomentSection, 1, kMaxPileSections);
-  Write_String(m, "");
-  Write_String(m, "");
-  Write_String(m, "The load case and pile section with the greatest level of developed moment ");
-  Write_String(m, "capacity:");
-  Write_String(m, "");
-  Case_And_Section_Lines(m, j, s);
+  Case_And_Section_Lines(m, "moment", j, s);
   const int node = m.i_MomentCheckNode[j][s];
   if (node != 0) {
     const std::string moment_unit = us ? " in-lbs" : " kN-m";
@@ -52,12 +54,7 @@ void Print_LRFD_Max_Developed_Moment_Shear(Model& m) {
   j = std::clamp(m.i_WorstShearCombination, 1, kMaxLRFDCombinations);
   s = std::clamp(m.i_WorstShearSection, 1, kMaxPileSections);
   const std::string force_unit = us ? " lbs" : " kN ";
-  Write_String(m, "");
-  Write_String(m, "");
-  Write_String(m, "The load case and pile section with the greatest level of developed shear ");
-  Write_String(m, "capacity:");
-  Write_String(m, "");
-  Case_And_Section_Lines(m, j, s);
+  Case_And_Section_Lines(m, "shear", j, s);
   const int shear_node = m.i_ShearCheckNode[j][s];
   Write_String(m, "Node Number of Maximum Shear Force    = " + Format_I0(shear_node));
   Write_String(m, "Depth of Maximum Developed Shear      = " + Value(Depth_For_Report(m, shear_node), 15, 2, comma) +
