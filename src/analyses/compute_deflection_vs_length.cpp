@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "analyses/largest_moment_and_shear.h"
 #include "analyses/solve_trial_pile.h"
-#include "engine/compute_node_response.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
@@ -18,14 +18,9 @@ constexpr int kMaxTrials = 20;
 
 // Records trial j's largest moment and shear (sign kept) over the nodes.
 void Record_Trial(Model& m, int j) {
-  double moment = 0.0, shear = 0.0;
-  for (int n = 1; n <= m.NumNodes; ++n) {
-    Compute_Node_Response(m, n);
-    if (std::fabs(m.MomentAtNode) > std::fabs(moment)) moment = m.MomentAtNode;
-    if (std::fabs(m.ShearAtNode) > std::fabs(shear)) shear = m.ShearAtNode;
-  }
-  m.DL_MaxMoment[j] = moment;
-  m.DL_MaxShear[j] = shear;
+  const Largest_Actions largest = Largest_Moment_And_Shear(m);
+  m.DL_MaxMoment[j] = largest.moment;
+  m.DL_MaxShear[j] = largest.shear;
   m.DL_Length[j] = m.XNode[m.NumNodes];
   m.DL_HeadDefl[j] = m.YNode[1];
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "analyses/largest_moment_and_shear.h"
 #include "analyses/solve_trial_pile.h"
 #include "analyses/write_real_unit_line.h"
-#include "engine/compute_node_response.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
@@ -58,16 +58,11 @@ double Second_Head_Value(const Model& m) {
 
 void Record_Step(Model& m, double thrust) {
   const int n = ++m.Num_Buckling_Points;
-  double moment = 0.0, shear = 0.0;
-  for (int node = 1; node <= m.NumNodes; ++node) {
-    Compute_Node_Response(m, node);
-    if (std::fabs(m.MomentAtNode) > std::fabs(moment)) moment = m.MomentAtNode;
-    if (std::fabs(m.ShearAtNode) > std::fabs(shear)) shear = m.ShearAtNode;
-  }
+  const Largest_Actions largest = Largest_Moment_And_Shear(m);
   m.BK_Thrust[n] = thrust;
   m.BK_HeadDefl[n] = m.YNode[1];
-  m.BK_MaxMoment[n] = moment;
-  m.BK_MaxShear[n] = shear;
+  m.BK_MaxMoment[n] = largest.moment;
+  m.BK_MaxShear[n] = largest.shear;
 }
 
 void Condition_Block(Model& m) {
