@@ -5,6 +5,7 @@
 
 #include "analyses/largest_moment_and_shear.h"
 #include "analyses/solve_trial_pile.h"
+#include "analyses/write_head_condition_lines.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
@@ -25,57 +26,38 @@ void Record_Trial(Model& m, int j) {
   m.DL_HeadDefl[j] = m.YNode[1];
 }
 
-void Value_Line(Model& m, std::string_view label, std::string field, std::string_view unit) {
-  std::string line(label);
-  line += field;
-  if (!unit.empty()) {
-    line += ' ';
-    line += unit;
-  }
-  Write_String(m, line);
-}
-
 void Loading_Block(Model& m, int k) {
   const bool comma = m.Report.comma;
   const std::string force = Trimmed_Text(m.UnitLabelForce);
   const std::string length = Trimmed_Text(m.UnitLabelLength);
   const std::string moment = length + "-" + force;
   const double load1 = m.Load1[k], load2 = m.Load2[k], thrust = m.AxialThrust[k];
-  const std::string shear_field = Format_F(load1, 15, 0, comma);
+  const Head_Value shear = {"Shear      = ", Format_F(load1, 15, 0, comma), force};
+  const Head_Value deflection = {"Deflection = ", Format_F(load1, 15, 5, comma), length};
   switch (m.i_LoadType[k]) {
     case 1:
-      Write_String(m, "Boundary Condition Type 1, Shear and Moment");
-      Write_String(m, "");
-      Value_Line(m, "Shear      = ", shear_field, force);
-      Value_Line(m, "Moment     = ", Format_F(load2, 15, 0, comma), moment);
+      Write_Head_Condition_Lines(m, "Boundary Condition Type 1, Shear and Moment", shear,
+                                 {"Moment     = ", Format_F(load2, 15, 0, comma), moment});
       break;
     case 2:
-      Write_String(m, "Boundary Condition Type 2, Shear and Slope");
-      Write_String(m, "");
-      Value_Line(m, "Shear      = ", shear_field, force);
-      Value_Line(m, "Slope      = ", Format_F(load2, 15, 5, comma), "");
+      Write_Head_Condition_Lines(m, "Boundary Condition Type 2, Shear and Slope", shear,
+                                 {"Slope      = ", Format_F(load2, 15, 5, comma), ""});
       break;
     case 3:
-      Write_String(m, "Boundary Condition Type 3, Shear and Rotational Restraint");
-      Write_String(m, "");
-      Value_Line(m, "Shear      = ", shear_field, force);
-      Value_Line(m, "Rot. Rest. = ", Format_ES(load2, 15, 7, comma), moment + "/Radian");
+      Write_Head_Condition_Lines(m, "Boundary Condition Type 3, Shear and Rotational Restraint", shear,
+                                 {"Rot. Rest. = ", Format_ES(load2, 15, 7, comma), moment + "/Radian"});
       break;
     case 4:
-      Write_String(m, "Boundary Condition Type 4, Deflection and Moment");
-      Write_String(m, "");
-      Value_Line(m, "Deflection = ", Format_F(load1, 15, 5, comma), length);
-      Value_Line(m, "Moment     = ", Format_F(load2, 15, 0, comma), moment);
+      Write_Head_Condition_Lines(m, "Boundary Condition Type 4, Deflection and Moment", deflection,
+                                 {"Moment     = ", Format_F(load2, 15, 0, comma), moment});
       break;
     case 5:
-      Write_String(m, "Boundary Condition Type 5, Deflection and Slope");
-      Write_String(m, "");
-      Value_Line(m, "Deflection = ", Format_F(load1, 15, 5, comma), length);
-      Value_Line(m, "Slope      = ", Format_F(load2, 15, 5, comma), "");
+      Write_Head_Condition_Lines(m, "Boundary Condition Type 5, Deflection and Slope", deflection,
+                                 {"Slope      = ", Format_F(load2, 15, 5, comma), ""});
       break;
     default: return;
   }
-  Value_Line(m, "Axial Load = ", Format_F(thrust, 15, 0, comma), force);
+  Write_String(m, Head_Value_Line({"Axial Load = ", Format_F(thrust, 15, 0, comma), force}));
 }
 
 void Report(Model& m, int k, int points) {

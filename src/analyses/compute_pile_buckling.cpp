@@ -6,6 +6,7 @@
 
 #include "analyses/largest_moment_and_shear.h"
 #include "analyses/solve_trial_pile.h"
+#include "analyses/write_head_condition_lines.h"
 #include "analyses/write_real_unit_line.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
@@ -69,22 +70,19 @@ void Condition_Block(Model& m) {
   const bool comma = m.Report.comma;
   const std::string force = Trimmed_Text(m.UnitLabelForce);
   const std::string moment = Trimmed_Text(m.UnitLabelLength) + "-" + force;
-  const std::string shear_line = "Shear      = " + Format_F(m.Buckling_VHead, 15, 0, comma) + " " + force;
+  const Head_Value shear = {"Shear      = ", Format_F(m.Buckling_VHead, 15, 0, comma), force};
   switch (m.i_Buckling_HeadCondition) {
     case i_Buckling_Shear_Moment:
-      Write_Records(m, kReport,
-                    {"Pile-head Condition 0, Shear Force and Moment", "", shear_line,
-                     "Moment     = " + Format_F(m.Buckling_MHead, 15, 0, comma) + " " + moment});
+      Write_Head_Condition_Lines(m, "Pile-head Condition 0, Shear Force and Moment", shear,
+                                 {"Moment     = ", Format_F(m.Buckling_MHead, 15, 0, comma), moment});
       break;
     case i_Buckling_Shear_Slope:
-      Write_Records(m, kReport,
-                    {"Pile-head Condition 1, Shear Force and Pile-head Slope", "", shear_line,
-                     "Slope      = " + Format_F(m.Buckling_SHead, 15, 5, comma)});
+      Write_Head_Condition_Lines(m, "Pile-head Condition 1, Shear Force and Pile-head Slope", shear,
+                                 {"Slope      = ", Format_F(m.Buckling_SHead, 15, 5, comma), ""});
       break;
     case i_Buckling_Shear_Rot_Stiffness:
-      Write_Records(m, kReport,
-                    {"Pile-head Condition 2, Shear Force and Rotational Restraint", "", shear_line,
-                     "Rot. Rest. = " + Format_ES(m.Buckling_RHead, 15, 7, comma) + " " + moment + "/Radian"});
+      Write_Head_Condition_Lines(m, "Pile-head Condition 2, Shear Force and Rotational Restraint", shear,
+                                 {"Rot. Rest. = ", Format_ES(m.Buckling_RHead, 15, 7, comma), moment + "/Radian"});
       break;
     default: break;
   }
