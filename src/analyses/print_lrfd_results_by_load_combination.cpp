@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
+#include "analyses/write_column_line.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
 #include "engine/report_writers.h"
@@ -159,15 +161,8 @@ void Centered(Model& m, std::string_view text) { Write_Centered_Cell10(m, text, 
 
 template <class Cell>
 void Table_Row(Model& m, Cell&& cell) {
-  bool first = true;
-  for (int e = 1; e <= kNumLRFDColumns; ++e) {
-    const int code = m.LRFD_Column_List[e];
-    if (!Printed_Column(code)) continue;
-    if (!first) Write_Blanks(m, m.LRFDColumnGap);
-    first = false;
-    cell(code);
-  }
-  Write_Line_End(m);
+  const auto entries = std::span<const int>(m.LRFD_Column_List).subspan(1, kNumLRFDColumns);
+  Write_Column_Line(m, entries, m.LRFDColumnGap, Printed_Column, cell);
 }
 
 void Write_Text_Cell(Model& m, int code, std::string_view text) {

@@ -1,9 +1,11 @@
 #include "analyses/print_pushover_results.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "analyses/write_pushover_plot_lines.h"
+#include "analyses/write_column_line.h"
 #include "analyses/write_real_unit_line.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
@@ -53,11 +55,8 @@ Pushover_Layout Layout(const Model& m) {
 
 template <class Cell>
 void Layout_Line(Model& m, const Pushover_Layout& layout, Cell&& cell) {
-  for (int k = 0; k < layout.count; ++k) {
-    if (k > 0) Write_Blanks(m, layout.gap);
-    cell(layout.ids[k]);
-  }
-  Write_Line_End(m);
+  Write_Column_Line(m, std::span<const int>(layout.ids, static_cast<std::size_t>(layout.count)), layout.gap,
+                    [](int) { return true; }, cell);
 }
 
 void Heading_Cell(Model& m, int id, std::string_view text) {

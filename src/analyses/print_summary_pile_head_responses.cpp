@@ -7,6 +7,7 @@
 
 #include "analyses/print_lrfd_max_developed_moment_shear.h"
 #include "analyses/print_lrfd_results_by_load_combination.h"
+#include "analyses/write_column_line.h"
 #include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
 #include "engine/report_writers.h"
@@ -87,14 +88,7 @@ int Column_Width(const Summary_Layout& layout, int code) {
 
 template <class Cell>
 void Layout_Line(Model& m, const Summary_Layout& layout, Cell&& cell) {
-  bool first = true;
-  for (int code : layout.columns) {
-    if (code == 0) continue;
-    if (!first) Write_Blanks(m, layout.gap);
-    first = false;
-    cell(code);
-  }
-  Write_Line_End(m);
+  Write_Column_Line(m, layout.columns, layout.gap, [](int code) { return code != 0; }, cell);
 }
 
 void Conventional_Header(Model& m, const Summary_Layout& layout) {
