@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/fortran_fields.h"
 #include "engine/report_writers.h"
 #include "soil/averages_above_depth.h"
 #include "soil/py_criterion_frame.h"
 #include "soil/soft_clay_curve.h"
+#include "soil/soft_clay_node_checks.h"
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 #include "soil/strength_at_depth.h"
@@ -31,18 +31,6 @@ void Raise_Zero_Cohesion(Model& m) {
                    "strength values and revise the input data.", ""});
   }
   Set_Error_Code(m, "INP00012", 112);
-}
-
-void Raise_Strength_Not_A_Number(Model& m, int layer, double x_v) {
-  Raise_Runtime_Error(
-      m, 37,
-      {"Problem:  The undrained shear strength of soft clay layer " + Format_I0(layer) +
-           " at a depth of " + Format_F0(Report_Depth(m, x_v), 3, m.Report.comma) + " " +
-           m.UnitLabelDepth,
-       "          below the pile head is not a number, so no default value of Epsilon_50",
-       "          can be chosen for it.", "",
-       "Solution: Check the shear strength values of the soil layers and revise the input data.",
-       ""});
 }
 
 struct Soft_Clay_Criterion {
@@ -85,14 +73,7 @@ struct Soft_Clay_Criterion {
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     if (!PY_Multipliers(m, e)) return false;
-    e50 = fn_E50_at_Depth_X(m, e.x_v);
-    if (e50 <= 0.0) {
-      e50 = Soft_Clay_Default_E50(m.IUNITS, c);
-      if (std::isnan(e50)) {
-        Raise_Strength_Not_A_Number(m, e.layer, e.x_v);
-        return false;
-      }
-    }
+    if (!Soft_Clay_E50_At_Depth(m, c, e.layer, e.x_v, 37, "soft clay", e50)) return false;
     const double tolerance = m.IUNITS == i_Units_SI ? 2.54e-10 : 1e-8;
     e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, tolerance);
     return true;
@@ -142,10 +123,7 @@ struct Soft_Clay_Criterion {
     bool at_interface = false;
     const PY_Node_Values* kept = nullptr;
     if (!Node_Values(m, e, at_interface, kept)) return false;
-    if (!at_interface) {
-      if (m.IUNITS == i_Units_USCS && c > 8.680555555555555) Add_Warning(m, -3041);
-      if (m.IUNITS == i_Units_SI && c > 59.850323725416665) Add_Warning(m, -3042);
-    }
+    Warn_High_Soft_Clay_Cohesion(m, c, at_interface);
     if (e.n > m.CurFirstNode && c < 1e-10) {
       Raise_Zero_Cohesion(m);
       return false;

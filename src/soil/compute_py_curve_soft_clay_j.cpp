@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/fortran_fields.h"
 #include "engine/report_writers.h"
 #include "soil/averages_above_depth.h"
 #include "soil/py_criterion_frame.h"
 #include "soil/soft_clay_curve.h"
+#include "soil/soft_clay_node_checks.h"
 #include "soil/soil_properties_at_depth.h"
 #include "soil/soil_report_lines.h"
 #include "soil/strength_at_depth.h"
@@ -27,18 +27,6 @@ void Raise_Zero_Cohesion(Model& m) {
                  "Solution: Please compare the depth values for soil layering and soil shear ",
                  "          strength values and revise the input data.", ""});
   Set_Error_Code(m, "INP00071", 171);
-}
-
-void Raise_Strength_Not_A_Number(Model& m, int layer, double x_v) {
-  Raise_Runtime_Error(
-      m, 38,
-      {"Problem:  The undrained shear strength of soft clay with J layer " + Format_I0(layer) +
-           " at a depth of " + Format_F0(Report_Depth(m, x_v), 3, m.Report.comma) + " " +
-           m.UnitLabelDepth,
-       "          below the pile head is not a number, so no default value of Epsilon_50",
-       "          can be chosen for it.", "",
-       "Solution: Check the shear strength values of the soil layers and revise the input data.",
-       ""});
 }
 
 // The cyclic curve is printed at these multiples of y50.
@@ -66,21 +54,13 @@ struct Soft_Clay_J_Criterion {
     if (m.i_Error_Code != 0) return false;
     J = fn_J_at_Depth_X(m, e.x_v);
     if (!PY_Multipliers(m, e)) return false;
-    if (!at_interface) {
-      if (m.IUNITS == i_Units_USCS && c > 8.680555555555555) Add_Warning(m, -3041);
-      if (m.IUNITS == i_Units_SI && c > 59.850323725416665) Add_Warning(m, -3042);
-    }
+    Warn_High_Soft_Clay_Cohesion(m, c, at_interface);
     if (e.n > m.CurFirstNode && c < 1e-10) {
       Raise_Zero_Cohesion(m);
       return false;
     }
-    e50 = fn_E50_at_Depth_X(m, e.x_v);
-    if (e50 <= 0.0) {
-      e50 = Soft_Clay_Default_E50(m.IUNITS, c);
-      if (std::isnan(e50)) {
-        Raise_Strength_Not_A_Number(m, e.layer, e.x_v);
-        return false;
-      }
+    if (!Soft_Clay_E50_At_Depth(m, c, e.layer, e.x_v, 38, "soft clay with J", e50)) {
+      return false;
     }
     const double tolerance = m.IUNITS == i_Units_SI ? 2.54e-10 : 1e-8;
     e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, tolerance);
