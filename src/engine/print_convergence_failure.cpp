@@ -11,11 +11,6 @@ namespace tarvo {
 
 namespace {
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 void Write(Model& m, std::initializer_list<std::string_view> records) {
   Write_Records(m, kReport, records);
 }
@@ -24,7 +19,7 @@ void Write(Model& m, std::initializer_list<std::string_view> records) {
 void Raise_Tolerance_Lines(Model& m, bool us, double D, std::string_view last_line) {
   std::string greater = "greater than ";
   Append_ES(greater, D, 12, 4, m.Report.comma);
-  greater += ' ' + Trimmed(m.UnitLabelLength) + ".";
+  greater += ' ' + Trimmed_Text(m.UnitLabelLength) + ".";
   Write(m, {"The current value for convergence tolerance is less than the recommended upper limit of ",
             us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a "
                  "value "
@@ -36,7 +31,7 @@ void Raise_Tolerance_Lines(Model& m, bool us, double D, std::string_view last_li
 void Change_Line(Model& m, std::string_view label, double x, int empties) {
   std::string line(label);
   Append_ES(line, x, 12, 4, m.Report.comma);
-  line += ' ' + Trimmed(m.UnitLabelLength);
+  line += ' ' + Trimmed_Text(m.UnitLabelLength);
   Write(m, {line});
   for (int i = 0; i < empties; ++i) Write(m, {""});
 }

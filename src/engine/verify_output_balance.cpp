@@ -14,11 +14,6 @@ namespace {
 constexpr double kMomentLimitUS = 1.0;        // in-lb
 constexpr double kMomentLimitSI = 0.00011298;  // kN-m, the same 1 in-lb
 
-std::string Trimmed(const std::string& s) {
-  const auto end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
 // Net lateral load per unit length at node k.
 double Net_Load(const Model& m, int k) { return m.PLoadNode[k] - m.EsNode[k] * m.YNode[k]; }
 
@@ -69,9 +64,9 @@ void Report_Balance(Model& m) {
                      ""});
     return;
   }
-  const std::string moment_unit =
-      Trimmed(m.UnitLabelLength) + Trimmed(m.UnitLabelDash) + Trimmed(m.UnitLabelForce);
-  const std::string force_unit = Trimmed(m.UnitLabelForce);
+  const std::string moment_unit = Trimmed_Text(m.UnitLabelLength) +
+                                  Trimmed_Text(m.UnitLabelDash) + Trimmed_Text(m.UnitLabelForce);
+  const std::string force_unit = Trimmed_Text(m.UnitLabelForce);
   const std::string moment_line = "Maximum internal moment imbalance for pile        = " +
                                   Report_Value(m, m.MaxMomentImbalance) + " " + moment_unit;
   const std::string force_line = "Maximum internal lateral force imbalance for pile = " +
