@@ -71,9 +71,8 @@ void Write_Case_Heading(Model& m, int c) {
 }
 
 // A label from column 1, "= " at column 56, the value field, one blank and the unit.
-void Write_Value_Line(Model& m, std::string label, const std::string& field, const char* unit) {
-  label.resize(55, ' ');
-  Write_Records(m, kReport, {label + "= " + field + " " + unit});
+void Write_Value_Line(Model& m, std::string_view label, const std::string& field, const char* unit) {
+  Write_Records(m, kReport, {Label_Equals(label) + field + " " + unit});
 }
 
 void Write_Head_Conditions(Model& m, int c) {
