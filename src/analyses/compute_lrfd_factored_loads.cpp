@@ -32,12 +32,6 @@ constexpr double kSameThrust = 1.0e-15;
 constexpr double kPI = 3.141592653589793;
 constexpr double kDefaultResistanceFactor = 0.75;
 
-std::string Name256(const std::string& name) {
-  std::string text = name.substr(0, std::min<std::size_t>(name.size(), 256));
-  text.resize(256, ' ');
-  return text;
-}
-
 void Line(Model& m, std::string_view text) { Write_String(m, text); }
 
 void Empty(Model& m, int n = 1) {
@@ -150,7 +144,7 @@ void Factors_Table(Model& m, int count) {
     Append_F(row, m.LRFD_MomentResistanceFactor[i], 7, 2, comma);
     Append_F(row, m.LRFD_ShearResistanceFactor[i], 7, 2, comma);
     Append_X(row, 3);
-    row += Name256(m.LRFD_CombinationName[i]);
+    row += Name_Field_256(m.LRFD_CombinationName[i]);
     Line(m, row);
   }
 }
@@ -170,7 +164,7 @@ void Factored_Loads(Model& m, int count) {
     Line(m, "Factored Load Combination No. " + Format_I0(i));
     Line(m, std::string(33, '-'));
     Empty(m);
-    Line(m, "Load Combination Name = " + Name256(m.LRFD_CombinationName[i]));
+    Line(m, "Load Combination Name = " + Name_Field_256(m.LRFD_CombinationName[i]));
     Empty(m);
     Line(m, "Structural Resistance Factor for Flexure = " + Format_F(phi_m, 5, 3, comma));
     Line(m, "Structural Resistance Factor for Shear   = " + Format_F(phi_v, 5, 3, comma));
@@ -244,7 +238,7 @@ void Factored_Totals_Table(Model& m, int count) {
     std::string row = Factored_Loads_Row(m, i);
     if (wide) {
       Append_X(row, 3);
-      row += Name256(m.LRFD_CombinationName[i]);
+      row += Name_Field_256(m.LRFD_CombinationName[i]);
     }
     Line(m, row);
   }
@@ -282,7 +276,7 @@ void Batter_Transformation(Model& m, int count) {
     m.FactoredShear[i] = c * H + s * V;
     m.FactoredAxial[i] = -s * H + c * V;
     std::string row = Factored_Loads_Row(m, i);
-    row += Name256(m.LRFD_CombinationName[i]);
+    row += Name_Field_256(m.LRFD_CombinationName[i]);
     Line(m, row);
   }
 }

@@ -26,9 +26,7 @@ namespace {
 void Print_Problem_Title(Model& m) {
   Print_Centered_Heading(m, "Problem Title");
   for (int k = 1; k <= 5; ++k) {
-    std::string line = m.Problem_Title[k].substr(0, 256);
-    line.resize(256, ' ');
-    Write_String(m, line);
+    Write_String(m, Name_Field_256(m.Problem_Title[k]));
   }
   Write_Empty_Lines(m, 2);
 }

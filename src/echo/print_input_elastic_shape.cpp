@@ -3,6 +3,7 @@
 
 #include "echo/echo_lines.h"
 #include "echo/print_input_section_lines.h"
+#include "engine/report_writers.h"
 
 namespace tarvo {
 
@@ -94,9 +95,8 @@ void Print_Embedded_Pole(Model& m, const Section_Record& r, const Section_Units&
 
 // Codes 7 and 8: AISC shapes (family 12 is a pipe).
 void Print_AISC_Shape(Model& m, const Section_Record& r, const Section_Units& u, bool plastic) {
-  std::string type = r.AISCSectionType, name = r.AISCSectionName;
-  type.resize(256, ' ');
-  name.resize(256, ' ');
+  const std::string type = Name_Field_256(r.AISCSectionType);
+  const std::string name = Name_Field_256(r.AISCSectionName);
   Write_Label_Text(m, "   AISC Section Type", "= " + type);
   Write_Label_Text(m, "   AISC Section Name", "= " + name);
   if (r.i_AISCFamily == kAISCFamilyPipe) {

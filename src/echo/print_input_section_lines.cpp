@@ -26,9 +26,8 @@ void Shear(Model& m, const Section_Record& r, const Section_Units& u) {
 }
 
 void AISC_Names(Model& m, const Section_Record& r, std::string_view prefix) {
-  std::string type = r.AISCSectionType, name = r.AISCSectionName;
-  type.resize(256, ' ');
-  name.resize(256, ' ');
+  const std::string type = Name_Field_256(r.AISCSectionType);
+  const std::string name = Name_Field_256(r.AISCSectionName);
   Write_Label_Text(m, std::string(prefix) + "AISC Section Type", "= " + type);
   Write_Label_Text(m, std::string(prefix) + "AISC Section Name", "= " + name);
 }

@@ -62,8 +62,8 @@ void Write_Case_Heading(Model& m, int c) {
                    std::string(19, ' ') + "for Lateral Loading for Load Case Number " + Format_I0(c), kRule, ""});
     return;
   }
-  std::string name = c >= 1 && c <= kMaxLRFDCombinations ? m.LRFD_CombinationName[c] : std::string();
-  name.resize(256, ' ');
+  const std::string name =
+      Name_Field_256(c >= 1 && c <= kMaxLRFDCombinations ? m.LRFD_CombinationName[c] : "");
   Write_Records(m, kReport,
                 {"", "", kRule, std::string(17, ' ') + "Computed Values of Pile Loading and Deflection",
                  std::string(19, ' ') + "for Lateral Loading for LRFD Load Case Number " + Format_I0(c), kRule, "",

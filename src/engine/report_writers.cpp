@@ -247,4 +247,10 @@ void Write_Label_Text(Model& m, std::string_view label, std::string_view text) {
   Write_String(m, line.append(text));
 }
 
+std::string Name_Field_256(std::string_view name) {
+  std::string field(name.substr(0, 256));
+  field.resize(256, ' ');
+  return field;
+}
+
 }  // namespace tarvo

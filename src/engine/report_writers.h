@@ -49,5 +49,8 @@ void Pad_To_Column(std::string& line, int column);
 std::string Label_Equals(std::string_view label);
 // One report line: the label padded to column 55, then `text` ("=     Positive").
 void Write_Label_Text(Model& m, std::string_view label, std::string_view text);
+// A name as a 256-character text field holds it: cut to 256 characters or padded
+// with blanks to 256 (titles, section and load-combination names print so).
+std::string Name_Field_256(std::string_view name);
 
 }  // namespace tarvo

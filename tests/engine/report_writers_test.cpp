@@ -414,5 +414,14 @@ TEST(ReportWriters, LabelLinesPutTheValueAtColumn58) {
   EXPECT_EQ(sinks.report(), "Direction" + std::string(46, ' ') + "=     Positive\n");
 }
 
+TEST(ReportWriters, NameFieldsAreCutOrPaddedTo256Characters) {
+  EXPECT_EQ(Name_Field_256(""), std::string(256, ' '));
+  EXPECT_EQ(Name_Field_256("W14X90"), "W14X90" + std::string(250, ' '));
+  // A name keeps its own trailing blanks inside the field.
+  EXPECT_EQ(Name_Field_256("A  "), "A" + std::string(255, ' '));
+  const std::string long_name = std::string(256, 'N') + "cut";
+  EXPECT_EQ(Name_Field_256(long_name), std::string(256, 'N'));
+}
+
 }  // namespace
 }  // namespace tarvo
