@@ -279,20 +279,13 @@ struct Reese_Sand_Criterion {
 
   void Write_Report_Block(Model& m, const PY_Entry& e) const {
     const bool si = m.IUNITS == i_Units_SI;
-    const std::string& depth = m.UnitLabelDepth;
     const std::string& force = m.UnitLabelForcePerLength;
     const std::string& length = m.UnitLabelLength;
-    Write_PY_Block_Start(
-        m,
+    Write_PY_Sloping_Block_Head(
+        m, e,
         m.b_Cyclic
             ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
-            : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria",
-        e.layer, 12);
-    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
-    Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface", Report_Depth(m, e.x), 12,
-                      3, depth);
-    Write_PY_Slope_Angle_Lines(m);
-    Write_PY_Direction_Line(m, e);
+            : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
     Write_Label_Value(m, "Pile Diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
     Write_Label_Value(m, "Angle of Friction", phi, 12, 3, "degrees");
     Write_Label_Value(m, "Average Effective Unit Weight", si ? gamma : gamma * 1728.0, 12, 3,

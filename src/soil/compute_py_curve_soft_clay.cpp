@@ -176,16 +176,10 @@ struct Soft_Clay_Criterion {
     const bool us = m.IUNITS != i_Units_SI;
     const bool cycles = m.NumCycles >= 2.0;
     const std::string& depth = m.UnitLabelDepth;
-    Write_PY_Block_Start(m,
-                         cycles
-                             ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                             : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
-                         e.layer, 12);
-    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
-    Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface", Report_Depth(m, e.x), 12,
-                      3, depth);
-    Write_PY_Slope_Angle_Lines(m);
-    Write_PY_Direction_Line(m, e);
+    Write_PY_Sloping_Block_Head(
+        m, e,
+        cycles ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+               : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
     Write_Label_Value(m, "Average effective unit weight", gamma, 12, 5, m.UnitLabelForcePerVolume);
     if (us) Write_Label_Value(m, "Average effective unit weight", gamma * 1728.0, 12, 3,

@@ -105,18 +105,11 @@ struct Soft_Clay_J_Criterion {
   void Write_Report_Block(Model& m, const PY_Entry& e) const {
     const bool us = m.IUNITS != i_Units_SI;
     const bool cycles = m.NumCycles >= 2.0;
-    const std::string& depth = m.UnitLabelDepth;
     const std::string& force_per_length = m.UnitLabelForcePerLength;
-    Write_PY_Block_Start(
-        m,
+    Write_PY_Sloping_Block_Head(
+        m, e,
         cycles ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
-               : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
-        e.layer, 12);
-    Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
-    Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface", Report_Depth(m, e.x), 12,
-                      3, depth);
-    Write_PY_Slope_Angle_Lines(m);
-    Write_PY_Direction_Line(m, e);
+               : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
     Write_Label_Value(m, "Pile diameter", Report_Width_Small(m, e.b), 12, 3, m.UnitLabelSmallLength);
     if (us) {
       Write_Label_Value(m, "Average effective unit weight", gamma * 1728.0, 12, 5,

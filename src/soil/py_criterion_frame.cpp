@@ -100,6 +100,15 @@ void Write_PY_Direction_Line(Model& m, const PY_Entry& e) {
   Write_Label_Text(m, "Direction of movement", e.d == 1 ? "=     Positive" : "=     Negative");
 }
 
+void Write_PY_Sloping_Block_Head(Model& m, const PY_Entry& e, std::string_view title) {
+  Write_PY_Block_Start(m, title, e.layer, 12);
+  Write_PY_Depth_Lines(m, e.layer, e.x_v, e.x0);
+  Write_Label_Value(m, "Equiv. depth of p-y curve below ground surface", Report_Depth(m, e.x), 12,
+                    3, m.UnitLabelDepth);
+  Write_PY_Slope_Angle_Lines(m);
+  Write_PY_Direction_Line(m, e);
+}
+
 void Raise_PY_Modulus_Not_A_Number(Model& m, std::string_view title, std::string_view text,
                                    int node, int n) {
   Write_Records(m, kReport,

@@ -172,6 +172,10 @@ Clay_Slope_Factors Clay_Sloping_Ground_Factors(double theta, double Ys, Clay_Slo
 // The three slope-angle lines in degrees, and (with two curves) the direction line.
 void Write_PY_Slope_Angle_Lines(Model& m);
 void Write_PY_Direction_Line(Model& m, const PY_Entry& e);
+// The head of a curve's block for the criteria that allow sloping ground: the
+// title and layer number, the depth lines, the equivalent depth, the slope-angle
+// lines and the direction line.
+void Write_PY_Sloping_Block_Head(Model& m, const PY_Entry& e, std::string_view title);
 
 // A not-a-number modulus: the runtime error block of a criterion in the report
 // ("**** Runtime Error No. n ****", the text followed by the node number, the
