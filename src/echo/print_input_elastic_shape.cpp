@@ -95,10 +95,7 @@ void Print_Embedded_Pole(Model& m, const Section_Record& r, const Section_Units&
 
 // Codes 7 and 8: AISC shapes (family 12 is a pipe).
 void Print_AISC_Shape(Model& m, const Section_Record& r, const Section_Units& u, bool plastic) {
-  const std::string type = Name_Field_256(r.AISCSectionType);
-  const std::string name = Name_Field_256(r.AISCSectionName);
-  Write_Label_Text(m, "   AISC Section Type", "= " + type);
-  Write_Label_Text(m, "   AISC Section Name", "= " + name);
+  Print_Input_AISC_Names(m, r, "   ");
   if (r.i_AISCFamily == kAISCFamilyPipe) {
     Write_Value_Line(m, "   Width of section", r.WidthTop, u.length);
     Write_Value_Line(m, "   Wall Thickness", r.ShapeDepthTop, u.length);

@@ -9,6 +9,13 @@
 
 namespace tarvo {
 
+void Print_Input_AISC_Names(Model& m, const Section_Record& r, std::string_view prefix) {
+  Write_Label_Text(m, std::string(prefix) + "AISC Section Type",
+                   "= " + Name_Field_256(r.AISCSectionType));
+  Write_Label_Text(m, std::string(prefix) + "AISC Section Name",
+                   "= " + Name_Field_256(r.AISCSectionName));
+}
+
 namespace {
 
 void Title(Model& m, int s, std::string_view text) {
@@ -23,13 +30,6 @@ void Length(Model& m, const Section_Record& r, const Section_Units& u) {
 void Shear(Model& m, const Section_Record& r, const Section_Units& u) {
   Write_Value_Line(m, "   Shear capacity of section", r.ShearCapacity > 0.0 ? r.ShearCapacity : 0.0,
                    u.force);
-}
-
-void AISC_Names(Model& m, const Section_Record& r, std::string_view prefix) {
-  const std::string type = Name_Field_256(r.AISCSectionType);
-  const std::string name = Name_Field_256(r.AISCSectionName);
-  Write_Label_Text(m, std::string(prefix) + "AISC Section Type", "= " + type);
-  Write_Label_Text(m, std::string(prefix) + "AISC Section Name", "= " + name);
 }
 
 // Types whose lines are the length, one dimension, an optional second and
@@ -89,7 +89,7 @@ void Print_Cased_Shaft_With_Core(Model& m, int s, const Section_Record& r, const
   Length(m, r, u);
   Write_Value_Line(m, "   Section Diameter", r.SectionDiameter, u.length);
   Shear(m, r, u);
-  if (r.Core_Kind == 3 || r.Core_Kind == 4) AISC_Names(m, r, "   Core/Insert ");
+  if (r.Core_Kind == 3 || r.Core_Kind == 4) Print_Input_AISC_Names(m, r, "   Core/Insert ");
 }
 
 void Print_AISC_Pile(Model& m, int s, const Section_Record& r, const Section_Units& u) {
@@ -99,7 +99,7 @@ void Print_AISC_Pile(Model& m, int s, const Section_Record& r, const Section_Uni
               : strong ? " is a AISC strong axis steel pile"
                        : " is a AISC weak axis steel pile");
   Length(m, r, u);
-  AISC_Names(m, r, "   ");
+  Print_Input_AISC_Names(m, r, "   ");
   if (pipe) {
     Write_Value_Line(m, "   Pile diameter", r.SectionDiameter, u.length);
   } else {
