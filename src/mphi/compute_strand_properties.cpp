@@ -18,6 +18,17 @@ constexpr const char* kStrandNames[7] = {"=    PCI 250",
                                          "= Cable Fiber Composite Cable (CFCC)"};
 }  // namespace
 
+void Take_Strands_As_Bars(Model& m, const Section_Record& r) {
+  const int count = std::clamp(r.i_NumStrands, 0, kMaxBars);
+  m.NumBars = count;
+  for (int i = 1; i <= count; ++i) {
+    m.BarDiameter[i] = r.BarDiameter[i];
+    m.BarArea[i] = r.BarArea[i];
+    m.BarX[i] = r.BarX[i];
+    m.BarY[i] = r.BarY[i];
+  }
+}
+
 void Compute_Strand_Properties(Model& m) {
   const Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
   const bool us = m.IUNITS == i_Units_USCS;
@@ -55,17 +66,8 @@ void Compute_Strand_Properties(Model& m) {
     default:
       break;
   }
-  const int count = std::clamp(r.i_NumStrands, 0, kMaxBars);
   Write_String(m, Label_Equals("Number of Reinforcing Strands") + Format_I(r.i_NumStrands, 10));
-  // The strands are the section's longitudinal steel: the strips and the strand
-  // models read them as bars.
-  m.NumBars = count;
-  for (int i = 1; i <= count; ++i) {
-    m.BarDiameter[i] = r.BarDiameter[i];
-    m.BarArea[i] = r.BarArea[i];
-    m.BarX[i] = r.BarX[i];
-    m.BarY[i] = r.BarY[i];
-  }
+  Take_Strands_As_Bars(m, r);
   Write_Label_F(m, "Cross-sectional Area of Single Strand", r.AreaStrand, 10, us ? 3 : 7,
                 m.SectionAreaLabel);
   Write_Label_F(m, "Concrete Cover Thickness Over Strands", r.CoverStrand, 10, us ? 3 : 5,
@@ -90,7 +92,7 @@ void Compute_Strand_Properties(Model& m) {
   Write_String(m, units);
   Write_String(m, "------    ---------    ----------    ----------    ----------");
   const int d = us ? 3 : 6;
-  for (int i = 1; i <= count; ++i) {
+  for (int i = 1; i <= m.NumBars; ++i) {
     std::string row = Format_I(i, 4);
     for (double v : {r.BarDiameter[i], r.BarArea[i], r.BarX[i], r.BarY[i]})
       row += Format_F(v, 14, d, m.Report.comma);

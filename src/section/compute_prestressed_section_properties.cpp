@@ -1,7 +1,5 @@
 #include "section/compute_prestressed_section_properties.h"
 
-#include <algorithm>
-
 #include "engine/report_writers.h"
 #include "mphi/compute_strand_properties.h"
 #include "section/section_report_lines.h"
@@ -63,16 +61,9 @@ void Compute_Prestressed_Section_Properties(Model& m, const Section_Record& r) {
     Build_Octagon_Outline(m, W, W / 2.0 - chamfer);
   }
 
-  // The strands are the bars of a prestressed section: without them its strips
-  // would carry the bars of whatever section came before.
-  const int strands = std::clamp(r.i_NumStrands, 0, kMaxBars);
-  m.NumBars = strands;
-  for (int k = 1; k <= strands; ++k) {
-    m.BarDiameter[k] = r.BarDiameter[k];
-    m.BarArea[k] = r.BarArea[k];
-    m.BarX[k] = r.BarX[k];
-    m.BarY[k] = r.BarY[k];
-  }
+  // Without its strands as bars the section's strips would carry the bars of
+  // whatever section came before.
+  Take_Strands_As_Bars(m, r);
 
   int dashes = 0;
   const char* heading = Prestressed_Heading(type, dashes);
