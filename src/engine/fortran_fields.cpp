@@ -1,8 +1,8 @@
 #include "engine/fortran_fields.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -67,40 +67,67 @@ Digits Print_Real(char form, int digits, double ax) {
   return out;
 }
 
+// The power of two of the last set bit of a finite ax > 0 (ax = odd * 2^result).
+int Lowest_Bit_Power(double ax) {
+  int e = 0;
+  const double f = std::frexp(ax, &e);
+  const auto mant = static_cast<unsigned long long>(std::ldexp(f, 53));
+  return e - 53 + std::countr_zero(mant);
+}
+
 // The power of ten of the last non-zero digit of the exact decimal value of a
 // finite ax > 0. A double M * 2^-k (M odd, k > 0) has exactly k decimals, the
 // last a 5; an integer's last non-zero digit is read from its exact digits.
 int Last_Digit_Power(double ax) {
-  int e = 0;
-  const double f = std::frexp(ax, &e);
-  auto mant = static_cast<unsigned long long>(std::ldexp(f, 53));
-  int trailing = 0;
-  while (mant != 0 && (mant & 1ULL) == 0) {
-    mant >>= 1;
-    ++trailing;
-  }
-  const int k = 53 - e - trailing;
-  if (k > 0) return -k;
+  const int lowest = Lowest_Bit_Power(ax);
+  if (lowest < 0) return lowest;
   const Digits whole = Print_Real('f', 0, ax);  // "1200."
   const std::string_view integer = whole.view().substr(0, whole.size - 1);
   const std::size_t last = integer.find_last_not_of('0');
   return static_cast<int>(integer.size() - 1 - last);
 }
 
+// Whether ax > 0 can be an exact tie with `digits` decimals. A tie ends in a 5
+// at some power of ten p, so it is odd * 5^(p+1) * 2^p: its last set bit is at
+// 2^p. In fixed form p is -(digits + 1); in exponent form p is the exponent
+// less digits + 1, and the exponent lies within a step of log10(ax). Most
+// values fail this at once, and only the rest need the probe conversion.
+bool Tie_Possible(double ax, int digits, char form) {
+  const int lowest = Lowest_Bit_Power(ax);
+  if (form == 'f') return lowest == -(digits + 1);
+  int e = 0;
+  std::frexp(ax, &e);  // 2^(e-1) <= ax < 2^e
+  const int exponent = lowest + digits + 1;
+  // floor(log10(ax)) lies between floor((e-1) log10 2) and floor(e log10 2),
+  // and rounding up may add one; a margin of one more on each side is cheap.
+  const int low = static_cast<int>(std::floor((e - 1) * 0.30102999566398120)) - 1;
+  const int high = static_cast<int>(std::floor(e * 0.30102999566398120)) + 2;
+  return exponent >= low && exponent <= high;
+}
+
+// The decimal exponent written after the 'e' of a conversion ("e+05", "e-123").
+int Exponent_Of(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(text.data(), text.data() + text.size(), exponent);
+  return exponent;
+}
+
 // Conversion of |x| with `digits` decimals in fixed ('f') or exponent ('e')
 // form, correctly rounded from the binary value, with an exact tie rounded away
 // from zero as the Fortran runtime rounds (a plain conversion would round it to
 // even). A tie is a value whose exact decimal ends in a 5 just after the last
-// printed digit; the next double above it then rounds the right way.
+// printed digit; the next double above it then rounds the right way. Only a
+// value that can be a tie pays for the probe conversion with one more digit.
 Digits Convert_Rounded(double ax, int digits, char form) {
-  if (ax > 0.0) {
+  if (ax > 0.0 && Tie_Possible(ax, digits, form)) {
     const Digits probe = Print_Real(form, digits + 1, ax);
     const std::string_view text = probe.view();
     const std::size_t mantissa_end = form == 'f' ? text.size() : text.find('e');
     if (mantissa_end != std::string_view::npos && mantissa_end > 0 &&
         text[mantissa_end - 1] == '5') {
       int probe_last = -(digits + 1);
-      if (form == 'e') probe_last += std::atoi(std::string(text.substr(mantissa_end + 1)).c_str());
+      if (form == 'e') probe_last += Exponent_Of(text.substr(mantissa_end + 1));
       if (Last_Digit_Power(ax) == probe_last) ax = std::nextafter(ax, INFINITY);
     }
   }
@@ -190,21 +217,24 @@ void Append_ES(std::string& out, double x, int w, int d, bool comma) {
   std::string_view mantissa = converted.view();
   const std::size_t at = mantissa.find('e');
   if (at != std::string_view::npos) {
-    exponent = std::atoi(std::string(mantissa.substr(at + 1)).c_str());
+    exponent = Exponent_Of(mantissa.substr(at + 1));
     mantissa = mantissa.substr(0, at);
   }
   if (x == 0.0) exponent = 0;
   const int ae = std::abs(exponent);
-  char exp_text[8];
-  if (ae <= 99) {
-    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', ae);
-  } else if (ae <= 999) {
-    std::snprintf(exp_text, sizeof exp_text, "%c%03d", exponent < 0 ? '-' : '+', ae);
-  } else {
+  // "E+05" up to 99, "-123" up to 999, written digit by digit.
+  char exp_text[4];
+  std::size_t exp_size = 0;
+  if (ae > 999) {
     Append_Asterisks(out, w);
     return;
   }
-  Append_Signed(out, negative, mantissa, exp_text, w, comma);
+  if (ae <= 99) exp_text[exp_size++] = 'E';
+  exp_text[exp_size++] = exponent < 0 ? '-' : '+';
+  if (ae > 99) exp_text[exp_size++] = static_cast<char>('0' + ae / 100);
+  exp_text[exp_size++] = static_cast<char>('0' + ae / 10 % 10);
+  exp_text[exp_size++] = static_cast<char>('0' + ae % 10);
+  Append_Signed(out, negative, mantissa, {exp_text, exp_size}, w, comma);
 }
 
 void Append_A(std::string& out, std::string_view text, int w) {

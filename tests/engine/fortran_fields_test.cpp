@@ -57,6 +57,11 @@ TEST(FortranFields, ExactTiesRoundAwayFromZeroOthersByTheirBinaryValue) {
       {1.015, 5, 2, " 1.01"},   // likewise 1.01499999...
       {0.045, 6, 2, "  0.04"},  // 0.04499999...
       {1.125, 6, 2, "  1.13"},
+      {0.5, 3, 0, " 1."},
+      {-0.5, 3, 0, "-1."},
+      {0.00048828125, 15, 10, "   0.0004882813"},          // 2^-11, eleven decimals
+      {9.5367431640625e-07, 22, 19, " 0.0000009536743164063"},  // 2^-20
+      {0.00048828125, 15, 11, "  0.00048828125"},          // all decimals shown: no rounding
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Format_F(c.x, c.w, c.d), c.expected) << "F" << c.w << "." << c.d << " of " << c.x;
@@ -96,6 +101,12 @@ TEST(FortranFields, ScientificTable) {
       {1.0e5, 4, 2, "****"},
       {1.0, 7, 0, " 1.E+00"},
       {4.9e-324, 12, 3, "   4.941-324"}, // smallest subnormal
+      {9.5, 7, 0, " 1.E+01"},             // tie carrying into the exponent
+      {99.5, 8, 1, " 1.0E+02"},
+      {-99.5, 8, 1, "-1.0E+02"},
+      {1.25e15, 8, 1, " 1.3E+15"},        // an integer tie far from the units digit
+      {1.35e15, 8, 1, " 1.4E+15"},
+      {0.00048828125, 13, 6, " 4.882813E-04"},  // 2^-11
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Format_ES(c.x, c.w, c.d), c.expected) << "ES" << c.w << "." << c.d << " of " << c.x;
