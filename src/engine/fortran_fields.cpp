@@ -67,19 +67,29 @@ Digits Print_Real(char form, int digits, double ax) {
   return out;
 }
 
-// The power of two of the last set bit of a finite ax > 0 (ax = odd * 2^result).
-int Lowest_Bit_Power(double ax) {
-  int e = 0;
-  const double f = std::frexp(ax, &e);
-  const auto mant = static_cast<unsigned long long>(std::ldexp(f, 53));
-  return e - 53 + std::countr_zero(mant);
+// The binary layout of a finite ax > 0: ax = odd * 2^lowest_bit, and
+// 2^(exponent-1) <= ax < 2^exponent (the exponent of frexp).
+struct Binary_Layout {
+  int lowest_bit;
+  int exponent;
+};
+
+Binary_Layout Layout_Of(double ax) {
+  const auto bits = std::bit_cast<unsigned long long>(ax);
+  const auto biased = static_cast<int>(bits >> 52) & 0x7ff;
+  const unsigned long long fraction = bits & ((1ULL << 52) - 1);
+  if (biased == 0) {  // subnormal: fraction * 2^-1074
+    return {-1074 + std::countr_zero(fraction), -1074 + static_cast<int>(std::bit_width(fraction))};
+  }
+  const unsigned long long mantissa = fraction | (1ULL << 52);
+  return {biased - 1075 + std::countr_zero(mantissa), biased - 1022};
 }
 
 // The power of ten of the last non-zero digit of the exact decimal value of a
 // finite ax > 0. A double M * 2^-k (M odd, k > 0) has exactly k decimals, the
 // last a 5; an integer's last non-zero digit is read from its exact digits.
 int Last_Digit_Power(double ax) {
-  const int lowest = Lowest_Bit_Power(ax);
+  const int lowest = Layout_Of(ax).lowest_bit;
   if (lowest < 0) return lowest;
   const Digits whole = Print_Real('f', 0, ax);  // "1200."
   const std::string_view integer = whole.view().substr(0, whole.size - 1);
@@ -93,11 +103,10 @@ int Last_Digit_Power(double ax) {
 // less digits + 1, and the exponent lies within a step of log10(ax). Most
 // values fail this at once, and only the rest need the probe conversion.
 bool Tie_Possible(double ax, int digits, char form) {
-  const int lowest = Lowest_Bit_Power(ax);
-  if (form == 'f') return lowest == -(digits + 1);
-  int e = 0;
-  std::frexp(ax, &e);  // 2^(e-1) <= ax < 2^e
-  const int exponent = lowest + digits + 1;
+  const Binary_Layout layout = Layout_Of(ax);
+  if (form == 'f') return layout.lowest_bit == -(digits + 1);
+  const int e = layout.exponent;
+  const int exponent = layout.lowest_bit + digits + 1;
   // floor(log10(ax)) lies between floor((e-1) log10 2) and floor(e log10 2),
   // and rounding up may add one; a margin of one more on each side is cheap.
   const int low = static_cast<int>(std::floor((e - 1) * 0.30102999566398120)) - 1;
@@ -150,15 +159,13 @@ void Append_Signed(std::string& out, bool negative, std::string_view digits,
     Append_Asterisks(out, w);
     return;
   }
-  out.append(static_cast<std::size_t>(w) - size, ' ');
-  if (negative) out.push_back('-');
+  // One growth of the line, then the field written in place.
   const std::size_t start = out.size();
-  out.append(digits);
-  if (comma) {
-    for (std::size_t i = start; i < out.size(); ++i)
-      if (out[i] == '.') out[i] = ',';
-  }
-  out.append(suffix);
+  out.resize(start + static_cast<std::size_t>(w), ' ');
+  char* at = out.data() + start + (static_cast<std::size_t>(w) - size);
+  if (negative) *at++ = '-';
+  for (char c : digits) *at++ = comma && c == '.' ? ',' : c;
+  for (char c : suffix) *at++ = c;
 }
 
 }  // namespace
