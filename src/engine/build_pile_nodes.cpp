@@ -13,7 +13,11 @@ namespace tarvo {
 
 namespace {
 constexpr int kMaxIncrements = kMaxNodeArray - 5;  // 500 increments, 501 nodes
-constexpr double kInitialSoilModulus = 50000.0;
+// The starting soil modulus is one physical value, 50000 psi, in either unit
+// system: a pile whose moment-curvature curve drops at cracking can have two
+// converged solutions, and the start decides which one the iteration finds.
+constexpr double kInitialSoilModulusPsi = 50000.0;
+constexpr double kKPaPerPsi = 6.894757293168;
 }  // namespace
 
 void Build_Pile_Nodes(Model& m, int load_case) {
@@ -59,7 +63,8 @@ void Build_Pile_Nodes(Model& m, int load_case) {
 }
 
 double fn_Initial_Soil_Modulus(const Model& m, int i) {
-  return m.XVertical[i] < m.HeadAboveGround ? 0.0 : kInitialSoilModulus;
+  if (m.XVertical[i] < m.HeadAboveGround) return 0.0;
+  return m.IUNITS == i_Units_SI ? kInitialSoilModulusPsi * kKPaPerPsi : kInitialSoilModulusPsi;
 }
 
 }  // namespace tarvo

@@ -15,7 +15,8 @@ namespace tarvo {
 // Records no error.
 void Build_Pile_Nodes(Model& m, int load_case);
 
-// The initial secant soil modulus of node i: 0 above the ground surface, else 50000.
+// The initial secant soil modulus of node i: 0 above the ground surface, else
+// 50000 psi in the run's units (lb/in/in, or kN/m/m for SI runs).
 double fn_Initial_Soil_Modulus(const Model& m, int i);
 
 }  // namespace tarvo

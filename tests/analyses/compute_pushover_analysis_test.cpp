@@ -18,6 +18,9 @@ namespace {
 using test::CapturedSinks;
 using test::Contains;
 using test::Elastic_Pile;
+using test::Example_Path;
+using test::Read_File;
+using test::Run_Input;
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -131,6 +134,38 @@ TEST(PushoverAnalysis, StepWithoutSolutionIsRuntimeError248) {
   const std::string report = sinks.report();
   EXPECT_TRUE(Contains(report, "**** Runtime Error No. 248 ****\n\nThe limit on iterations has been reached"));
   EXPECT_FALSE(Contains(report, "Results of Push-over Analysis"));
+}
+
+// Fault mended: every trial started from a soil modulus of 50000 in the run's
+// units, 6.9 times softer in SI than in US customary units. The sand shaft's
+// moment-curvature curve drops at cracking, so the piles of some steps have a
+// cracked and an uncracked solution, and the start chose between them: point 2
+// gave -352.34 kN in SI and -314.05 kN in US units. The same problem written in
+// either unit system now gives the same pushover table.
+TEST(PushoverAnalysis, SandShaftGivesOneTableInEitherUnitSystem) {
+  constexpr double kMeterPerInch = 0.0254;
+  constexpr double kKNPerLb = 4.4482216152605e-3;
+  constexpr double kUnitTwin = 1e-6;  // the twins' input values are converted to 16 digits
+  auto si = Make_Model();
+  auto us = Make_Model();
+  const auto si_run = Run_Input(*si, Read_File(Example_Path("sand_shaft_si.inp")));
+  const auto us_run = Run_Input(*us, Read_File(Example_Path("sand_shaft_us.inp")));
+  ASSERT_TRUE(Contains(si_run.messages, "The analysis ended normally.")) << si_run.messages;
+  ASSERT_TRUE(Contains(us_run.messages, "The analysis ended normally.")) << us_run.messages;
+  ASSERT_EQ(si->Num_Pinned_Steps, 10);
+  ASSERT_EQ(us->Num_Pinned_Steps, 10);
+  const auto agree = [&](double in_si, double in_us, double factor, const char* what, int i) {
+    const double converted = in_us * factor;
+    EXPECT_NEAR(in_si, converted, kUnitTwin * std::fabs(converted)) << what << " at point " << i;
+  };
+  for (int i = 1; i <= 10; ++i) {
+    agree(si->PO_HeadDefl[i], us->PO_HeadDefl[i], kMeterPerInch, "head deflection", i);
+    agree(si->PO_HeadShear[i], us->PO_HeadShear[i], kKNPerLb, "head shear", i);
+    agree(si->PO_MaxMoment[i], us->PO_MaxMoment[i], kKNPerLb * kMeterPerInch, "largest moment", i);
+    agree(si->PO_MaxShear[i], us->PO_MaxShear[i], kKNPerLb, "largest shear", i);
+    agree(si->PO_DepthMaxMoment[i], us->PO_DepthMaxMoment[i], kMeterPerInch, "depth of moment", i);
+    agree(si->PO_DepthMaxShear[i], us->PO_DepthMaxShear[i], kMeterPerInch, "depth of shear", i);
+  }
 }
 
 }  // namespace

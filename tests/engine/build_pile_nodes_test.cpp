@@ -67,6 +67,12 @@ TEST(BuildPileNodes, NodeDepthsProfilesAndInitialModuli) {
   m.HeadAboveGround = 24.0 + 1e-9;
   EXPECT_EQ(fn_Initial_Soil_Modulus(m, 3), 0.0);
 
+  // SI runs start from the same physical modulus, 50000 psi in kN/m/m.
+  m.HeadAboveGround = 24.0;
+  m.IUNITS = i_Units_SI;
+  EXPECT_NEAR(fn_Initial_Soil_Modulus(m, 3), 50000.0 * 6.894757293168, kRoundOff * 344737.86);
+  EXPECT_EQ(fn_Initial_Soil_Modulus(m, 2), 0.0);
+
   m.Num_Pile_Increments = 501;
   Build_Pile_Nodes(m, 4);
   EXPECT_EQ(m.NumNodes, 0);
