@@ -13,7 +13,6 @@ namespace tarvo {
 namespace {
 
 constexpr std::size_t kNameLength = 256;
-constexpr std::size_t kExtensionLength = 5;  // the dot and four characters
 
 struct File_Labels {
   std::array<std::string_view, 4> report;
@@ -67,7 +66,8 @@ Path_Parts Split_Path(std::string_view path) {
   }
   const std::size_t dot = name.find_last_of('.');
   if (dot != std::string_view::npos) {
-    p.extension = std::string(name.substr(dot, kExtensionLength));
+    // Whole: the block must name the file that was written (".report", not ".repo").
+    p.extension = std::string(name.substr(dot));
     name = name.substr(0, dot);
   }
   p.base = std::string(name);

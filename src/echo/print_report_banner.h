@@ -17,8 +17,8 @@ void Print_Report_Banner(Model& m);
 void Write_Wrapped_Name_Lines(Model& m, std::string_view text);
 
 // The parts of a path: drive designation ("C:", empty where the platform has
-// none), directory with its trailing separator, base name, and extension with
-// its dot, cut to five characters.
+// none), directory with its trailing separator, base name, and the whole
+// extension with its dot. The path is taken up to 256 characters.
 struct Path_Parts {
   std::string drive, directory, base, extension;
 };

@@ -29,6 +29,9 @@ TEST(PrintReportBanner, VersionLineIsCentredByItsTrimmedLength) {
   EXPECT_EQ(Version_Line(m), std::string(27, ' ') + "Tarvo for Windows, Version ");
 }
 
+// Fault mended: extensions were cut to their dot and four characters, so the
+// block named pile.data and pile.lp11 while the run read pile.datafile and wrote
+// pile.lp11o. Both files now name the files whole.
 TEST(PrintReportBanner, WideLayoutListsTheFilesInBothFiles) {
   auto mp = Make_Model();
   Model& m = *mp;
@@ -43,17 +46,28 @@ TEST(PrintReportBanner, WideLayoutListsTheFilesInBothFiles) {
                 std::string(16, ' ') + "Subjected to Lateral Loading Using the p-y Method\n\n" +
                 kFrame + "\n\n" + test::Heading_Block(29, "Files Used for Analysis") +
                 "Path to file locations:\n/data/job 7/\n\n"
-                "Name of input data file:      \npile.data\n\n"
-                "Name of output report file:   \npile.lp11\n\n"
+                "Name of input data file:      \npile.datafile\n\n"
+                "Name of output report file:   \npile.lp11o\n\n"
                 "Name of plot output file:     \nplot.txt\n\n"
                 "Name of runtime message file: \nmessages\n\n\n");
   EXPECT_EQ(sinks.messages(),
             "File Path and Names Used for Analysis:\n\n"
             "Path to file locations:       \n/data/job 7/\n\n"
-            "Name of input data file:      \npile.data\n\n"
-            "Name of output report file:  \npile.lp11\n\n"
+            "Name of input data file:      \npile.datafile\n\n"
+            "Name of output report file:  \npile.lp11o\n\n"
             "Name of plot output file:     \nplot.txt\n\n"
             "Name of runtime message file: \nmessages\n\n\n");
+}
+
+// A whole run with the names a host writes (STEM.report, STEM.messages) lists
+// those names, in the report and in the message file.
+TEST(PrintReportBanner, WholeRunNamesTheFilesItWrote) {
+  auto mp = Make_Model();
+  const auto run = test::Run_Input(*mp, test::Read_File(test::Example_Path("softclay_us.inp")));
+  for (const std::string* text : {&run.report, &run.messages}) {
+    for (const char* name : {"input.dat", "output.report", "output.plot", "output.messages"})
+      EXPECT_TRUE(test::Contains(*text, std::string(" \n") + name + "\n")) << name << "\n" << *text;
+  }
 }
 
 TEST(PrintReportBanner, NarrowLayoutWrapsLongNamesAtEightyColumns) {
@@ -96,14 +110,15 @@ TEST(WriteWrappedNameLines, ExactlyEightyCharactersIsOneLineAndTheTailIsTrimmed)
                                 std::string(10, 'b') + "\n");
 }
 
-TEST(SplitPath, DriveDirectoryBaseAndFiveCharacterExtension) {
+TEST(SplitPath, DriveDirectoryBaseAndWholeExtension) {
   struct Case {
     const char* path;
     Path_Parts parts;
   } cases[] = {
-      {"C:\\piles\\run1\\pile.datafile", {"C:", "\\piles\\run1\\", "pile", ".data"}},
+      {"C:\\piles\\run1\\pile.datafile", {"C:", "\\piles\\run1\\", "pile", ".datafile"}},
       {"/home/a/b.c/input", {"", "/home/a/b.c/", "input", ""}},
-      {"pile.lp11d", {"", "", "pile", ".lp11"}},
+      {"pile.lp11d", {"", "", "pile", ".lp11d"}},
+      {"run.v2.messages", {"", "", "run.v2", ".messages"}},
       {"", {"", "", "", ""}},
   };
   for (const Case& c : cases) {
