@@ -43,6 +43,19 @@ bool Read_User_PY_Curve(Model& m, int layer, int point, int curve, const char* e
   return true;
 }
 
+// A Piedmont layer's modulus comes from one of four field tests; any other code
+// would leave the layer without resistance and its echo without test columns.
+bool Refuse_Field_Test_Type(Model& m, int layer, int test, bool top) {
+  if (test >= 1 && test <= 4) return false;
+  Raise_Input_Error(m, 92,
+                    {"Problem:  The field test type of soil layer " + Format_I0(layer) +
+                         " (Piedmont residual soil) = " + Format_I0(test) + " at the " +
+                         (top ? "top" : "bottom") +
+                         " of the layer is not 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT).",
+                     std::string("Solution: Enter the field test type 1, 2, 3 or 4 for the layer.")});
+  return true;
+}
+
 // The top (top == true) or bottom property line of layer i into point k.
 bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
   double& k_layer = top ? m.SubgradeKTop[i] : m.SubgradeKBottom[i];
@@ -71,7 +84,8 @@ bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
     case kPiedmont:
       return Read_List(m, {gamma, m.i_FieldTestType[k], m.SPTBlowcount[k],
                            m.ConeTipResistance[k], m.DilatometerModulus[k],
-                           m.PressuremeterModulus[k]});
+                           m.PressuremeterModulus[k]}) &&
+             !Refuse_Field_Test_Type(m, i, m.i_FieldTestType[k], top);
     case kMassRock:
       return Read_List(m, {gamma, m.RockQu[k], m.i_HB_RockType[k], m.PoissonRatio[k], m.GSI[k],
                            m.IntactRockModulus[k], m.RockMassModulus[k]});

@@ -280,6 +280,14 @@ TEST(ReadSoilLayerData, RefusesWhatTheTablesOrCriteriaCannotTake) {
       {"type 21", "1\n21 0 5\n", 192,
        "Problem:  The soil type index of soil layer 1 = 21 is outside the valid range of 1 to 17."},
       {"frozen soil", "1\n18 0 5\n", 192, "Frozen soil layers are not supported."},
+      // A Piedmont layer of another test type had no resistance and a short echo row.
+      {"Piedmont test type 5", "1\n12 0 5\n110 5 20 0 0 0\n110 1 20 0 0 0\n", 192,
+       "Problem:  The field test type of soil layer 1 (Piedmont residual soil) = 5 at the top of "
+       "the layer is not 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT)."},
+      {"Piedmont test type 0 at the bottom",
+       "2\n1 0 5\n110 400 0.02\n110 400 0.02\n12 5 10\n110 3 0 0 900 0\n110 0 0 0 900 0\n", 192,
+       "Problem:  The field test type of soil layer 2 (Piedmont residual soil) = 0 at the bottom of "
+       "the layer is not 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT)."},
       {"user curve of 1 point", User_Curve_Layer(1), 192,
        "Problem:  The user-input p-y curve at the top of soil layer 1 has 1 points."},
       {"user curve of 0 points", User_Curve_Layer(0), 192,
