@@ -56,6 +56,19 @@ bool Refuse_Field_Test_Type(Model& m, int layer, int test, bool top) {
   return true;
 }
 
+// The criterion and the echo take the layer's test from its top line and would
+// interpolate the bottom line's value of that test, not of the one it names.
+bool Refuse_Mixed_Field_Tests(Model& m, int layer, int top_test, int bottom_test) {
+  if (top_test == bottom_test) return false;
+  Raise_Input_Error(m, 92,
+                    {"Problem:  The field test type of soil layer " + Format_I0(layer) +
+                         " (Piedmont residual soil) = " + Format_I0(top_test) +
+                         " at the top and " + Format_I0(bottom_test) + " at the bottom of the layer.",
+                     std::string("Solution: Enter the same field test type at the top and the "
+                                 "bottom of the layer, or divide it into layers of one test each.")});
+  return true;
+}
+
 // The top (top == true) or bottom property line of layer i into point k.
 bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
   double& k_layer = top ? m.SubgradeKTop[i] : m.SubgradeKBottom[i];
@@ -85,7 +98,9 @@ bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
       return Read_List(m, {gamma, m.i_FieldTestType[k], m.SPTBlowcount[k],
                            m.ConeTipResistance[k], m.DilatometerModulus[k],
                            m.PressuremeterModulus[k]}) &&
-             !Refuse_Field_Test_Type(m, i, m.i_FieldTestType[k], top);
+             !Refuse_Field_Test_Type(m, i, m.i_FieldTestType[k], top) &&
+             (top || !Refuse_Mixed_Field_Tests(m, i, m.i_FieldTestType[k - 1],
+                                               m.i_FieldTestType[k]));
     case kMassRock:
       return Read_List(m, {gamma, m.RockQu[k], m.i_HB_RockType[k], m.PoissonRatio[k], m.GSI[k],
                            m.IntactRockModulus[k], m.RockMassModulus[k]});

@@ -104,14 +104,14 @@ const LayoutCase kLayouts[] = {
        EXPECT_EQ(m.UndrainedCohesion[kt], 1500);
        EXPECT_EQ(m.UndrainedCohesion[kb], 1600);
      }},
-    {12, "125 2 20 150 3000 4000", "126 4 21 160 3100 4100",
+    {12, "125 2 20 150 3000 4000", "126 2 21 160 3100 4100",
      [](const Model& m, int, int kt, int kb) {
        EXPECT_EQ(m.i_FieldTestType[kt], 2);
        EXPECT_EQ(m.SPTBlowcount[kt], 20);
        EXPECT_EQ(m.ConeTipResistance[kt], 150);
        EXPECT_EQ(m.DilatometerModulus[kt], 3000);
        EXPECT_EQ(m.PressuremeterModulus[kt], 4000);
-       EXPECT_EQ(m.i_FieldTestType[kb], 4);
+       EXPECT_EQ(m.i_FieldTestType[kb], 2);
        EXPECT_EQ(m.PressuremeterModulus[kb], 4100);
      }},
     {13, "150 5000 3 0.25 60 2000000 1000000", "151 6000 7 0.3 80 2100000 1100000",
@@ -288,6 +288,10 @@ TEST(ReadSoilLayerData, RefusesWhatTheTablesOrCriteriaCannotTake) {
        "2\n1 0 5\n110 400 0.02\n110 400 0.02\n12 5 10\n110 3 0 0 900 0\n110 0 0 0 900 0\n", 192,
        "Problem:  The field test type of soil layer 2 (Piedmont residual soil) = 0 at the bottom of "
        "the layer is not 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT)."},
+      {"Piedmont SPT at the top, CPT at the bottom", "1\n12 0 5\n110 1 20 0 0 0\n110 2 0 150 0 0\n",
+       192,
+       "Problem:  The field test type of soil layer 1 (Piedmont residual soil) = 1 at the top and 2 "
+       "at the bottom of the layer."},
       {"user curve of 1 point", User_Curve_Layer(1), 192,
        "Problem:  The user-input p-y curve at the top of soil layer 1 has 1 points."},
       {"user curve of 0 points", User_Curve_Layer(0), 192,
