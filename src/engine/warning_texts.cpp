@@ -125,6 +125,11 @@ const std::map<int, Records>& Table() {
        {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
         "This warning message is provided to alert the user that one or more of ",
         "LRFD load cases has overloaded the moment capacity of the pile."}},
+      {-410,
+       {"", "**** Warning - Incomplete Pile-head Stiffness Matrix ****", "",
+        "A load step of the pile-head stiffness matrix could not be solved. The ",
+        "stiffness tables list only the load steps solved before it; the report of ",
+        "the stiffness matrix names the step and the reason.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "

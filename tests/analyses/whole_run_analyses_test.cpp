@@ -55,5 +55,41 @@ TEST(SpecialAnalysesRun, EveryAnalysisOfTheElasticSubgradeExample) {
   EXPECT_TRUE(Contains(run.report, "p-y Curves Reported for Specified Depths"));
 }
 
+// The soft-clay example with a deflection limit of 1 in and stiffness method 2
+// stepping the head deflection 0.5, 1.0, 1.5, 2.0 in: the step at 1.0 in stops
+// the matrix, so only the 0.5 in row is a stiffness.
+TEST(SpecialAnalysesRun, StiffnessMatrixStoppedByTheDeflectionLimitShowsOnlySolvedRows) {
+  std::string input = Read_File(Example_Path("softclay_us.inp"));
+  input = Replaced(input, "ComputeKmatrix NO", "ComputeKmatrix YES");
+  input = Replaced(input, "MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n1.0");
+  input = Replaced(input, "LOADING\n3\n", "LOADING\n2\n");
+  input = Replaced(input, "3 1 30000.0 0.0 50000.0 1 1\n", "");
+  input.erase(input.rfind("\nEND"));
+  input += "\nFOUNDATION STIFFNESS\n2\n4\n1\n2.0\n0.01\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(mp->Num_Converged_Cases, 2);
+  EXPECT_EQ(run.status, -410);
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
+  EXPECT_TRUE(Contains(run.report, "**** Warning - Incomplete Pile-head Stiffness Matrix ****"));
+  const std::string dashes =
+      "  -----------  -----------  -----------  -----------  -----------  -----------\n";
+  const std::string stop =
+      "Loading step 2 reached the maximum allowable deflection; no later step was solved.\n";
+  const auto first = run.report.find(dashes);
+  ASSERT_NE(first, std::string::npos);
+  // One row, the prescribed 0.5 in, then the stop line; the rotation table has no row.
+  const auto row_end = run.report.find('\n', first + dashes.size());
+  EXPECT_EQ(run.report.substr(first + dashes.size(), 13), "    0.5000000");
+  EXPECT_EQ(run.report.substr(row_end + 1, stop.size()), stop);
+  const auto second = run.report.find(dashes, row_end);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(run.report.substr(second + dashes.size(), stop.size()), stop);
+  EXPECT_FALSE(Contains(run.report, "Not-a-Numbe"));
+  EXPECT_TRUE(Contains(run.plot, "    0" + std::string(114, ' ') +
+                                     "Line 14: Number of stiffness matrix K-values computed\n"));
+  EXPECT_FALSE(Contains(run.plot, "Line 15"));
+}
+
 }  // namespace
 }  // namespace tarvo
