@@ -55,6 +55,39 @@ TEST(SpecialAnalysesRun, EveryAnalysisOfTheElasticSubgradeExample) {
   EXPECT_TRUE(Contains(run.report, "p-y Curves Reported for Specified Depths"));
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The soft-clay example on ground sloping at 10 degrees with curves at 5 and 30 ft,
+// both in soft clay: each depth has a (+) and a (-) curve, so "Line 6" announces
+// four curves and four follow, whether they are printed before the load cases or,
+// extended to the largest deflections, after them.
+TEST(SpecialAnalysesRun, PYCurvesOnSlopingGroundCountTwoPerSoftClayDepth) {
+  for (bool extended : {false, true}) {
+    std::string input = Read_File(Example_Path("softclay_us.inp"));
+    input = Replaced(input, "PrintPYCurves NO",
+                     extended ? "PrintPYCurves YES\nExtendPYCurvesMaximumDisp YES" : "PrintPYCurves YES");
+    input = Replaced(input, "PILE BATTER AND SLOPE\n0.0\n0.0", "PILE BATTER AND SLOPE\n10.0\n0.0");
+    input.erase(input.rfind("\nEND"));
+    input += "\nDEPTHS OF PRINTED P-Y CURVES\n2\n1  5.0\n2  30.0\nEND\n";
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, input);
+    EXPECT_EQ(run.status, 0) << extended << run.messages;
+    const std::string& plot = run.plot;
+    EXPECT_EQ(Count(plot, "    4" + std::string(114, ' ') + "Line 6 : number of output p-y curves\n"), 1) << extended;
+    EXPECT_EQ(Count(plot, "Line 7:  (+) Soft clay"), 2) << extended;
+    EXPECT_EQ(Count(plot, "Line 7:  (-) Soft clay"), 2) << extended;
+    EXPECT_EQ(Count(plot, "Line 7"), 4) << extended;
+    EXPECT_EQ(Count(plot, "Line 8("), 4 * 17) << extended;
+    // Extended curves come after the load cases' records.
+    EXPECT_EQ(plot.find("Line 6 ") > plot.find("Line 9:"), extended) << extended;
+    EXPECT_EQ(Count(run.report, "p-y Curves Reported for Specified Depths"), 1) << extended;
+  }
+}
+
 // The soft-clay example with a deflection limit of 1 in and stiffness method 2
 // stepping the head deflection 0.5, 1.0, 1.5, 2.0 in: the step at 1.0 in stops
 // the matrix, so only the 0.5 in row is a stiffness.
