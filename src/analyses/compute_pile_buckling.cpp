@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "analyses/largest_moment_and_shear.h"
@@ -18,6 +19,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kCapacityWarning = -356;
+constexpr int kNoCapacityWarning = -411;
 
 bool Structural_Limit_Applies(const Model& m) {
   return m.Num_Pile_Sections >= 1 && m.Pile_Sections[1].Section_Type_Code < kSectionElastic;
@@ -129,6 +131,14 @@ void Moment_Capacity_Line(Model& m, int n) {
   for (int j = 1; j <= n; ++j)
     if (std::fabs(m.BK_MaxMoment[j]) > std::fabs(largest)) largest = m.BK_MaxMoment[j];
   const double Mn = m.StoreNominalMoment[1][1];
+  // Only a moment-curvature analysis gives the section a plastic moment; with
+  // elastic bending stiffness there is none to compare with.
+  if (m.i_Analysis_Type < i_Analysis_With_EI || !std::isfinite(Mn) || !(std::fabs(Mn) > 0.0)) {
+    Write_Records(m, kReport,
+                  {"", "Maximum moment is not compared with a plastic moment capacity: pile section 1",
+                   "has no plastic moment capacity in this analysis.", ""});
+    return;
+  }
   Write_Records(m, kReport,
                 {"", "Maximum moment is " + Format_F(std::fabs(100.0 * largest / Mn), 6, 2, m.Report.comma) +
                          "% of the plastic moment capacity of pile section 1",
@@ -166,6 +176,56 @@ void Fit_Hyperbola(Model& m, int n) {
   m.BK_FitA = a;
   m.BK_FitB = b;
   m.BK_RSquared = r2;
+}
+
+void Note_And_Plot_Records(Model& m, int n) {
+  Write_Records(m, kReport,
+                {"", "Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+                 "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+                 "conditions. It is recommended that all analyses of pile buckling be performed ",
+                 "using the maximum pile-head loads expected for the structure in order to compute",
+                 "the most conservative estimate of pile buckling capacity.", "",
+                 "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+                 "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+                 "buckling capacity may be controlled by the development of a plastic hinge in ",
+                 "the pile. Please check the magnitude of maximum moment developed in the pile ",
+                 "and compare the value to the plastic moment capacity for the pile. If the ",
+                 "values are close, report the buckling capacity as the last computed value of ",
+                 "axial thrust for which a solution was reported. ",
+                 ""});
+
+  std::string values;
+  Append_Plot_I5(values, n);
+  Append_Plot_ES(values, m.BK_Capacity);
+  Append_Plot_ES(values, m.BK_FitA);
+  Append_Plot_ES(values, m.BK_FitB);
+  Write_Plot_Record(m, values,
+                    m.IUNITS == i_Units_USCS
+                        ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                        : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
+  for (int j = 1; j <= n; ++j) Write_Line18(m, j);
+}
+
+// Too few steps of one sign, or a fit without a positive slope: there is no
+// asymptote, so no capacity is reported, only the largest thrust at which the
+// pile stood. The capacity and the fit go to the plot as not-a-number.
+void No_Asymptote_Block(Model& m, int n) {
+  if (n < 3) {
+    Write_Records(m, kReport,
+                  {"No asymptote was found: fewer than three analysed thrusts give head deflections",
+                   "of one sign, too few for the hyperbolic fit."});
+  } else {
+    Write_Records(m, kReport, {"No asymptote was found: the fitted slope a is not a positive number."});
+  }
+  Write_Records(m, kReport, {"No pile buckling capacity is reported.", ""});
+  Write_Label_Real_Unit_Line(m, "Largest axial thrust at which the pile was stable", m.BK_Thrust[n],
+                             m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1],
+                             m.UnitLabelLength);
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  m.BK_Capacity = m.BK_FitA = m.BK_FitB = m.BK_RSquared = none;
+  Add_Warning(m, kNoCapacityWarning);
+  Note_And_Plot_Records(m, n);
 }
 
 }  // namespace
@@ -225,23 +285,26 @@ void Compute_Pile_Buckling(Model& m) {
   Results_Table(m, n);
   Moment_Capacity_Line(m, n);
 
-  if (n >= 3) {
-    for (int j = 2; j <= n; ++j) {
-      if (m.BK_HeadDefl[j] * m.BK_HeadDefl[1] <= 0.0) {
-        n = j - 1;
-        break;
-      }
+  // A head deflection that turns sign is a step beyond buckling: it and the
+  // steps after it are off the curve being fitted, however few steps there are.
+  for (int j = 2; j <= n; ++j) {
+    if (m.BK_HeadDefl[j] * m.BK_HeadDefl[1] <= 0.0) {
+      n = j - 1;
+      break;
     }
   }
   m.BK_FitA = m.BK_FitB = m.BK_RSquared = 0.0;
-  // Fewer than three points (or a sign change that leaves fewer) fit nothing: the
-  // capacity is then the largest thrust analysed.
-  m.BK_Capacity = m.BK_Thrust[n];
   if (n >= 3) Fit_Hyperbola(m, n);
+  // A slope of zero or less (or none) has no asymptote to report as a capacity.
+  const bool fitted = n >= 3 && m.BK_FitA > 0.0 && std::isfinite(m.BK_Capacity);
 
   Write_Records(m, kReport,
                 {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))",
                  ""});
+  if (!fitted) {
+    No_Asymptote_Block(m, n);
+    return;
+  }
   Write_Real_Unit_Line(m, "Pile buckling capacity estimated from hyperbolic curve = ", m.BK_Capacity, m.UnitLabelForce);
   Write_Label_Real_Unit_Line(m, "Maximum axial thrust from analysis", m.BK_Thrust[n], m.UnitLabelForce);
 
@@ -263,31 +326,7 @@ void Compute_Pile_Buckling(Model& m) {
     Write_Real_In_Width(m, m.BK_RSquared, 12);
     Write_Line_End(m);
   }
-  Write_Records(m, kReport,
-                {"", "Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
-                 "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
-                 "conditions. It is recommended that all analyses of pile buckling be performed ",
-                 "using the maximum pile-head loads expected for the structure in order to compute",
-                 "the most conservative estimate of pile buckling capacity.", "",
-                 "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
-                 "usually over-estimates the pile buckling capacity for nonlinear piles because ",
-                 "buckling capacity may be controlled by the development of a plastic hinge in ",
-                 "the pile. Please check the magnitude of maximum moment developed in the pile ",
-                 "and compare the value to the plastic moment capacity for the pile. If the ",
-                 "values are close, report the buckling capacity as the last computed value of ",
-                 "axial thrust for which a solution was reported. ",
-                 ""});
-
-  std::string values;
-  Append_Plot_I5(values, n);
-  Append_Plot_ES(values, m.BK_Capacity);
-  Append_Plot_ES(values, m.BK_FitA);
-  Append_Plot_ES(values, m.BK_FitB);
-  Write_Plot_Record(m, values,
-                    m.IUNITS == i_Units_USCS
-                        ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
-                        : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
-  for (int j = 1; j <= n; ++j) Write_Line18(m, j);
+  Note_And_Plot_Records(m, n);
 }
 
 }  // namespace tarvo

@@ -11,7 +11,9 @@ namespace tarvo {
 // hyperbola to thrust against head deflection and reports its asymptote as the
 // buckling capacity, limited by the largest thrust analysed and Buckling_QMax.
 // Writes the report block and "Line 17a" and "Line 18" records. Runtime error 47
-// (247, no message code) when no step is recorded.
+// (247, no message code) when no step is recorded. Fewer than three steps whose
+// head deflections keep one sign, or a fit without a positive slope, report no
+// capacity (not-a-number in BK_Capacity and "Line 17a") and add warning -411.
 void Compute_Pile_Buckling(Model& m);
 
 }  // namespace tarvo

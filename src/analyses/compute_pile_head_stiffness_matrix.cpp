@@ -100,12 +100,25 @@ void Report_Solved_Case(Model& m, int c) {
   Write_Message(m, "   Pile-head rotation    = " + Format_ES(m.SlopeAtNode, 12, 3, comma));
 }
 
+// The cases after a failed one are not solved: their rows would show other
+// cases' results. An incomplete matrix always leaves a warning.
+void Stop_At_Case(Model& m, int reason) {
+  m.i_Kmatrix_Stop_Reason = reason;
+  Add_Warning(m, -410);
+}
+
 }  // namespace
 
 void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
-  if (m.ib_ComputeKmatrix_1T0F == 0 || m.i_Error_Code > 0) return;
+  m.Num_Kmatrix_Cases_Solved = 0;
+  m.i_Kmatrix_Stop_Reason = i_Kmatrix_All_Solved;
+  if (m.ib_ComputeKmatrix_1T0F == 0) return;
   // 101 points (202 cases) is what the result rows hold.
   const int N = std::clamp(m.Num_Kmatrix_Points, 0, kMaxAnalysisPoints);
+  if (m.i_Error_Code > 0) {
+    if (N > 0) Stop_At_Case(m, i_Kmatrix_Stop_Error);
+    return;
+  }
   Generate_Cases(m, N);
   Mirror_Into_Load_Case_Table(m, 2 * N);
 
@@ -115,12 +128,17 @@ void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
     Write_Message(m, "Computing pile response for pile-head stiffness matrix case " + Format_I0(c));
     const Trial_Result r =
         Solve_Trial_Pile(m, m.KM_LoadType[c], m.KM_Load1[c], m.KM_Load2[c], m.Kmatrix_AxialThrust, settings);
-    if (m.i_Error_Code > 0) return;
+    if (m.i_Error_Code > 0) {
+      Stop_At_Case(m, i_Kmatrix_Stop_Error);
+      return;
+    }
     switch (r.outcome) {
       case Trial_Outcome::Converged:
         Report_Solved_Case(m, c);
+        m.Num_Kmatrix_Cases_Solved = c;
         break;
       case Trial_Outcome::Not_A_Number:
+        Stop_At_Case(m, i_Kmatrix_Stop_Not_A_Number);
         Write_Records(m, kReport,
                       {"**** Runtime Error No. 28 ****", "",
                        "An error has occured in computing pile-head stiffness matrix.",
@@ -133,6 +151,8 @@ void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
         Write_Records(m, kReport,
                       {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix", "",
                        "Loading step = " + Format_I0(c), "Iteration Count = " + Format_I0(r.iterations), ""});
+        Stop_At_Case(m, r.iterations >= m.Max_Iterations ? i_Kmatrix_Stop_Iterations_Limit
+                                                         : i_Kmatrix_Stop_Deflection_Limit);
         if (r.iterations >= m.Max_Iterations) {
           Write_Records(m, kReport,
                         {"The analysis has reached the iterations limit. Please increase the maximum "

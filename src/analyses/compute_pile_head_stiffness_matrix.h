@@ -11,7 +11,9 @@ namespace tarvo {
 // Head_Response_By_Case. Runtime error 28 (228, no message code) for a solution
 // that is not a number, runtime error 45 ("RUN00045") when a case uses up the
 // iterations limit; a case stopped earlier by the deflection limit ends the
-// computation without an error.
+// computation without an error. The cases solved before the stop and its reason
+// go to Num_Kmatrix_Cases_Solved and i_Kmatrix_Stop_Reason; any stop adds
+// warning -410.
 void Compute_Pile_Head_Stiffness_Matrix(Model& m);
 
 }  // namespace tarvo

@@ -60,10 +60,15 @@ void Print_LRFD_Max_Developed_Moment_Shear(Model& m) {
   Write_String(m, "Depth of Maximum Developed Shear      = " + Value(Depth_For_Report(m, shear_node), 15, 2, comma) +
                       (us ? " ft" : " m "));
   Write_String(m, "Maximum Developed Shear Force         = " + Value(m.DevelopedShear[j][s], 15, 2, comma) + force_unit);
-  Write_String(m, "Factored Shear Capacity at Node       = " + Value(m.FactoredShearCapacity[j][s], 15, 2, comma) + force_unit);
+  // A section without a shear check governs only when no ratio is above 0: its
+  // capacity is infinite (elastic) or unknown (not given), never the 0 it holds.
   const bool elastic = m.Pile_Sections[s].Section_Type_Code == kSectionElastic;
+  const bool checked = !elastic && m.Pile_Sections[s].b_ShearCapacityGiven;
+  Write_String(m, "Factored Shear Capacity at Node       = " +
+                      (checked ? Value(m.FactoredShearCapacity[j][s], 15, 2, comma) + force_unit
+                               : std::string(elastic ? "Infinite" : "N/A")));
   Write_String(m, "Fraction of Allowable Shear Capacity  = " +
-                      (elastic ? std::string("N/A") : Value(m.ShearFraction[j][s], 10, 4, comma)));
+                      (checked ? Value(m.ShearFraction[j][s], 10, 4, comma) : std::string("N/A")));
 }
 
 }  // namespace tarvo

@@ -49,6 +49,12 @@ bool Elastic_Plastic(const Model& m, int s) {
   return m.Pile_Sections[s].Section_Type_Code == kSectionElasticPlastic;
 }
 
+// A section whose shear capacity was not given has no shear check: its shear
+// cells read "N/A" as an elastic section's do, rather than failing against 0.
+bool Shear_Checked(const Model& m, int s) {
+  return !Elastic(m, s) && m.Pile_Sections[s].b_ShearCapacityGiven;
+}
+
 int Section_Count(const Model& m) { return std::clamp(m.Num_Pile_Sections, 0, kMaxResultSections); }
 int Case_Count(const Model& m) { return std::clamp(m.NumLoadCases, 0, kMaxResultCases); }
 
@@ -118,10 +124,13 @@ void Compute_Shear_Check(Model& m, int j, int s) {
   const double phi = m.LRFD_ShearResistanceFactor[j];
   const Section_Record& r = m.Pile_Sections[s];
   m.DevelopedShear[j][s] = m.MaxShearBySection[j][s];
-  m.i_ShearCheckNode[j][s] = 1;
+  // The section's own node of largest shear (its first node when no shear was found).
+  int node = m.NodeOfMaxShearBySection[j][s];
+  if (node < 1) node = std::max(m.i_FirstNodeInSection[s], 1);
+  m.i_ShearCheckNode[j][s] = node;
   m.FactoredShearCapacity[j][s] = 0.0;
   m.ShearFraction[j][s] = 0.0;
-  if (Elastic(m, s)) return;
+  if (!Shear_Checked(m, s)) return;
   if (Elastic_Plastic(m, s) && r.b_Tapered) {
     const int n = Governing_Node(m, j, s, false, phi);
     m.FactoredShearCapacity[j][s] = phi * m.VcapNode[n];
@@ -207,8 +216,9 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
     bool failed = false;
     for (int s = 1; s <= sections; ++s) {
       const bool elastic = Elastic(m, s);
-      auto pass_fail = [&](double fraction) {
-        if (elastic) {
+      const bool shear_checked = Shear_Checked(m, s);
+      auto pass_fail = [&](double fraction, bool checked) {
+        if (!checked) {
           Centered(m, "    N/A   ");
         } else if (1.0 > std::fabs(fraction)) {
           Centered(m, "   Pass   ");
@@ -236,7 +246,7 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
             if (elastic) Centered(m, "    N/A   ");
             else Write_Real_In_Width(m, m.MomentFraction[j][s], 12);
             break;
-          case 7: pass_fail(m.MomentFraction[j][s]); break;
+          case 7: pass_fail(m.MomentFraction[j][s], !elastic); break;
           case 8: Write_Real_In_Width(m, m.DevelopedShear[j][s], 12); break;
           case 9: Write_Real_In_Width(m, m.HeadDefl[j], 12); break;
           case 10: Write_Real_In_Width(m, m.HeadRotation[j], 12); break;
@@ -249,13 +259,14 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
           case 12: Centered(m, Factor_Text(m.LRFD_ShearResistanceFactor[j], comma)); break;
           case 13:
             if (elastic) Centered(m, " Infinite ");
+            else if (!shear_checked) Centered(m, "    N/A   ");
             else Write_Real_In_Width(m, m.FactoredShearCapacity[j][s], 12);
             break;
           case 14:
-            if (elastic) Centered(m, "    N/A   ");
+            if (!shear_checked) Centered(m, "    N/A   ");
             else Write_Real_In_Width(m, m.ShearFraction[j][s], 12);
             break;
-          case 15: pass_fail(m.ShearFraction[j][s]); break;
+          case 15: pass_fail(m.ShearFraction[j][s], shear_checked); break;
           default: break;
         }
       });

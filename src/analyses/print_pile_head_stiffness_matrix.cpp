@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/fortran_fields.h"
 #include "engine/plot_records.h"
 #include "engine/report_writers.h"
 
@@ -44,11 +45,13 @@ void Method_Lines(Model& m) {
   }
 }
 
-void Plot_Records(Model& m, int N) {
+// "Line 15" pairs deflection case j with rotation case N + j: only the pairs
+// whose two cases were solved are written, and "Line 14" counts them.
+void Plot_Records(Model& m, int N, int pairs) {
   std::string count;
-  Append_Plot_I5(count, N);
+  Append_Plot_I5(count, pairs);
   Write_Plot_Record(m, count, "Line 14: Number of stiffness matrix K-values computed");
-  for (int j = 1; j <= N; ++j) {
+  for (int j = 1; j <= pairs; ++j) {
     std::string values;
     Append_Plot_ES(values, std::fabs(m.HeadShear_ByCase[j]));
     Append_Plot_ES(values, std::fabs(m.HeadMoment_ByCase[N + j]));
@@ -62,18 +65,43 @@ void Plot_Records(Model& m, int N) {
   }
 }
 
+// One line after a table that the stop left short.
+void Stop_Line(Model& m) {
+  const std::string at = "Loading step " + Format_I0(m.Num_Kmatrix_Cases_Solved + 1);
+  switch (m.i_Kmatrix_Stop_Reason) {
+    case i_Kmatrix_Stop_Deflection_Limit:
+      Write_String(m, at + " reached the maximum allowable deflection; no later step was solved.");
+      break;
+    case i_Kmatrix_Stop_Iterations_Limit:
+      Write_String(m, at + " reached the iterations limit; no later step was solved.");
+      break;
+    case i_Kmatrix_Stop_Not_A_Number:
+      Write_String(m, at + " gave a deflection that is not a number; no later step was solved.");
+      break;
+    default:
+      Write_String(m, at + " ended with an error; no later step was solved.");
+      break;
+  }
+}
+
 }  // namespace
 
 void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   const int N = std::clamp(m.Num_Kmatrix_Points, 0, kMaxAnalysisPoints);
   const bool us = m.IUNITS == i_Units_USCS;
+  // Rows of cases that were not solved would show another case's results.
+  const int solved = std::clamp(m.Num_Kmatrix_Cases_Solved, 0, 2 * N);
+  const int first_rows = std::min(solved, N);
+  const int second_rows = std::max(solved - N, 0);
   for (int j = 1; j <= N; ++j) {
-    m.K22[j] = std::fabs(m.HeadShear_ByCase[j] / m.HeadY_ByCase[j]);
-    m.K32[j] = std::fabs(m.HeadMoment_ByCase[j] / m.HeadY_ByCase[j]);
+    const bool have = j <= first_rows;
+    m.K22[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;
+    m.K32[j] = have ? std::fabs(m.HeadMoment_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;
   }
   for (int j = N + 1; j <= 2 * N; ++j) {
-    m.K23[j] = std::fabs(m.HeadShear_ByCase[j] / m.HeadSlope_ByCase[j]);
-    m.K33[j] = std::fabs(m.HeadMoment_ByCase[j] / m.HeadSlope_ByCase[j]);
+    const bool have = j - N <= second_rows;
+    m.K23[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadSlope_ByCase[j]) : 0.0;
+    m.K33[j] = have ? std::fabs(m.HeadMoment_ByCase[j] / m.HeadSlope_ByCase[j]) : 0.0;
   }
 
   Write_String(m, "");
@@ -84,7 +112,7 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   Write_String(m, std::string(80, '-'));
   Write_String(m, "");
   Method_Lines(m);
-  Plot_Records(m, N);
+  Plot_Records(m, N, second_rows);
 
   const std::string dashes = "  -----------  -----------  -----------  -----------  -----------  -----------";
   Write_String(m, "");
@@ -95,8 +123,9 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   Write_String(m, us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
                      : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
   Write_String(m, dashes);
-  for (int j = 1; j <= N; ++j)
+  for (int j = 1; j <= first_rows; ++j)
     Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K22[j], m.K32[j]);
+  if (first_rows < N) Stop_Line(m);
 
   switch (m.i_Kmatrix_Method) {
     case 0:
@@ -124,8 +153,9 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
     Write_String(m, "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
   }
   Write_String(m, dashes);
-  for (int j = N + 1; j <= 2 * N; ++j)
+  for (int j = N + 1; j <= N + second_rows; ++j)
     Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K23[j], m.K33[j]);
+  if (second_rows < N) Stop_Line(m);
   Write_String(m, "");
 }
 

@@ -16,10 +16,10 @@ void Reset_Convergence_Tolerance(Model& m) {
                   {"(Specified convergence tolerance of 0 reset by program to 0.000001 inches)", ""});
   } else {
     // 2.54E-08 meters is the 0.000001 inches of the US customary reset; the
-    // note keeps the text users know.
+    // note names the value that was set.
     m.Convergence_Tolerance = 2.54e-8;
     Write_Records(m, kReport,
-                  {"(Specified convergence tolerance of 0 reset by program to 2.54E-07 meters)", ""});
+                  {"(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)", ""});
   }
 }
 

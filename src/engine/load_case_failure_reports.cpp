@@ -34,6 +34,22 @@ void Print_Load_Case_Heading(Model& m, int c) {
 void Report_Runtime_Error_28(Model& m, int c, int k) {
   Print_Load_Case_Heading(m, c);
   const std::string after = Format_I0(k);
+  if (m.i_Type_BC < 1 || m.i_Type_BC > 5) {
+    // The solver has no head condition for this type, so nothing was solved:
+    // name the cause rather than a value that was never computed.
+    const std::string t = Format_I0(m.i_Type_BC);
+    const std::string case_c = Format_I0(c);
+    Write_Records(m, kBoth,
+                  {"**** Runtime Error No. 28 ****", "",
+                   "Problem:  Load case " + case_c + " has pile-head loading type " + t +
+                       ", which is not one of the loading types 1 to 5.",
+                   "          No solution was computed for load case " + case_c + ".",
+                   "Solution: Please enter a pile-head loading type from 1 to 5 for load case " +
+                       case_c + ".",
+                   ""});
+    m.i_Error_Code = 228;
+    return;
+  }
   if (Not_Finite(m.YNode[1])) {
     Write_Records(m, kReport,
                   {"**** Runtime Error No. 28 ****", "",

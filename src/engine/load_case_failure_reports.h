@@ -12,7 +12,8 @@ void Print_Load_Case_Heading(Model& m, int c);
 
 // Runtime error 28: the pile-head deflection or the largest change is not a
 // number after iteration k. Report block, one message line per node value that
-// is not a number, and i_Error_Code := 228 (no message code).
+// is not a number, and i_Error_Code := 228 (no message code). A loading type
+// outside 1 to 5 (nothing was solved) is named with the case in both files.
 void Report_Runtime_Error_28(Model& m, int c, int k);
 
 // Runtime error 9: the head deflection is at or beyond the deflection limit.

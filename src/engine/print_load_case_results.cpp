@@ -78,11 +78,17 @@ void Write_Value_Line(Model& m, std::string_view label, const std::string& field
 void Write_Head_Conditions(Model& m, int c) {
   const bool us = m.IUNITS == i_Units_USCS;
   const bool comma = m.Report.comma;
-  const double load1 = m.Load1[c], load2 = m.Load2[c], thrust = m.AxialThrust[c];
+  // An LRFD combination is solved as loading type 1 with its factored loads; the
+  // load case of the same number is not what was solved.
+  const bool lrfd = m.b_UseLRFD && c <= kMaxLRFDCombinations;
+  const int type = lrfd ? 1 : m.i_LoadType[c];
+  const double load1 = lrfd ? m.FactoredShear[c] : m.Load1[c];
+  const double load2 = lrfd ? m.FactoredMoment[c] : m.Load2[c];
+  const double thrust = lrfd ? m.FactoredAxial[c] : m.AxialThrust[c];
   auto F = [comma](double x, int d) { return Format_F(x, 12, d, comma); };
   auto ES = [comma](double x) { return Format_ES(x, 12, 3, comma); };
   const int force_d = us ? 1 : 3;
-  switch (m.i_LoadType[c]) {
+  switch (type) {
     case 1:
       Write_Records(m, kReport, {"Pile-head conditions are Shear and Moment (Loading Type 1)", ""});
       Write_Value_Line(m, "Shear force at pile head", F(load1, force_d), us ? "lbs" : "kN");
@@ -117,7 +123,7 @@ void Write_Head_Conditions(Model& m, int c) {
       return;
   }
   Write_Records(m, kReport, {""});
-  if (m.i_LoadType[c] == 2) {
+  if (type == 2) {
     Write_Records(m, kReport,
                   {std::fabs(load2) < 1e-10 ? "(Zero slope for this load indicates fixed-head conditions)"
                                             : "(Non-zero slope for this load does indicates rotated pile-head condition)",

@@ -125,6 +125,16 @@ const std::map<int, Records>& Table() {
        {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
         "This warning message is provided to alert the user that one or more of ",
         "LRFD load cases has overloaded the moment capacity of the pile."}},
+      {-410,
+       {"", "**** Warning - Incomplete Pile-head Stiffness Matrix ****", "",
+        "A load step of the pile-head stiffness matrix could not be solved. The ",
+        "stiffness tables list only the load steps solved before it; the report of ",
+        "the stiffness matrix names the step and the reason.", ""}},
+      {-411,
+       {"", "**** Warning - No Pile Buckling Capacity ****", "",
+        "The pile buckling analysis could not estimate a buckling capacity. The report ",
+        "of the buckling analysis gives the reason and the largest axial thrust at ",
+        "which the pile was stable.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "

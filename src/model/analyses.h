@@ -17,6 +17,13 @@ inline constexpr int kMaxBucklingRows = 104;
 inline constexpr int kMaxLengthTrials = 100;    // rows of deflection against length (20 used)
 inline constexpr int kNumLRFDColumns = 15;
 
+// Why the stiffness-matrix cases stopped before the last one.
+inline constexpr int i_Kmatrix_All_Solved = 0;
+inline constexpr int i_Kmatrix_Stop_Deflection_Limit = 1;
+inline constexpr int i_Kmatrix_Stop_Iterations_Limit = 2;
+inline constexpr int i_Kmatrix_Stop_Not_A_Number = 3;
+inline constexpr int i_Kmatrix_Stop_Error = 4;
+
 struct AnalysesData {
   // LRFD_Factored_Loads: totals by load type, factored pile-head loads per
   // combination (after the batter transformation), and the thrust list.
@@ -64,7 +71,11 @@ struct AnalysesData {
   Arr1<double, kMaxTrialRows> KM_Load1{};
   Arr1<double, kMaxTrialRows> KM_Load2{};
 
-  // Kmatrix_Results.
+  // Kmatrix_Results. The cases run in order and stop at the first one not solved:
+  // cases 1..Num_Kmatrix_Cases_Solved hold results; i_Kmatrix_Stop_Reason says why
+  // the next one failed (one of the i_Kmatrix_Stop codes above).
+  int Num_Kmatrix_Cases_Solved = 0;
+  int i_Kmatrix_Stop_Reason = 0;
   Arr1<double, kMaxHeadResponseRows> K22{};
   Arr1<double, kMaxHeadResponseRows> K32{};
   Arr1<double, kMaxHeadResponseRows> K23{};

@@ -110,9 +110,85 @@ TEST(PileBuckling, DeflectionsChangingSignEndTheFittedRange) {
   EXPECT_EQ(plot.rfind("    3  ", 0), 0u);  // "Line 17a" first, with the kept count
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(PileBuckling, TooFewStepsOfOneSignReportNoCapacity) {
+  // Steps beyond sqrt(k EI) deflect the other way and are not on the fitted curve,
+  // however few steps there are; one or two steps of one sign cannot be fitted.
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  const double P_cr = std::sqrt(p.k * p.EI());
+  struct Case {
+    int steps;
+    double qmin, qmax;
+    int kept;          // steps left after the sign cut
+    double stable;     // largest thrust of the kept steps
+  };
+  const Case cases[] = {
+      {2, 0.0, 1.2 * P_cr, 1, 0.0},         // the second step is past buckling
+      {2, 0.0, 0.5 * P_cr, 2, 0.5 * P_cr},  // two steps of one sign
+      {1, 0.3 * P_cr, 0.9 * P_cr, 1, 0.3 * P_cr},
+  };
+  for (const Case& c : cases) {
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    test::Set_Up_Elastic_Soil_Pile(m, p);
+    Set_Buckling(m, c.steps, c.qmin, c.qmax, 3000.0);
+    Compute_Pile_Buckling(m);
+    ASSERT_EQ(m.i_Error_Code, 0) << c.qmax;
+    ASSERT_EQ(m.Num_Buckling_Points, c.steps) << c.qmax;
+    EXPECT_TRUE(std::isnan(m.BK_Capacity)) << c.qmax;
+    EXPECT_EQ(m.Warning_Count[411], 1) << c.qmax;
+    const std::string report = sinks.report();
+    EXPECT_TRUE(Contains(report, "\nNo asymptote was found: fewer than three analysed thrusts give head deflections\n"
+                                 "of one sign, too few for the hyperbolic fit.\nNo pile buckling capacity is reported.\n"))
+        << c.qmax;
+    EXPECT_TRUE(Contains(report, "Largest axial thrust at which the pile was stable      = "))
+        << c.qmax;
+    EXPECT_NEAR(m.BK_Thrust[c.kept], c.stable, 1e-9 * P_cr) << c.qmax;
+    EXPECT_FALSE(Contains(report, "Pile buckling capacity estimated")) << c.qmax;
+    EXPECT_FALSE(Contains(report, "Axial Buckling capacity is limited")) << c.qmax;
+    const std::string plot = sinks.plot();
+    EXPECT_EQ(plot.rfind("    " + std::to_string(c.kept) + "   Not-a-Number   Not-a-Number   Not-a-Number ", 0), 0u)
+        << plot;
+    EXPECT_EQ(Count(plot, "Line 18: axial thrust (lbs)"), c.kept) << c.qmax;
+  }
+}
+
+TEST(PileBuckling, ElasticBendingStiffnessHasNoPlasticMomentRatio) {
+  // A drilled shaft analysed with elastic EI has no moment-curvature, so no
+  // plastic moment: a stored value (0, or one left by another file) is not used.
+  for (double stored : {0.0, 5.0e6}) {
+    Elastic_Pile p;
+    p.length = 1800.0;
+    p.k = 10000.0;
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    test::Set_Up_Elastic_Soil_Pile(m, p);
+    m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+    m.Pile_Sections[1].AxialCapacityCompression = 1.0e9;
+    m.StoreNominalMoment[1][1] = stored;
+    Set_Buckling(m, 3, 0.0, 1000.0, 3000.0);
+    Compute_Pile_Buckling(m);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    const std::string report = sinks.report();
+    EXPECT_TRUE(Contains(report, "\nMaximum moment is not compared with a plastic moment capacity: pile section 1\n"
+                                 "has no plastic moment capacity in this analysis.\n"))
+        << stored;
+    EXPECT_FALSE(Contains(report, "% of the plastic moment capacity")) << stored;
+  }
+}
+
 TEST(PileBuckling, ThrustsAboveTheStructuralCapacityAreCut) {
-  // Both thrusts become the capacity: every step has the same thrust, the fit is
-  // not a number (a = 0, b = 1, R-squared 0) and the capacity is min(max thrust, 0).
+  // Both thrusts become the capacity: every step has the same thrust, so the fit
+  // has no slope and no asymptote; no capacity is reported.
   const Elastic_Pile p;
   auto mp = Make_Model();
   auto& m = *mp;
@@ -127,11 +203,15 @@ TEST(PileBuckling, ThrustsAboveTheStructuralCapacityAreCut) {
   EXPECT_EQ(m.Buckling_QMax, 50000.0);
   EXPECT_EQ(m.Warning_Count[356], 1);
   ASSERT_EQ(m.Num_Buckling_Points, 3);
-  EXPECT_EQ(m.BK_FitA, 0.0);
-  EXPECT_EQ(m.BK_FitB, 1.0);
-  EXPECT_EQ(m.BK_RSquared, 0.0);
-  EXPECT_EQ(m.BK_Capacity, 0.0);
-  EXPECT_TRUE(Contains(sinks.report(), "WARNING:  The minimum compression loading specified for the pile buckling \n"));
+  EXPECT_TRUE(std::isnan(m.BK_Capacity));
+  EXPECT_EQ(m.Warning_Count[411], 1);
+  const std::string report = sinks.report();
+  EXPECT_TRUE(Contains(report, "WARNING:  The minimum compression loading specified for the pile buckling \n"));
+  EXPECT_TRUE(Contains(report, "\nNo asymptote was found: the fitted slope a is not a positive number.\n"
+                               "No pile buckling capacity is reported.\n\n"
+                               "Largest axial thrust at which the pile was stable      =       50000. lbs\n"));
+  EXPECT_FALSE(Contains(report, "Pile buckling capacity estimated"));
+  EXPECT_EQ(sinks.plot().rfind("    3   Not-a-Number   Not-a-Number   Not-a-Number ", 0), 0u);
 }
 
 TEST(PileBuckling, NoRecordedStepIsRuntimeError47) {

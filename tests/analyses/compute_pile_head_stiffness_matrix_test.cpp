@@ -100,6 +100,49 @@ TEST(PileHeadStiffnessMatrix, IterationsLimitIsRuntimeError45) {
   EXPECT_EQ(m.i_Error_Code, 245);
   const std::string report = sinks.report();
   EXPECT_TRUE(Contains(report, "\nLoading step = 1\nIteration Count = 4\n\nThe analysis has reached the iterations limit."));
+  EXPECT_EQ(m.Num_Kmatrix_Cases_Solved, 0);
+  Print_Pile_Head_Stiffness_Matrix(m);
+  // Neither table has a row; each says why.
+  const std::string stop = "Loading step 1 reached the iterations limit; no later step was solved.\n";
+  const std::string after_dashes =
+      "  -----------  -----------  -----------  -----------  -----------  -----------\n" + stop;
+  const std::string printed = sinks.report();
+  EXPECT_NE(printed.find(after_dashes), printed.rfind(after_dashes));
+  EXPECT_TRUE(Contains(sinks.plot(), "    0" + std::string(114, ' ') + "Line 14:"));
+}
+
+TEST(PileHeadStiffnessMatrix, StopInTheRotationHalfPlotsOnlyTheSolvedPairs) {
+  // N = 2 and the fourth case unsolved: deflection rows 1 and 2, rotation row 1
+  // (case 3), one "Line 15" pairing case 1 with case 3.
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  m.IUNITS = i_Units_USCS;
+  m.i_Kmatrix_Method = 2;
+  m.Num_Kmatrix_Points = 2;
+  m.Num_Kmatrix_Cases_Solved = 3;
+  m.i_Kmatrix_Stop_Reason = i_Kmatrix_Stop_Not_A_Number;
+  const double y[5] = {0, 0.1, 0.2, 0.0, 0.0}, rot[5] = {0, 0.0, 0.0, 0.002, 0.004};
+  const double v[5] = {0, 1000.0, 1800.0, -400.0, 7.0}, mom[5] = {0, -5e4, -9e4, 2e5, 3.0};
+  for (int c = 1; c <= 4; ++c) {
+    m.HeadY_ByCase[c] = y[c];
+    m.HeadSlope_ByCase[c] = rot[c];
+    m.HeadShear_ByCase[c] = v[c];
+    m.HeadMoment_ByCase[c] = mom[c];
+  }
+  Print_Pile_Head_Stiffness_Matrix(m);
+  EXPECT_DOUBLE_EQ(m.K22[2], 1800.0 / 0.2);
+  EXPECT_DOUBLE_EQ(m.K33[3], 2e5 / 0.002);
+  EXPECT_EQ(m.K23[4], 0.0);
+  const std::string plot = sinks.plot();
+  EXPECT_TRUE(Contains(plot, "    1" + std::string(114, ' ') + "Line 14:"));
+  EXPECT_TRUE(Contains(plot, "  1.0000000E+03  2.0000000E+05  1.0000000E+04  2.0000000E+05  5.0000000E+05"
+                             "  1.0000000E+08  1.0000000E-01  2.0000000E-03  Line 15"));
+  EXPECT_EQ(plot.find("Line 15"), plot.rfind("Line 15"));
+  const std::string report = sinks.report();
+  EXPECT_EQ(report.find("Loading step 4 gave a deflection that is not a number; no later step was solved.\n"),
+            report.rfind("Loading step 4 gave"));
+  EXPECT_FALSE(Contains(report, "Not-a-Numbe"));
 }
 
 }  // namespace

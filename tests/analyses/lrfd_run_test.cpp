@@ -34,6 +34,23 @@ TEST(LRFDRun, CombinationsOfTheElasticSubgradeExample) {
   EXPECT_DOUBLE_EQ(m.FactoredShear[2], 45.0);
   // A linear pile: head deflections in the ratio of the factored shears.
   EXPECT_NEAR(m.HeadDefl[1] / m.HeadDefl[2], 115.0 / 45.0, 1e-9);
+  // Each combination's head block shows the factored loads that were solved, as
+  // loading type 1 (load case 1 of the input carries 100 kN).
+  auto head_block = [](const char* shear) {
+    auto line = [](std::string label, const std::string& value) {
+      label.resize(55, ' ');
+      return label + "= " + value + "\n";
+    };
+    return "Pile-head conditions are Shear and Moment (Loading Type 1)\n\n" +
+           line("Shear force at pile head", std::string(shear) + " kN") +
+           line("Applied moment at pile head", "       0.000 kN-m") +
+           line("Axial thrust load on pile head", "       0.000 kN") + "\n";
+  };
+  const auto second = run.report.find("for Lateral Loading for LRFD Load Case Number 2\n");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_TRUE(Contains(run.report.substr(0, second), head_block("     115.000"))) << run.report;
+  EXPECT_TRUE(Contains(run.report.substr(second), head_block("      45.000"))) << run.report;
+  EXPECT_FALSE(Contains(run.report, "Shear force at pile head                               =      100.000"));
   EXPECT_TRUE(Contains(run.report, "Summary of Pile Responses for LRFD Analyses"));
   EXPECT_TRUE(Contains(run.report, "LRFD Performance by Load Case Combination"));
   // An elastic section has no capacity to fail.

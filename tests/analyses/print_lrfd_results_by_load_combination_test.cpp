@@ -1,6 +1,7 @@
 // LRFD performance checks: the moment capacity interpolated in the thrust list,
 // a ratio of exactly 1 failing, an elastic section without capacity, the count
-// of failed combinations with warning -400, and the governing cell.
+// of failed combinations with warning -400, the governing cell, and a section
+// without a shear capacity.
 #include "analyses/print_lrfd_results_by_load_combination.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,52 @@ TEST(LRFDPerformanceChecks, NarrowReportWithShearCapacityPrintsTwoTables) {
   EXPECT_NEAR(m.ShearFraction[1][1], 100.0 / 750.0, 1e-12);
   EXPECT_EQ(m.Warning_Count[400], 1);  // the moment table's failure only
   EXPECT_TRUE(Contains(report, "The load case and pile section with the greatest level of developed shear \ncapacity:\n"));
+}
+
+TEST(LRFDPerformanceChecks, SectionWithoutShearCapacityHasNoShearCheck) {
+  // Three drilled-shaft sections: 1 (nodes 1-29) and 3 (nodes 61-101) with shear
+  // capacities of 1000 and 800 lbs, 2 (nodes 30-60) without one. phi_V = 0.75.
+  // Combination 1: shears 100 (section 1), 5000 (section 2) and 400 lbs at node 70
+  // (section 3, ratio 400 / 600 = 2/3, the greatest). Moments are small.
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Set_Two_Combinations(m);
+  m.Num_Pile_Sections = 3;
+  const int first[4] = {0, 1, 30, 61}, last[4] = {0, 29, 60, 101};
+  const double capacity[4] = {0.0, 1000.0, 0.0, 800.0};
+  for (int s = 1; s <= 3; ++s) {
+    Section_Record& r = m.Pile_Sections[s];
+    r.Section_Type_Code = kSectionDrilledShaft;
+    r.ShearCapacity = capacity[s];
+    r.b_ShearCapacityGiven = capacity[s] > 0.0;
+    m.i_FirstNodeInSection[s] = first[s];
+    m.i_LastNodeInSection[s] = last[s];
+    m.StoreNominalMoment[s][1] = 1.0e6, m.StoreNominalMoment[s][2] = 2.0e6;
+    for (int j = 1; j <= 2; ++j) m.MaxMomentBySection[j][s] = 1000.0;
+  }
+  for (int n = 1; n <= 101; ++n) m.XNode[n] = 12.0 * (n - 1);
+  m.MaxShearBySection[1][1] = 100.0, m.NodeOfMaxShearBySection[1][1] = 1;
+  m.MaxShearBySection[1][2] = 5000.0, m.NodeOfMaxShearBySection[1][2] = 45;
+  m.MaxShearBySection[1][3] = -400.0, m.NodeOfMaxShearBySection[1][3] = 70;
+  Print_Summary_Pile_Head_Responses(m);  // wide, with the shear columns of section 1
+  EXPECT_EQ(m.ShearFraction[1][2], 0.0);
+  EXPECT_EQ(m.Warning_Count[400], 0);
+  EXPECT_EQ(m.i_WorstShearCombination, 1);
+  EXPECT_EQ(m.i_WorstShearSection, 3);
+  const std::string report = sinks.report();
+  EXPECT_EQ(Count(report, "    FAIL    "), 0);
+  // Section 2's capacity, fraction and pass/fail cells in both combinations.
+  EXPECT_EQ(Count(report, "     N/A    "), 6);
+  EXPECT_TRUE(Contains(report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  // The section's own node of largest shear, 69 ft below the head.
+  EXPECT_TRUE(Contains(report, "Pile Section No.                      = 3\n"
+                               "Node Number of Maximum Shear Force    = 70\n"
+                               "Depth of Maximum Developed Shear      = 69.00 ft\n"
+                               "Maximum Developed Shear Force         = -400.00 lbs\n"
+                               "Factored Shear Capacity at Node       = 600.00 lbs\n"
+                               "Fraction of Allowable Shear Capacity  = 0.6667\n"))
+      << report;
 }
 
 }  // namespace

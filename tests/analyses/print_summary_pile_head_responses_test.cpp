@@ -73,9 +73,11 @@ TEST(SummaryPileHeadResponses, NarrowTableAndTiesKeepTheEarlierCase) {
   Print_Summary_Pile_Head_Responses(m);
   const std::string report = sinks.report();
   // Columns 1, 11, 7, 10, 9, 8, three blanks apart, cells of 12: 71 characters.
-  EXPECT_TRUE(Contains(report, "---- " "  ----   ------------   ------------   ------------   ------------\n"));
-  EXPECT_EQ(std::string("----   ----   ------------   ------------   ------------   ------------").size(), 71u);
-  EXPECT_TRUE(Contains(report, "\n  3      4  ")) << report;
+  EXPECT_TRUE(Contains(report, "\n----   ----   ------------   ------------   ------------   ------------\n"));
+  // Every row of the table is as wide as its dash line.
+  const auto row = report.find("\n  3      4  ");
+  ASSERT_NE(row, std::string::npos) << report;
+  EXPECT_EQ(report.find('\n', row + 1) - row - 1, 71u);
   EXPECT_TRUE(Contains(report, "Maximum pile-head deflection = 0.2500000000 meters\n"));
 }
 

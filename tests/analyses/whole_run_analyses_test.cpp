@@ -55,5 +55,93 @@ TEST(SpecialAnalysesRun, EveryAnalysisOfTheElasticSubgradeExample) {
   EXPECT_TRUE(Contains(run.report, "p-y Curves Reported for Specified Depths"));
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The soft-clay example on ground sloping at 10 degrees with curves at 5 and 30 ft,
+// both in soft clay: each depth has a (+) and a (-) curve, so "Line 6" announces
+// four curves and four follow, whether they are printed before the load cases or,
+// extended to the largest deflections, after them.
+TEST(SpecialAnalysesRun, PYCurvesOnSlopingGroundCountTwoPerSoftClayDepth) {
+  for (bool extended : {false, true}) {
+    std::string input = Read_File(Example_Path("softclay_us.inp"));
+    input = Replaced(input, "PrintPYCurves NO",
+                     extended ? "PrintPYCurves YES\nExtendPYCurvesMaximumDisp YES" : "PrintPYCurves YES");
+    input = Replaced(input, "PILE BATTER AND SLOPE\n0.0\n0.0", "PILE BATTER AND SLOPE\n10.0\n0.0");
+    input.erase(input.rfind("\nEND"));
+    input += "\nDEPTHS OF PRINTED P-Y CURVES\n2\n1  5.0\n2  30.0\nEND\n";
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, input);
+    EXPECT_EQ(run.status, 0) << extended << run.messages;
+    const std::string& plot = run.plot;
+    EXPECT_EQ(Count(plot, "    4" + std::string(114, ' ') + "Line 6 : number of output p-y curves\n"), 1) << extended;
+    EXPECT_EQ(Count(plot, "Line 7:  (+) Soft clay"), 2) << extended;
+    EXPECT_EQ(Count(plot, "Line 7:  (-) Soft clay"), 2) << extended;
+    EXPECT_EQ(Count(plot, "Line 7"), 4) << extended;
+    EXPECT_EQ(Count(plot, "Line 8("), 4 * 17) << extended;
+    // Extended curves come after the load cases' records.
+    EXPECT_EQ(plot.find("Line 6 ") > plot.find("Line 9:"), extended) << extended;
+    EXPECT_EQ(Count(run.report, "p-y Curves Reported for Specified Depths"), 1) << extended;
+  }
+}
+
+// The soft-clay example with a deflection limit of 1 in and stiffness method 2
+// stepping the head deflection 0.5, 1.0, 1.5, 2.0 in: the step at 1.0 in stops
+// the matrix, so only the 0.5 in row is a stiffness.
+TEST(SpecialAnalysesRun, StiffnessMatrixStoppedByTheDeflectionLimitShowsOnlySolvedRows) {
+  std::string input = Read_File(Example_Path("softclay_us.inp"));
+  input = Replaced(input, "ComputeKmatrix NO", "ComputeKmatrix YES");
+  input = Replaced(input, "MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n1.0");
+  input = Replaced(input, "LOADING\n3\n", "LOADING\n2\n");
+  input = Replaced(input, "3 1 30000.0 0.0 50000.0 1 1\n", "");
+  input.erase(input.rfind("\nEND"));
+  input += "\nFOUNDATION STIFFNESS\n2\n4\n1\n2.0\n0.01\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(mp->Num_Converged_Cases, 2);
+  EXPECT_EQ(run.status, -410);
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
+  EXPECT_TRUE(Contains(run.report, "**** Warning - Incomplete Pile-head Stiffness Matrix ****"));
+  const std::string dashes =
+      "  -----------  -----------  -----------  -----------  -----------  -----------\n";
+  const std::string stop =
+      "Loading step 2 reached the maximum allowable deflection; no later step was solved.\n";
+  const auto first = run.report.find(dashes);
+  ASSERT_NE(first, std::string::npos);
+  // One row, the prescribed 0.5 in, then the stop line; the rotation table has no row.
+  const auto row_end = run.report.find('\n', first + dashes.size());
+  EXPECT_EQ(run.report.substr(first + dashes.size(), 13), "    0.5000000");
+  EXPECT_EQ(run.report.substr(row_end + 1, stop.size()), stop);
+  const auto second = run.report.find(dashes, row_end);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(run.report.substr(second + dashes.size(), stop.size()), stop);
+  EXPECT_FALSE(Contains(run.report, "Not-a-Numbe"));
+  EXPECT_TRUE(Contains(run.plot, "    0" + std::string(114, ' ') +
+                                     "Line 14: Number of stiffness matrix K-values computed\n"));
+  EXPECT_FALSE(Contains(run.plot, "Line 15"));
+}
+
+// The elastic-subgrade example (sqrt(Es EI) = sqrt(12000 kPa x 190852 kN-m2) =
+// 47,856 kN) with buckling steps at 0 and 55,000 kN: the second step is past
+// buckling, so no capacity can be estimated and the run ends with a warning.
+TEST(SpecialAnalysesRun, BucklingPastTheBucklingLoadReportsNoCapacity) {
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  input = Replaced(input, "ComputePileBuckling NO", "ComputePileBuckling YES");
+  input.erase(input.rfind("\nEND"));
+  input += "\nDATA PILE BUCKLING ANALYSIS\n0\n2\n100.0\n0.0\n0.0\n0.0\n0.0\n55000.0\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(run.status, -411) << run.messages;
+  ASSERT_EQ(mp->Num_Buckling_Points, 2);
+  EXPECT_LT(mp->BK_HeadDefl[1] * mp->BK_HeadDefl[2], 0.0);
+  EXPECT_TRUE(Contains(run.report, "\nNo pile buckling capacity is reported.\n"));
+  EXPECT_TRUE(Contains(run.report, "**** Warning - No Pile Buckling Capacity ****"));
+  EXPECT_FALSE(Contains(run.report, "Axial Buckling capacity is limited"));
+  EXPECT_TRUE(Contains(run.plot, "    1   Not-a-Number   Not-a-Number   Not-a-Number "));
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -97,7 +97,7 @@ TEST(PrintInputProgramOptions, ZeroToleranceIsEchoedThenResetWithItsNote) {
                 "   and maximum shear force in output report file.\n"
                 " - No p-y curves to be computed and reported for user-specified depths\n"
                 " - Print using wide report formats\n"
-                "(Specified convergence tolerance of 0 reset by program to 2.54E-07 meters)\n\n"
+                "(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)\n\n"
                 "\n\n\n");
 }
 

@@ -12,7 +12,7 @@ constexpr double kInchReset = 1.0e-6;
 const std::string kInchNote =
     "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)\n\n";
 const std::string kMeterNote =
-    "(Specified convergence tolerance of 0 reset by program to 2.54E-07 meters)\n\n";
+    "(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)\n\n";
 
 TEST(ResetConvergenceTolerance, ToleranceOfZeroOrBelowGetsTheDefaultOfItsUnits) {
   struct Case {

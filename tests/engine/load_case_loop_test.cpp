@@ -222,6 +222,26 @@ TEST(LoadCaseLoop, DeflectionNotANumberEndsOnlyItsCase) {
   EXPECT_FALSE(Contains(report, "RUN00028"));
 }
 
+TEST(LoadCaseLoop, LoadingTypeOutsideOneToFiveIsNamedWithItsCaseInBothFiles) {
+  for (int type : {0, 6, -2}) {
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    Build_Pile(m, 2);
+    m.i_LoadType[2] = type;
+    Run_Load_Case_Loop(m, Stubbed_Table());
+    EXPECT_EQ(m.Num_Converged_Cases, 1) << type;
+    const std::string problem = "**** Runtime Error No. 28 ****\n\nProblem:  Load case 2 has "
+                                "pile-head loading type " + std::to_string(type) +
+                                ", which is not one of the loading types 1 to 5.\n";
+    for (const auto& text : {sinks.report(), sinks.messages()}) {
+      EXPECT_TRUE(Contains(text, problem)) << type << "\n" << text;
+      EXPECT_TRUE(Contains(text, "\nThe analysis ended due to runtime error No. 28.\n")) << type;
+      EXPECT_FALSE(Contains(text, "Not-A-Number")) << type;
+    }
+  }
+}
+
 TEST(LoadCaseLoop, CasesNotRunAreReportedAndNotCounted) {
   auto mp = Make_Model();
   auto& m = *mp;
