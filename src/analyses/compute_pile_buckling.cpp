@@ -21,8 +21,14 @@ namespace {
 constexpr int kCapacityWarning = -356;
 constexpr int kNoCapacityWarning = -411;
 
-bool Structural_Limit_Applies(const Model& m) {
+bool Section_Has_Capacities(const Model& m) {
   return m.Num_Pile_Sections >= 1 && m.Pile_Sections[1].Section_Type_Code < kSectionElastic;
+}
+
+// The capacities are computed only where the run analysed its sections; a pile of
+// given (elastic) bending stiffness has none, and a capacity of 0 would cut every thrust.
+bool Structural_Limit_Applies(const Model& m) {
+  return m.i_Analysis_Type >= i_Analysis_With_EI && Section_Has_Capacities(m);
 }
 
 void Capacity_Warning(Model& m, std::string_view which) {
@@ -126,7 +132,7 @@ void Results_Table(Model& m, int n) {
 }
 
 void Moment_Capacity_Line(Model& m, int n) {
-  if (!Structural_Limit_Applies(m)) return;
+  if (!Section_Has_Capacities(m)) return;
   double largest = 0.0;
   for (int j = 1; j <= n; ++j)
     if (std::fabs(m.BK_MaxMoment[j]) > std::fabs(largest)) largest = m.BK_MaxMoment[j];

@@ -195,6 +195,7 @@ TEST(PileBuckling, ThrustsAboveTheStructuralCapacityAreCut) {
   CapturedSinks sinks(m);
   test::Set_Up_Elastic_Soil_Pile(m, p);
   m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+  m.i_Analysis_Type = i_Analysis_With_EI;  // the section was analysed: its capacity exists
   m.Pile_Sections[1].AxialCapacityCompression = 50000.0;
   Set_Buckling(m, 3, 100000.0, 500000.0, 1000.0);
   Compute_Pile_Buckling(m);
@@ -212,6 +213,25 @@ TEST(PileBuckling, ThrustsAboveTheStructuralCapacityAreCut) {
                                "Largest axial thrust at which the pile was stable      =       50000. lbs\n"));
   EXPECT_FALSE(Contains(report, "Pile buckling capacity estimated"));
   EXPECT_EQ(sinks.plot().rfind("    3   Not-a-Number   Not-a-Number   Not-a-Number ", 0), 0u);
+}
+
+TEST(PileBuckling, GivenBendingStiffnessHasNoStructuralCapacityToCutTo) {
+  // The same section with elastic EI: the run never analysed it, its capacity is
+  // unknown (stored as 0), and the thrusts stay as given.
+  const Elastic_Pile p;
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  ASSERT_LT(m.i_Analysis_Type, i_Analysis_With_EI);
+  m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+  m.Pile_Sections[1].AxialCapacityCompression = 0.0;
+  Set_Buckling(m, 3, 0.0, 1000.0, 1000.0);
+  Compute_Pile_Buckling(m);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  EXPECT_EQ(m.Buckling_QMax, 1000.0);
+  EXPECT_EQ(m.Warning_Count[356], 0);
+  EXPECT_EQ(m.BK_Thrust[m.Num_Buckling_Points], 1000.0);
 }
 
 TEST(PileBuckling, NoRecordedStepIsRuntimeError47) {
