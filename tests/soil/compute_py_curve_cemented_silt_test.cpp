@@ -306,11 +306,42 @@ TEST(CementedSilt, ErrorBlocks) {
     EXPECT_TRUE(test::Contains(sinks.messages(), c.block)) << c.what;
     EXPECT_TRUE(test::Contains(sinks.report(), c.block)) << c.what;
   }
-  // Zero cohesion at the layer's top point is accepted there.
-  auto mp = Cemented_Silt();
-  Set_Layer_Values(mp->UndrainedCohesion, 1, 0.0, 10.0);
-  Modulus_At(*mp, 0.0, 0.0);
-  EXPECT_EQ(mp->i_Error_Code, 0);
+}
+
+// Zero cohesion at the layer's top point is accepted there. At the ground
+// surface that point has neither a frictional part (x = 0) nor a cohesive one:
+// its curve is p = 0 at every deflection, printed and used.
+TEST(CementedSilt, NoCohesionAtTheGroundSurfaceGivesTheCurveOfZeroResistance) {
+  for (double k : {0.0, 590.0}) {  // the default k, and an input one
+    for (double y : {0.0, 0.1, 0.5, 2.0}) {
+      auto mp = Cemented_Silt(k, k);
+      Set_Layer_Values(mp->UndrainedCohesion, 1, 0.0, 10.0);
+      EXPECT_EQ(Modulus_At(*mp, y, 0.0), 0.0) << "k " << k << ", y " << y;
+      EXPECT_EQ(mp->i_Error_Code, 0);
+    }
+    auto mp = Cemented_Silt(k, k);
+    Model& m = *mp;
+    Set_Layer_Values(m.UndrainedCohesion, 1, 0.0, 10.0);
+    test::CapturedSinks sinks(m);
+    Place_Output_Depth(m, 1, 0.0);
+    m.CurFirstNode = m.CurLastNode = 1;
+    m.i_PrintPYCurves = 1;
+    m.i_PYCurveDirections = 1;
+    Compute_PY_Curve_Cemented_Silt(m, 1);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    const std::string report = sinks.report();
+    EXPECT_FALSE(test::Contains(report, "Not-a-Number")) << report;
+    EXPECT_TRUE(test::Contains(report,
+                               "Parabola exponent n                                    =      0.00000\n"
+                               "S                                                      =      0.00000\n"));
+    const auto plot = Lines(sinks.plot());
+    ASSERT_EQ(plot.size(), 18u);
+    for (int i = 1; i <= 17; ++i) {
+      const auto values = Numbers(plot[i]);
+      EXPECT_TRUE(std::isfinite(values[0])) << "record " << i;
+      EXPECT_EQ(values[1], 0.0) << "record " << i;
+    }
+  }
 }
 
 // Above the ground surface (x < 0) the curve has no shape: Pu = 0 and the
