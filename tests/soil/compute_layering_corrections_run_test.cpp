@@ -51,6 +51,16 @@ TEST(LayeringCorrectionRun, TheCorrectionStiffensTheClayBelowAStrongLayer) {
   // its nodes of 4 to 6 m resist as deep clay.
   EXPECT_GT(on_model->XEqTopBelowGround[2], 6.0);
   EXPECT_LT(on_model->HeadDefl[1], off_model->HeadDefl[1]);
+  // By hand: F0(2) = 500 kN/m x 4 m = 2000 kN. A column of the clay (c b =
+  // 30 kN/m, g b = 4.8 kN/m2, J c = 25 kN/m2) resists 90 + 29.8 z up to
+  // z9 = 180 / 29.8 m, where it reaches 9 c b = 270 kN/m, and 270 below; so
+  // z_eq = z9 + (2000 - 90 z9 - 14.9 z9^2) / 270. The march's trapezoids are
+  // exact on both lines; only the 0.01 m step across the kink errs, by at most
+  // 0.01^2 x 29.8 / 8 kN, a depth of that over 270 kN/m.
+  const double z9 = 180.0 / 29.8;
+  const double z_eq = z9 + (2000.0 - 90.0 * z9 - 14.9 * z9 * z9) / 270.0;
+  constexpr double kMarchStep = 0.01 * 0.01 * 29.8 / 8.0 / 270.0 + 1e-12;
+  EXPECT_NEAR(on_model->XEqTopBelowGround[2], z_eq, kMarchStep);
 }
 
 }  // namespace
