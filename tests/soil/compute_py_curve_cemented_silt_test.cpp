@@ -251,6 +251,38 @@ TEST(CementedSilt, SteepSlopeUpwardsTakesTheFlowResistance) {
                              "Pu,phi                                                 =     8998.400 lb/in\n"));
 }
 
+// On sloping ground the sign of the deflection picks the wedge divisor E (at
+// eps = 1e-14) and the cohesive factor Fc (at eps = 1e-20); a deflection of
+// exactly eps takes the neutral E = 1 or Fc = 1, which lie strictly between the
+// values of the two sides. The soil moves by -0.5 in, so each of these tiny
+// deflections is the same relative deflection of 0.5 in, on the curve's line
+// from Pm to Pu where p grows with both the wedge and the cohesive part.
+TEST(CementedSilt, SlopeSignExactlyAtEpsilonTakesTheNeutralFactor) {
+  auto Es_At = [](double Ys) {
+    auto mp = Cemented_Silt(590.0, 590.0);
+    Model& m = *mp;
+    m.EffectiveSlopeAngle = 10.0 * 3.141592653589793 / 180.0;
+    m.b_SoilMoveAll = true;
+    m.SoilMoveNode[1] = -0.5;
+    m.b_UseOppositeDirection = false;  // the sign is the deflection's own
+    const double es = Modulus_At(m, Ys);
+    EXPECT_EQ(m.i_Error_Code, 0);
+    return es;
+  };
+  struct Case {
+    const char* factor;
+    double below, at, above;
+  };
+  for (const Case c : {Case{"E", 1e-15, 1e-14, 2e-14}, Case{"Fc", 0.0, 1e-20, 2e-20}}) {
+    // Far beyond what the deflections' last digits move the relative deflection.
+    constexpr double kFactorChange = 1e-6;
+    const double lo = Es_At(c.below), mid = Es_At(c.at), hi = Es_At(c.above);
+    EXPECT_GT((lo - mid) * (mid - hi), 0.0) << c.factor << ": " << lo << " " << mid << " " << hi;
+    EXPECT_GT(std::fabs(lo - mid), kFactorChange * mid) << c.factor;
+    EXPECT_GT(std::fabs(mid - hi), kFactorChange * mid) << c.factor;
+  }
+}
+
 TEST(CementedSilt, ErrorBlocks) {
   struct Case {
     const char* what;
