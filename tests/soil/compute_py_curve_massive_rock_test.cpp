@@ -126,7 +126,9 @@ TEST(MassiveRock, InitialStiffnessNotANumberStopsTheRunAtItsNode) {
     Compute_PY_Curve_Massive_Rock(m, 1);
     EXPECT_EQ(m.i_Error_Code, 251) << "node " << bad;
     EXPECT_EQ(m.EsNode[bad], -1.0) << "node " << bad << " keeps its modulus";
-    if (bad == 2) EXPECT_NEAR(m.EsNode[1], kKi, kRoundOff * kKi);
+    if (bad == 2) {
+      EXPECT_NEAR(m.EsNode[1], kKi, kRoundOff * kKi);
+    }
     const std::string block = "**** Runtime Error No. 51 ****\n\n"
                               "Problem:  The initial bending stiffness of the pile at node " +
                               std::to_string(bad) + " in massive rock layer 1 is not a number,\n";
