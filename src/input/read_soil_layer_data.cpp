@@ -44,13 +44,14 @@ bool Read_User_PY_Curve(Model& m, int layer, int point, int curve, const char* e
   return true;
 }
 
-// A negative initial modulus of weak rock turns its curve into not-a-number.
+// Weak rock has no default initial modulus, and one of 0 or less turns its
+// curve into not-a-number.
 bool Accept_Weak_Rock_Modulus(Model& m, int layer, double eir, bool top) {
-  if (!(eir < 0.0)) return true;
+  if (eir > 0.0) return true;
   Raise_Input_Error(m, 92,
                     {"Problem:  The initial modulus of rock Eir at the " + std::string(top ? "top" : "bottom") +
                          " of weak rock layer " + Format_I0(layer) + " = " +
-                         Format_F0(eir, 3, m.Report.comma) + " is negative.",
+                         Format_F0(eir, 3, m.Report.comma) + " is not positive.",
                      std::string("Solution: Give the weak rock layer a positive initial modulus of rock.")});
   return false;
 }

@@ -131,8 +131,6 @@ TEST(WeakRock, DepthIntoRockCountsRockLayersDirectlyAbove) {
   }
 }
 
-// A negative Eir is reported in the message file and the run goes on: yA is
-// then not a number and the quarter-power curve serves every deflection.
 TEST(WeakRock, Warnings) {
   struct Case {
     int units;
