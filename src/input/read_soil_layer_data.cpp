@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "echo/hoek_brown_rock_types.h"
 #include "engine/errors.h"
 #include "engine/fortran_fields.h"
 #include "input/list_directed.h"
