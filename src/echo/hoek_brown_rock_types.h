@@ -8,8 +8,7 @@
 
 namespace tarvo {
 
-inline constexpr int kNumNamedRockTypes = 42;
-inline constexpr int kMaxRockTypeCode = 71;
+inline constexpr int kNumNamedRockTypes = 42;  // codes above it, to kMaxRockTypeCode, are user-defined
 
 struct Hoek_Brown_Rock_Type {
   const char* group;  // "sedimentary", "metamorphic", "igneous"

@@ -81,7 +81,8 @@ void Write_Cell(Model& m, int c, int i, int p, std::string_view code) {
     case 7: Value_Or_Default(m, top ? m.SubgradeKTop[i] : m.SubgradeKBottom[i]); break;
     case 8:
       if (code == "WeakRock") {
-        Value_Or_Default(m, top ? m.SubgradeKTop[i] : m.SubgradeKBottom[i]);
+        // Weak rock has no default initial modulus (the reader refuses 0).
+        Value(m, top ? m.SubgradeKTop[i] : m.SubgradeKBottom[i]);
       } else if (m.RockMassModulus[2 * i - 1] > 0.0) {
         if (top)
           Value(m, m.RockMassModulus[p]);

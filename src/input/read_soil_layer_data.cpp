@@ -69,6 +69,31 @@ bool Refuse_Mixed_Field_Tests(Model& m, int layer, int top_test, int bottom_test
   return true;
 }
 
+// Weak rock has no default initial modulus, and one of 0 or less turns its
+// curve into not-a-number.
+bool Accept_Weak_Rock_Modulus(Model& m, int layer, double eir, bool top) {
+  if (eir > 0.0) return true;
+  Raise_Input_Error(m, 92,
+                    {"Problem:  The initial modulus of rock Eir at the " + std::string(top ? "top" : "bottom") +
+                         " of weak rock layer " + Format_I0(layer) + " = " +
+                         Format_F0(eir, 3, m.Report.comma) + " is not positive.",
+                     std::string("Solution: Give the weak rock layer a positive initial modulus of rock.")});
+  return false;
+}
+
+// The rock type selects the Hoek-Brown constant mi; a code outside the table
+// has none.
+bool Accept_Rock_Type(Model& m, int layer, int code) {
+  if (code >= 1 && code <= kMaxRockTypeCode) return true;
+  Raise_Input_Error(m, 92,
+                    {"Problem:  The rock type code of massive rock layer " + Format_I0(layer) + " = " +
+                         Format_I0(code) + " is outside the Hoek-Brown table of 1 to " +
+                         Format_I0(kMaxRockTypeCode) + ".",
+                     "Solution: Give every massive rock layer a rock type code from 1 to " +
+                         Format_I0(kMaxRockTypeCode) + "."});
+  return false;
+}
+
 // The top (top == true) or bottom property line of layer i into point k.
 bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
   double& k_layer = top ? m.SubgradeKTop[i] : m.SubgradeKBottom[i];
@@ -91,7 +116,8 @@ bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
       return Read_List(
           m, {gamma, m.SPTBlowcount[k], m.ResidualStrength[k], m.Epsilon50[k]});
     case kWeakRock:  // qu in the cohesion field, Eir in the layer's modulus
-      return Read_List(m, {gamma, m.UndrainedCohesion[k], k_layer, m.RQD[k], m.k_rm[k]});
+      return Read_List(m, {gamma, m.UndrainedCohesion[k], k_layer, m.RQD[k], m.k_rm[k]}) &&
+             Accept_Weak_Rock_Modulus(m, i, k_layer, top);
     case kVuggyLS:
       return Read_List(m, {gamma, m.UndrainedCohesion[k]});
     case kPiedmont:
@@ -102,8 +128,10 @@ bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
              (top || !Refuse_Mixed_Field_Tests(m, i, m.i_FieldTestType[k - 1],
                                                m.i_FieldTestType[k]));
     case kMassRock:
+      // The bottom line's rock type is replaced by the top one's.
       return Read_List(m, {gamma, m.RockQu[k], m.i_HB_RockType[k], m.PoissonRatio[k], m.GSI[k],
-                           m.IntactRockModulus[k], m.RockMassModulus[k]});
+                           m.IntactRockModulus[k], m.RockMassModulus[k]}) &&
+             (!top || Accept_Rock_Type(m, i, m.i_HB_RockType[k]));
     case kKSLoess:
       return Read_List(m, {gamma, m.ConeTipResistance[k]});
     case kCemSilt:

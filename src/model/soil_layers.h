@@ -11,6 +11,9 @@ inline constexpr int kMaxSoilLayers = 40;
 inline constexpr int kMaxLayerPoints = 2 * kMaxSoilLayers;
 inline constexpr int kMaxUserPYCurves = 2 * kMaxSoilLayers;
 inline constexpr int kMaxUserPYPoints = 50;
+// Rock-type codes of a "MassRock" layer run from 1 to this (the Hoek-Brown
+// table: named rocks, then user-defined constants).
+inline constexpr int kMaxRockTypeCode = 71;
 
 struct SoilLayerData {
   // Soil_Layer_Table: per layer.

@@ -229,7 +229,10 @@ struct Cemented_Silt_Criterion {
       if (side > 0) Fc = 1.0 / (1.0 + std::tan(t));
       if (side < 0) Fc = 0.7071067811865476 * std::cos(t) / std::cos(t + kQuarterPi);
     }
-    const double clay = c * b * (3.0 + gamma * x / c + m.DefaultJFactor * H / b) * Fc;
+    // Without cohesion there is no cohesive part (gamma' x / c would be 0/0 or
+    // infinite).
+    const double clay =
+        c == 0.0 ? 0.0 : c * b * (3.0 + gamma * x / c + m.DefaultJFactor * H / b) * Fc;
     Puc = clay < 9.0 * c * b ? clay : 9.0 * c * b;
 
     yu = 3.0 * b / 80.0;
@@ -239,9 +242,18 @@ struct Cemented_Silt_Criterion {
     if (x >= 0.0) {
       slope = (Pu - Pm) / (yu - ym_c);
       q = Pm - slope * ym_c;
-      n_exp = Pm / (std::fabs(slope) * ym_c);
-      S = n_exp == 0.0 ? 0.0 : Pm / std::pow(ym_c, 1.0 / n_exp);
-      yk = kx == 0.0 ? 0.0 : std::pow(S / kx, n_exp / (n_exp - 1.0));
+      if (Pm == 0.0 && slope == 0.0) {
+        // No resistance at this point (no cohesion at the ground surface): the
+        // parabola is p = 0 and the initial line meets it at once.
+        n_exp = 0.0;
+        S = 0.0;
+        yk = 0.0;
+      } else {
+        n_exp = Pm / (std::fabs(slope) * ym_c);
+        const bool parabola = n_exp != 0.0 && std::isfinite(n_exp);
+        S = parabola ? Pm / std::pow(ym_c, 1.0 / n_exp) : 0.0;
+        yk = kx == 0.0 ? 0.0 : std::pow(S / kx, n_exp / (n_exp - 1.0));
+      }
     } else {
       n_exp = 0.0;
       slope = 0.0;
@@ -269,7 +281,7 @@ struct Cemented_Silt_Criterion {
     switch (type) {
       case 1:
         if (y < yk) return kx * y;
-        if (y <= ym_c) return S * std::pow(y, 1.0 / n_exp);
+        if (y <= ym_c) return S == 0.0 ? 0.0 : S * std::pow(y, 1.0 / n_exp);
         if (y <= yu) return slope * (y - ym_c) + Pm;
         return Pu;
       case 2:

@@ -20,29 +20,6 @@ constexpr double kMeterPerInch = 0.0254;
 constexpr double kCurveLbPerInPerKNPerM = 5.710146660845636;
 constexpr double kReportLbPerInPerKNPerM = 5.71014666084564;
 
-// Fortran E12.5: 0.ddddd with a two-digit exponent, "0." dropped to fit.
-std::string Format_E12_5(double x, bool comma) {
-  if (x == 0.0) return comma ? " 0,00000E+00" : " 0.00000E+00";
-  std::string es = Unpadded(Format_ES(x, 30, 4, comma));  // [-]d.ddddE+nn, same five digits
-  const bool negative = es[0] == '-';
-  if (negative) es.erase(0, 1);
-  const std::size_t e = es.find('E');
-  if (e == std::string::npos || e < 6) return std::string(12, '*');
-  const std::string digits = es.substr(0, 1) + es.substr(2, e - 2);
-  const int exponent = std::stoi(es.substr(e + 1)) + 1;
-  std::string out = negative ? "-" : "";
-  out += comma ? "0," : "0.";
-  out += digits;
-  out += exponent < 0 ? "E-" : "E+";
-  const int a = std::abs(exponent);
-  if (a > 99) return std::string(12, '*');
-  out += static_cast<char>('0' + a / 10);
-  out += static_cast<char>('0' + a % 10);
-  if (out.size() > 12) out.erase(negative ? 1 : 0, 1);  // "-0.d" -> "-.d"
-  if (out.size() > 12) return std::string(12, '*');
-  return std::string(12 - out.size(), ' ') + out;
-}
-
 struct Hybrid_Liquefied_Sand_Criterion {
   static constexpr int kDirections = 1;
   static constexpr bool kSoilMovementLoad = true;
@@ -267,7 +244,7 @@ struct Hybrid_Liquefied_Sand_Criterion {
     if (A > 0.0001) {
       Write_Label_Value(m, "A Coefficient", A, 12, 6);
     } else {
-      Write_Label_Text(m, "A Coefficient", "= " + Format_E12_5(A, m.Report.comma));
+      Write_Label_Value_ES(m, "A Coefficient", A, 12, 5);
     }
     Write_Label_Value(m, "B Coefficient", B, 12, 6);
     Write_Label_Value(m, "C Coefficient", C, 12, 6);

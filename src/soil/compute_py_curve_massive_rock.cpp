@@ -114,7 +114,7 @@ struct Massive_Rock_Criterion {
   static constexpr int kDirections = 1;
   static constexpr bool kSoilMovementLoad = false;
 
-  double EI = 0.0;  // kept from entry to entry: a node's EI that is not a number takes it
+  double EI = 0.0;
   double qu = 0.0;
   double gamma = 0.0;
   double nu = 0.0;
@@ -168,9 +168,25 @@ struct Massive_Rock_Criterion {
     if (!(EI > 0.0)) EI = m.PileEIAtX;
   }
 
+  // Without the node's initial EI there is no initial slope Ki.
+  void Raise_EI_Not_A_Number(Model& m, const PY_Entry& e) const {
+    Raise_Runtime_Error(
+        m, 51,
+        {"Problem:  The initial bending stiffness of the pile at node " + Format_I0(e.n) +
+             " in massive rock layer " + Format_I0(e.layer) + " is not a number,",
+         std::string("          so the initial slope of its p-y curve cannot be computed."), "",
+         std::string("Solution: Check the section properties of the pile at this node."), ""});
+  }
+
   bool Evaluate(Model& m, PY_Entry& e) {
     const int L = e.layer;
-    if (!e.print && !std::isnan(m.EIInitialNode[e.n])) EI = m.EIInitialNode[e.n];
+    if (!e.print) {
+      if (std::isnan(m.EIInitialNode[e.n])) {
+        Raise_EI_Not_A_Number(m, e);
+        return false;
+      }
+      EI = m.EIInitialNode[e.n];
+    }
     if (!PY_Multipliers(m, e) || !PY_Width(m, e)) return false;
     if (e.print) Print_Mode_EI(m, e);
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);

@@ -28,7 +28,8 @@ Soft_Clay_Curve Build_Soft_Clay_Curve(double b, double c, double gamma, double J
   k.cyclic = cyclic;
   k.x = x;
   k.xr = std::max(2.5 * b, 6.0 * c * b / (c * J + b * gamma));
-  double Np = gamma * x / c + 3.0 + J * x / b;
+  // Without cohesion there is no resistance (gamma x / c would be 0/0 or infinite).
+  double Np = c == 0.0 ? 0.0 : gamma * x / c + 3.0 + J * x / b;
   Np_flat = Np;
   if (std::fabs(theta) > 1e-20) Np *= F;
   k.pu = Np < 9.0 ? Np * c * b : 9.0 * c * b;  // a not-a-number Np takes the deep value too

@@ -10,6 +10,10 @@ namespace tarvo {
 // "SoftClay", "API Sand", "Sand", ...; empty for a type index outside 1..20.
 std::string_view Layer_Code8(const Model& m, int layer);
 
+// The layer's whole ten-character code as the table holds it ("SoftClay  ",
+// "Undefined "); empty for a type index outside 1..20.
+std::string_view Layer_Code10(const Model& m, int layer);
+
 // True when the layer's code is `code` (given without trailing blanks).
 bool Layer_Has_Code(const Model& m, int layer, std::string_view code);
 

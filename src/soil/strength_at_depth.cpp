@@ -80,8 +80,8 @@ void Write_Internal_Error(Model& m, double X, bool at_interface, bool at_tip, bo
 
 void Write_Runtime_Error_30(Model& m, double X, int a, int b, int ktop, int J, bool at_tip,
                             bool rock) {
-  const std::string code_above(Layer_Code8(m, ktop));
-  const std::string code_below(Layer_Code8(m, ktop + 1));
+  const std::string code_above(Layer_Code10(m, ktop));
+  const std::string code_below(Layer_Code10(m, ktop + 1));
   const std::string l = rock ? "  " : " ";  // the rock variant indents its labels once more
   std::string depth_line;
   if (rock) {

@@ -85,6 +85,7 @@ TEST(PrintInputSoilSummary, RockAndElasticSubgradeColumnsStayAligned) {
         m.UndrainedCohesion[5] = 800.0;  // weak rock strength
         m.RQD[5] = 60.0;
         m.k_rm[5] = 0.0005;
+        m.SubgradeKTop[3] = 150000.0;  // weak rock Eir; a stored 0 is shown as 0, not as a default
       });
   EXPECT_EQ(report,
             kTitle +
@@ -96,8 +97,8 @@ TEST(PrintInputSoilSummary, RockAndElasticSubgradeColumnsStayAligned) {
                 "              Subgrade            5.0000     100.0000       --           --           --           --           --         500.0000         0.00         0.00         0.00\n"
                 "  2           Massive             5.0000     100.0000        5000.       --           --       Internally      50.0000       --         1000000.      11.0000       0.2500\n"
                 "               Rock              10.0000     100.0000         0.00       --           --        Computed          0.00       --             0.00         0.00         0.00\n"
-                "  3            Weak              10.0000     100.0000     800.0000      60.0000     5.00E-04     default        --           --             0.00         0.00         0.00\n"
-                "               Rock              15.0000     100.0000         0.00         0.00         0.00     default        --           --             0.00         0.00         0.00\n\n");
+                "  3            Weak              10.0000     100.0000     800.0000      60.0000     5.00E-04      150000.       --           --             0.00         0.00         0.00\n"
+                "               Rock              15.0000     100.0000         0.00         0.00         0.00         0.00       --           --             0.00         0.00         0.00\n\n");
 }
 
 TEST(PrintInputSoilSummary, InSituTestColumns) {

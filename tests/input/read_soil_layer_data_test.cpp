@@ -298,6 +298,23 @@ TEST(ReadSoilLayerData, RefusesWhatTheTablesOrCriteriaCannotTake) {
        "Problem:  The user-input p-y curve at the top of soil layer 1 has 0 points."},
       {"user curve of 51 points", User_Curve_Layer(51), 190,
        "Problem:  The number of points of a user-input p-y curve = 51 exceeds the maximum of 50."},
+      {"weak rock with a negative Eir at its top",
+       "2\n1 0 5\n110 400 0.02\n110 400 0.02\n10 5 10\n140 1000 -2.5 50 0.0005\n141 1100 110000 60 0.0004\n",
+       192,
+       "Problem:  The initial modulus of rock Eir at the top of weak rock layer 2 = -2.500 is not positive."},
+      {"weak rock with a negative Eir at its bottom",
+       "1\n10 0 5\n140 1000 100000 50 0.0005\n141 1100 -110000 60 0.0004\n", 192,
+       "Problem:  The initial modulus of rock Eir at the bottom of weak rock layer 1 = -110000.000 is not positive."},
+      // Weak rock has no default Eir: a zero one is refused like a negative one.
+      {"weak rock with a zero Eir at its top", "1\n10 0 5\n140 1000 0 50 0.0005\n141 1100 110000 60 0.0004\n",
+       192, "Problem:  The initial modulus of rock Eir at the top of weak rock layer 1 = 0.000 is not positive."},
+      {"weak rock with a zero Eir at its bottom",
+       "2\n1 0 5\n110 400 0.02\n110 400 0.02\n10 5 10\n140 1000 100000 50 0.0005\n141 1100 0 60 0.0004\n", 192,
+       "Problem:  The initial modulus of rock Eir at the bottom of weak rock layer 2 = 0.000 is not positive."},
+      {"massive rock type 72", "1\n13 0 5\n150 5000 72 0.25 60 2000000 1000000\n151 6000 72 0.3 80 2100000 1100000\n",
+       192, "Problem:  The rock type code of massive rock layer 1 = 72 is outside the Hoek-Brown table of 1 to 71."},
+      {"massive rock type 0", "1\n13 0 5\n150 5000 0 0.25 60 2000000 1000000\n151 6000 3 0.3 80 2100000 1100000\n",
+       192, "Problem:  The rock type code of massive rock layer 1 = 0 is outside the Hoek-Brown table of 1 to 71."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,6 +330,20 @@ TEST(ReadSoilLayerData, RefusesWhatTheTablesOrCriteriaCannotTake) {
                                      std::to_string(n)));
     EXPECT_TRUE(Contains(messages, title + "\n\n")) << messages;
     EXPECT_TRUE(Contains(messages, std::string(c.problem) + "\n")) << messages;
+  }
+}
+
+TEST(ReadSoilLayerData, RockValuesAtTheEdgesOfTheirRangesAreAccepted) {
+  // The first and last Hoek-Brown rock types; a bottom line's rock type is not
+  // looked at (the top one replaces it); a small positive initial modulus of
+  // weak rock.
+  for (const char* text :
+       {"1\n13 0 5\n150 5000 1 0.25 60 2000000 1000000\n151 6000 99 0.3 80 2100000 1100000\n",
+        "1\n13 0 5\n150 5000 71 0.25 60 2000000 1000000\n151 6000 0 0.3 80 2100000 1100000\n",
+        "1\n10 0 5\n140 1000 0.001 50 0.0005\n141 1100 0.001 60 0.0004\n"}) {
+    Reader r(text);
+    EXPECT_EQ(r.m.i_Error_Code, 0) << text;
+    EXPECT_EQ(r.m.i_Number_of_Layers, 1) << text;
   }
 }
 

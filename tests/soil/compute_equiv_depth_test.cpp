@@ -116,6 +116,41 @@ TEST(ComputeEquivDepth, CyclicSoftClayMatchesTheRootOfItsIntegral) {
   EXPECT_NEAR(m.XEqTopBelowGround[2], z, tolerance);
 }
 
+// Past xr = 12 b (where, without unit weight, p also reaches 9 c b) the
+// cyclic march keeps pu = 0.7211 p z / xr, growing on linearly instead of
+// staying at 0.7211 p. The integral to z > xr is that of the cubic up to xr plus
+// 9 c b k (z^2 - xr^2) / 2; the depth is its root.
+TEST(ComputeEquivDepth, CyclicSoftClayMarchPastTheTransitionDepth) {
+  const double b = 24.0, c = 10.0, t1 = 100.0;
+  const double xr = 12.0 * b;
+  const double k = 0.7211247851537042 / xr;
+  auto integral = [&](double z) {
+    const double below = std::min(z, xr);
+    double f = k * (1.5 * c * b * below * below + c * below * below * below / 6.0);
+    if (z > xr) f += 9.0 * c * b * k * (z * z - xr * xr) / 2.0;
+    return f;
+  };
+  const double target = 16.0 * b;
+  const double P = integral(target) / t1;
+  auto mp = Under_User_Layer(i_Units_USCS, st::kSoftClay, b, 0.0, t1, P, c, 0.0, 0.0);
+  Model& m = *mp;
+  m.b_Cyclic = true;
+  int two = 2;
+  Compute_Equiv_Depth_Soft_Clay(m, two);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  // Trapezoid errors below xr (xr D^2 pu'' / 12), at the kink (D^2 times the
+  // drop of slope / 8) and the chord of the last step (pu' D^2 / 8), over pu.
+  const double D = kStepUS;
+  const double pu = 9.0 * c * b * k * target;
+  const double tolerance =
+      (xr * D * D * k * c / 12.0 + D * D * 6.0 * c * b * k / 8.0 + 9.0 * c * b * k * D * D / 8.0) / pu;
+  EXPECT_NEAR(m.XEqTopBelowGround[2], target, tolerance);
+  // Capping the resistance at 0.7211 p past xr would need a depth beyond
+  // xr + (F0 - F(xr)) / (0.7211 * 9 c b).
+  const double capped = xr + (P * t1 - integral(xr)) / (0.7211247851537042 * 9.0 * c * b);
+  ASSERT_GT(capped - target, 100.0 * tolerance);
+}
+
 struct Integral_Case {
   const char* name;
   int type;

@@ -194,5 +194,130 @@ TEST(ComputeF1, HybridLiquefiedSandTakesTheSmallerResistance) {
   EXPECT_NEAR(F1_Of(st::kHyLiqSnd, 0.0, 20.0), liquefied, kRoundOff * liquefied);
 }
 
+// The resistance of each code, written here from its published expressions:
+// shallow terms and the factor A of the sands at the equivalent depth z, the
+// deep terms at the physical depth x (both below the ground surface), cohesion
+// and J constant over the profile.
+struct Direct_Profile {
+  int type;
+  bool cyclic;
+  double c, phi, g, J, b;
+};
+
+double Reese_A(double z, double b, bool cyclic) {
+  const double r = z / b;
+  if (r > 4.5) return 0.88;
+  if (!cyclic) return ((0.0045936285796 * r + 0.074871794968) * r - 0.870099479427) * r + 2.8640755231;
+  return (((0.085777777176 - 0.006414918343 * r) * r - 0.39451281907) * r + 0.66530380578) * r +
+         0.69106991751;
+}
+
+// The ten-point A tables of Reese sand, linear between the points.
+double Table_A(double z, double b, bool cyclic) {
+  static const double zt[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
+  static const double as[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
+  static const double ac[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
+  const double* a = cyclic ? ac : as;
+  const double r = z / b;
+  if (r >= zt[9]) return a[9];
+  int k = 1;
+  while (k < 9 && r > zt[k]) ++k;
+  return a[k - 1] + (r - zt[k - 1]) * (a[k] - a[k - 1]) / (zt[k] - zt[k - 1]);
+}
+
+double Direct_pu(const Direct_Profile& s, double z, double x, double z_bph) {
+  const double pi = 3.141592653589793;
+  const double phi = s.phi * pi / 180.0, alpha = phi / 2.0, beta = pi / 4.0 + phi / 2.0;
+  const double K0 = 0.4, Ka = std::pow(std::tan(pi / 4.0 - phi / 2.0), 2);
+  const double tp = std::tan(phi), tb = std::tan(beta), ta = std::tan(alpha), sb = std::sin(beta);
+  const double ca = std::cos(alpha), tbp = std::tan(beta - phi);
+  const double b = s.b, g = s.g, c = s.c;
+  const double C1 = tb * (tb * tb * ta + K0 * (tp * sb * (1.0 / ca + 1.0) - ta));
+  const double C2 = tb * tb - Ka;
+  const double C3 = std::pow(tb, 4) * (K0 * tp + tb * tb) - Ka;
+  const double api = std::min(C1 * g * z * z + C2 * g * b * z, C3 * g * b * x);
+  switch (s.type) {
+    case st::kSand: {
+      const double ps = g * z *
+                        (K0 * z * tp * sb / (tbp * ca) + tb / tbp * (b + z * tb * ta) +
+                         K0 * z * tb * (tp * sb - ta) - Ka * b);
+      const double pd = Ka * b * g * x * (std::pow(tb, 8) - 1.0) + K0 * b * g * x * tp * std::pow(tb, 4);
+      return Reese_A(z, b, s.cyclic) * std::min(ps, pd);
+    }
+    case st::kAPISand:
+      return (s.cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * x / b)) * api;
+    case st::kCemSilt:
+      return Table_A(z, b, s.cyclic) * api;
+    case st::kStfClyBW: {
+      const double pc = std::min(2.0 * c * b + g * b * z + 2.83 * c * z, 11.0 * c * b);
+      const double r = z / b;
+      const double As = r > 3.3 ? 0.6 : std::min(0.6, 0.2345 + 0.2958796 * r - 0.0786111 * r * r + 0.0068981 * r * r * r);
+      const double Ac = r > 1.5 ? 0.3 : std::min(0.3, 0.2 + 0.153333 * r - 0.075 * r * r + 0.011667 * r * r * r);
+      if (!s.cyclic) return pc * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
+      return pc * (0.936 * Ac - 0.102 * 4.1 * As);
+    }
+    case st::kSoftClyJ: {
+      const double p = std::min(c * b * (3.0 + g * z / c + s.J * z / b), 9.0 * c * b);
+      if (!s.cyclic) return p;
+      const double xr = 6.0 * c * b / (b * g + c * s.J);
+      return xr <= z_bph ? 0.7211247851537042 * p : 0.7211247851537042 * p * z / xr;
+    }
+    default:
+      ADD_FAILURE() << "no expression for type " << s.type;
+      return 0.0;
+  }
+}
+
+// F1 of layer 2 (48 in to 168 in below the pile head, ground 12 in below it)
+// against Simpson's rule of the resistance above over 12000 panels. The layer's
+// equivalent top lies above its physical one (20 in: the shallow terms govern)
+// or below it (150 in: the deep terms govern), so that taking one depth for the
+// other in A, the shallow or the deep terms changes the integral.
+TEST(ComputeF1, AssembledResistanceMatchesADirectIntegration) {
+  // Simpson's rule over 100 panels across the kinks of min() and of the tables.
+  constexpr double kHundredPanels = 2e-3;
+  const Direct_Profile profiles[] = {
+      {st::kSand, false, 0.0, 35.0, 0.04, 0.0, 24.0},
+      {st::kSand, true, 0.0, 35.0, 0.04, 0.0, 24.0},
+      {st::kAPISand, false, 0.0, 32.0, 0.04, 0.0, 24.0},
+      {st::kAPISand, true, 0.0, 32.0, 0.04, 0.0, 24.0},
+      {st::kCemSilt, false, 5.0, 30.0, 0.04, 0.0, 24.0},
+      {st::kCemSilt, true, 5.0, 30.0, 0.04, 0.0, 24.0},
+      {st::kStfClyBW, false, 15.0, 0.0, 0.03, 0.0, 24.0},
+      {st::kStfClyBW, true, 15.0, 0.0, 0.03, 0.0, 24.0},
+      {st::kSoftClyJ, false, 5.0, 0.0, 0.03, 0.25, 24.0},
+      {st::kSoftClyJ, true, 5.0, 0.0, 0.03, 0.25, 24.0},
+  };
+  const double head = 12.0, top = 48.0, bottom = 168.0;
+  for (const Direct_Profile& s : profiles) {
+    for (double eq_top : {20.0, 150.0}) {
+      SCOPED_TRACE("type " + std::to_string(s.type) + (s.cyclic ? " cyclic" : " static") +
+                   ", equivalent top " + std::to_string(eq_top));
+      auto mp = st::Layering_Model(i_Units_USCS, s.b, 400.0);
+      Model& m = *mp;
+      m.b_Cyclic = s.cyclic;
+      st::Add_User_PY_Soil(m, head, top, 0.0, 0.0, s.c, s.g);
+      int i = st::Add_Soil(m, s.type, top, bottom, s.c, s.phi, s.g);
+      st::Set_Layer_Values(m.FrictionAngle, 1, s.phi, s.phi);
+      for (int layer : {1, 2}) st::Set_Layer_Values(m.JFactor, layer, s.J, s.J);
+      m.XEqTopBelowGround[i] = eq_top;
+      Compute_F1(m, i);
+      ASSERT_EQ(m.i_Error_Code, 0);
+      const int n = 12000;
+      const double h = (bottom - top) / n;
+      double sum = 0.0;
+      for (int k = 0; k <= n; ++k) {
+        const double z = eq_top + k * h;
+        const double x = top - head + k * h;
+        const double w = k == 0 || k == n ? 1.0 : k % 2 == 1 ? 4.0 : 2.0;
+        sum += w * Direct_pu(s, z, x, head + z);
+      }
+      const double expected = sum * h / 3.0;
+      ASSERT_GT(expected, 0.0);
+      EXPECT_NEAR(m.F1[i], expected, kHundredPanels * expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -251,6 +251,38 @@ TEST(CementedSilt, SteepSlopeUpwardsTakesTheFlowResistance) {
                              "Pu,phi                                                 =     8998.400 lb/in\n"));
 }
 
+// On sloping ground the sign of the deflection picks the wedge divisor E (at
+// eps = 1e-14) and the cohesive factor Fc (at eps = 1e-20); a deflection of
+// exactly eps takes the neutral E = 1 or Fc = 1, which lie strictly between the
+// values of the two sides. The soil moves by -0.5 in, so each of these tiny
+// deflections is the same relative deflection of 0.5 in, on the curve's line
+// from Pm to Pu where p grows with both the wedge and the cohesive part.
+TEST(CementedSilt, SlopeSignExactlyAtEpsilonTakesTheNeutralFactor) {
+  auto Es_At = [](double Ys) {
+    auto mp = Cemented_Silt(590.0, 590.0);
+    Model& m = *mp;
+    m.EffectiveSlopeAngle = 10.0 * 3.141592653589793 / 180.0;
+    m.b_SoilMoveAll = true;
+    m.SoilMoveNode[1] = -0.5;
+    m.b_UseOppositeDirection = false;  // the sign is the deflection's own
+    const double es = Modulus_At(m, Ys);
+    EXPECT_EQ(m.i_Error_Code, 0);
+    return es;
+  };
+  struct Case {
+    const char* factor;
+    double below, at, above;
+  };
+  for (const Case c : {Case{"E", 1e-15, 1e-14, 2e-14}, Case{"Fc", 0.0, 1e-20, 2e-20}}) {
+    // Far beyond what the deflections' last digits move the relative deflection.
+    constexpr double kFactorChange = 1e-6;
+    const double lo = Es_At(c.below), mid = Es_At(c.at), hi = Es_At(c.above);
+    EXPECT_GT((lo - mid) * (mid - hi), 0.0) << c.factor << ": " << lo << " " << mid << " " << hi;
+    EXPECT_GT(std::fabs(lo - mid), kFactorChange * mid) << c.factor;
+    EXPECT_GT(std::fabs(mid - hi), kFactorChange * mid) << c.factor;
+  }
+}
+
 TEST(CementedSilt, ErrorBlocks) {
   struct Case {
     const char* what;
@@ -306,11 +338,42 @@ TEST(CementedSilt, ErrorBlocks) {
     EXPECT_TRUE(test::Contains(sinks.messages(), c.block)) << c.what;
     EXPECT_TRUE(test::Contains(sinks.report(), c.block)) << c.what;
   }
-  // Zero cohesion at the layer's top point is accepted there.
-  auto mp = Cemented_Silt();
-  Set_Layer_Values(mp->UndrainedCohesion, 1, 0.0, 10.0);
-  Modulus_At(*mp, 0.0, 0.0);
-  EXPECT_EQ(mp->i_Error_Code, 0);
+}
+
+// Zero cohesion at the layer's top point is accepted there. At the ground
+// surface that point has neither a frictional part (x = 0) nor a cohesive one:
+// its curve is p = 0 at every deflection, printed and used.
+TEST(CementedSilt, NoCohesionAtTheGroundSurfaceGivesTheCurveOfZeroResistance) {
+  for (double k : {0.0, 590.0}) {  // the default k, and an input one
+    for (double y : {0.0, 0.1, 0.5, 2.0}) {
+      auto mp = Cemented_Silt(k, k);
+      Set_Layer_Values(mp->UndrainedCohesion, 1, 0.0, 10.0);
+      EXPECT_EQ(Modulus_At(*mp, y, 0.0), 0.0) << "k " << k << ", y " << y;
+      EXPECT_EQ(mp->i_Error_Code, 0);
+    }
+    auto mp = Cemented_Silt(k, k);
+    Model& m = *mp;
+    Set_Layer_Values(m.UndrainedCohesion, 1, 0.0, 10.0);
+    test::CapturedSinks sinks(m);
+    Place_Output_Depth(m, 1, 0.0);
+    m.CurFirstNode = m.CurLastNode = 1;
+    m.i_PrintPYCurves = 1;
+    m.i_PYCurveDirections = 1;
+    Compute_PY_Curve_Cemented_Silt(m, 1);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    const std::string report = sinks.report();
+    EXPECT_FALSE(test::Contains(report, "Not-a-Number")) << report;
+    EXPECT_TRUE(test::Contains(report,
+                               "Parabola exponent n                                    =      0.00000\n"
+                               "S                                                      =      0.00000\n"));
+    const auto plot = Lines(sinks.plot());
+    ASSERT_EQ(plot.size(), 18u);
+    for (int i = 1; i <= 17; ++i) {
+      const auto values = Numbers(plot[i]);
+      EXPECT_TRUE(std::isfinite(values[0])) << "record " << i;
+      EXPECT_EQ(values[1], 0.0) << "record " << i;
+    }
+  }
 }
 
 // Above the ground surface (x < 0) the curve has no shape: Pu = 0 and the

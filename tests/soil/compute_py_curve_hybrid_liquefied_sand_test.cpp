@@ -199,7 +199,8 @@ TEST(HybridLiquefiedSand, ResidualStrengthFromBlowCountAndInputE50) {
   test::CapturedSinks sinks(*mp);
   test::Print_Curve_At(*mp, Compute_PY_Curve_Hybrid_Liquefied_Sand, 12.0);
   EXPECT_FALSE(test::Contains(sinks.report(), "SPT blowcount")) << "an input strength is not printed";
-  EXPECT_TRUE(test::Contains(sinks.report(), "A Coefficient                                          =  0.15002E-05\n"));
+  // A = 3e-7 (1 + 0.3048)^6.05 = 1.5002448e-06 in the report's one scientific form.
+  EXPECT_TRUE(test::Contains(sinks.report(), "A Coefficient                                          =  1.50024E-06\n"));
 }
 
 TEST(HybridLiquefiedSand, NoResidualStrengthCrossingOncePrintsAFlatCurve) {

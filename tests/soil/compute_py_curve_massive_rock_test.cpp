@@ -109,16 +109,33 @@ TEST(MassiveRock, MultipliersSoilMovementAndNoLoadTerm) {
   EXPECT_EQ(m.PLoadNode[1], 3.0);
 }
 
-TEST(MassiveRock, InitialStiffnessNotANumberTakesThePreviousEntrys) {
-  auto mp = Massive_Rock();
-  Model& m = *mp;
-  Place_Node(m, 1, kDepth, 0.0);
-  Place_Node(m, 2, kDepth, 0.0);
-  m.EIInitialNode[2] = std::numeric_limits<double>::quiet_NaN();
-  m.CurFirstNode = 1;
-  m.CurLastNode = 2;
-  Compute_PY_Curve_Massive_Rock(m, 1);
-  EXPECT_NEAR(m.EsNode[2], kKi, kRoundOff * kKi);
+// Without a node's initial EI there is no initial slope: the run stops with an
+// error naming the node, also at the first node of the range (where no earlier
+// EI could stand in).
+TEST(MassiveRock, InitialStiffnessNotANumberStopsTheRunAtItsNode) {
+  for (int bad : {1, 2}) {
+    auto mp = Massive_Rock();
+    Model& m = *mp;
+    test::CapturedSinks sinks(m);
+    Place_Node(m, 1, kDepth, 0.0);
+    Place_Node(m, 2, kDepth, 0.0);
+    m.EIInitialNode[bad] = std::numeric_limits<double>::quiet_NaN();
+    m.EsNode[bad] = -1.0;
+    m.CurFirstNode = 1;
+    m.CurLastNode = 2;
+    Compute_PY_Curve_Massive_Rock(m, 1);
+    EXPECT_EQ(m.i_Error_Code, 251) << "node " << bad;
+    EXPECT_EQ(m.EsNode[bad], -1.0) << "node " << bad << " keeps its modulus";
+    if (bad == 2) {
+      EXPECT_NEAR(m.EsNode[1], kKi, kRoundOff * kKi);
+    }
+    const std::string block = "**** Runtime Error No. 51 ****\n\n"
+                              "Problem:  The initial bending stiffness of the pile at node " +
+                              std::to_string(bad) + " in massive rock layer 1 is not a number,\n";
+    EXPECT_TRUE(test::Contains(sinks.report(), block)) << sinks.report();
+    EXPECT_TRUE(test::Contains(sinks.messages(), block)) << sinks.messages();
+    EXPECT_TRUE(test::Contains(sinks.report(), "RUN00051"));
+  }
 }
 
 TEST(MassiveRock, HoekBrownConstantsAndComputationOptions) {

@@ -113,6 +113,28 @@ TEST(ReeseSand, GroundSurfaceMultipliersAndSoilMovement) {
   Expect_Relative(s.PLoadNode[1], 0.2 * es, kRoundOff, "soil-movement load");
 }
 
+// At the ground surface kx = 0 and there is no resistance: the curve printed
+// there has no point where the initial line meets pu or the curve, and every
+// point is p = 0.
+TEST(ReeseSand, CurvePrintedWhereKxIsZero) {
+  for (bool cyclic : {false, true}) {
+    auto mp = Sand();
+    Model& m = *mp;
+    m.b_Cyclic = cyclic;
+    test::CapturedSinks sinks(m);
+    test::Print_Curve_At(m, Compute_PY_Curve_Sand_Reese, 0.0);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    EXPECT_FALSE(test::Contains(sinks.report(), "Not-a-Number")) << sinks.report();
+    const auto plot = Lines(sinks.plot());
+    ASSERT_EQ(plot.size(), 18u);
+    for (int i = 1; i <= 17; ++i) {
+      const auto v = Numbers(plot[i], 2);
+      EXPECT_TRUE(std::isfinite(v[0])) << plot[i];
+      EXPECT_EQ(v[1], 0.0) << plot[i];
+    }
+  }
+}
+
 TEST(ReeseSand, FrictionAngleWarnings) {
   auto mp = Sand(19.0, 0.0);
   Model& m = *mp;

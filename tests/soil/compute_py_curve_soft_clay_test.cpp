@@ -213,6 +213,30 @@ TEST(SoftClay, ZeroStrengthBelowTheFirstEntryIsInputError12) {
   EXPECT_TRUE(test::Contains(sinks.report(), "INP00012"));
 }
 
+// A curve printed at the ground surface of a layer without cohesion at its top:
+// no resistance, so pu_s = 0 and every printed p is 0.
+TEST(SoftClay, NoCohesionAtTheGroundSurfacePrintsTheCurveOfZeroResistance) {
+  for (bool cyclic : {false, true}) {
+    auto mp = Soft_Clay();
+    Model& m = *mp;
+    Set_Layer_Values(m.UndrainedCohesion, 1, 0.0, 5.0);
+    m.b_Cyclic = cyclic;
+    test::CapturedSinks sinks(m);
+    Place_Output_Depth(m, 1, 0.0);
+    m.CurFirstNode = m.CurLastNode = 1;
+    m.i_PrintPYCurves = 1;
+    m.i_PYCurveDirections = 1;
+    Compute_PY_Curve_Soft_Clay(m, 1);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    const std::string report = sinks.report();
+    EXPECT_FALSE(test::Contains(report, "Not-a-Number")) << report;
+    EXPECT_TRUE(test::Contains(
+        report, "Static pu_s for flat ground                            =        0.000 lb/in\n"))
+        << report;
+    EXPECT_EQ(Modulus_At(m, 0.5, 0.0), 0.0) << "cyclic " << cyclic;
+  }
+}
+
 TEST(SoftClay, NotANumberModuliEndTheRun) {
   {
     auto mp = Soft_Clay(kNaN, 0.01);  // pu and K_lim are not numbers

@@ -74,6 +74,31 @@ TEST(VuggyLimestone, CurveBranchesInAnalysisMode) {
   }
 }
 
+// Without strength (qu = 0, su = 0) the rock resists nothing up to yb (kept at
+// its value for any strength, 0.0024 b) and then the residual 0.5 g b x.
+TEST(VuggyLimestone, NoStrengthGivesTheResidualCurveOnly) {
+  const double residual = 0.5 * 0.04 * 24.0 * kDepth;
+  const double ys[] = {0.005, 0.0336, kYb, 0.1};
+  const double ps[] = {0.0, 0.0, 0.0, residual};
+  for (int k = 0; k < 4; ++k) {
+    auto mp = Vuggy(0.0);
+    EXPECT_EQ(Modulus_At(*mp, ys[k]), ps[k] / ys[k]) << "y " << ys[k];
+    EXPECT_EQ(mp->i_Error_Code, 0);
+  }
+  auto mp = Vuggy(0.0);
+  Model& m = *mp;
+  test::CapturedSinks sinks(m);
+  Place_Output_Depth(m, 1, kDepth);
+  m.CurFirstNode = m.CurLastNode = 1;
+  m.i_PrintPYCurves = 1;
+  m.i_PYCurveDirections = 1;
+  Compute_PY_Curve_Vuggy_Limestone(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  EXPECT_FALSE(test::Contains(sinks.report(), "Not-a-Number")) << sinks.report();
+  // The last grid point is yb = 0.0576 in, where p is still 0.
+  EXPECT_TRUE(test::Contains(sinks.plot(), "  5.7600000E-02  0.0000000E+00")) << sinks.plot();
+}
+
 TEST(VuggyLimestone, FirstIterationModulusAndMultipliers) {
   auto mp = Vuggy();
   Model& m = *mp;

@@ -131,20 +131,6 @@ TEST(WeakRock, DepthIntoRockCountsRockLayersDirectlyAbove) {
   }
 }
 
-// A negative Eir is reported in the message file and the run goes on: yA is
-// then not a number and the quarter-power curve serves every deflection.
-TEST(WeakRock, NegativeEirIsNotedAndTheQuarterPowerCurveServes) {
-  auto mp = Weak_Rock();
-  Model& m = *mp;
-  m.SubgradeKTop[1] = m.SubgradeKBottom[1] = -kEir;
-  test::CapturedSinks sinks(m);
-  const Hand_Curve near(36.0 + 1e-8);
-  const double es = Modulus_At(m, 0.001, 36.0);
-  EXPECT_NEAR(es, 0.5 * near.pur * std::pow(0.001 / kYrm, 0.25) / 0.001, kRoundOff * es);
-  EXPECT_EQ(m.i_Error_Code, 0);
-  EXPECT_EQ(sinks.messages(), "ERROR 2 BEFORE EQN 11\n");
-}
-
 TEST(WeakRock, Warnings) {
   struct Case {
     int units;

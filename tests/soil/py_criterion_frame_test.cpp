@@ -11,6 +11,13 @@
 #include <vector>
 
 #include "criterion_test_model.h"
+#include "soil/compute_py_curve_api_sand.h"
+#include "soil/compute_py_curve_cemented_silt.h"
+#include "soil/compute_py_curve_sand_reese.h"
+#include "soil/compute_py_curve_soft_clay.h"
+#include "soil/compute_py_curve_stiff_clay_no_free_water.h"
+#include "soil/compute_py_curve_vuggy_limestone.h"
+#include "soil/compute_py_curve_weak_rock.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -219,6 +226,74 @@ TEST(PYCriterionFrame, ClaySlopingGroundFactors) {
     EXPECT_NEAR(f.F, c.F, kConstant) << c.theta << " " << c.Ys;
     EXPECT_NEAR(f.P, c.theta > 0 ? A : B, kConstant);
     EXPECT_NEAR(f.N, c.theta > 0 ? B : A, kConstant);
+  }
+}
+
+// The criteria measure their depths from the ground surface: the same profile
+// with the pile head h above the ground (every depth below the head h deeper)
+// gives the same modulus at the same depth below the ground.
+TEST(PYCriterionFrame, PileHeadAboveTheGroundSurfaceShiftsEveryDepth) {
+  using Routine = void (*)(Model&, int);
+  struct Case {
+    const char* name;
+    int type;
+    Routine routine;
+    void (*fill)(Model&);
+  };
+  const Case cases[] = {
+      {"soft clay", test::kSoftClay, Compute_PY_Curve_Soft_Clay,
+       [](Model& m) {
+         test::Set_Layer_Values(m.UndrainedCohesion, 1, 5.0, 5.0);
+         test::Set_Layer_Values(m.Epsilon50, 1, 0.01, 0.01);
+       }},
+      {"stiff clay", test::kStfClyAW, Compute_PY_Curve_Stiff_Clay_No_Free_Water,
+       [](Model& m) {
+         test::Set_Layer_Values(m.UndrainedCohesion, 1, 10.0, 10.0);
+         test::Set_Layer_Values(m.Epsilon50, 1, 0.005, 0.005);
+       }},
+      {"Reese sand", test::kSand, Compute_PY_Curve_Sand_Reese,
+       [](Model& m) { test::Set_Layer_Values(m.FrictionAngle, 1, 35.0, 35.0); }},
+      {"API sand", test::kAPISand, Compute_PY_Curve_API_Sand,
+       [](Model& m) { test::Set_Layer_Values(m.FrictionAngle, 1, 35.0, 35.0); }},
+      {"cemented c-phi", test::kCemSilt, Compute_PY_Curve_Cemented_Silt,
+       [](Model& m) {
+         test::Set_Layer_Values(m.UndrainedCohesion, 1, 10.0, 10.0);
+         test::Set_Layer_Values(m.FrictionAngle, 1, 33.0, 33.0);
+       }},
+      {"vuggy limestone", test::kVuggyLS, Compute_PY_Curve_Vuggy_Limestone,
+       [](Model& m) { test::Set_Layer_Values(m.UndrainedCohesion, 1, 2000.0, 2000.0); }},
+      {"weak rock", test::kWeakRock, Compute_PY_Curve_Weak_Rock,
+       [](Model& m) {
+         test::Set_Layer_Values(m.UndrainedCohesion, 1, 300.0, 300.0);
+         test::Set_Layer_Values(m.RQD, 1, 40.0, 40.0);
+         test::Set_Layer_Values(m.k_rm, 1, 0.0001, 0.0001);
+         m.SubgradeKTop[1] = m.SubgradeKBottom[1] = 50000.0;
+       }},
+  };
+  constexpr double kRoundOff = 1e-9;  // relative: depths differ by h in their last digits
+  const double below_ground = 60.0, h = 24.0;
+  for (const Case& c : cases) {
+    for (double y : {0.0, 0.05, 0.5}) {
+      double es[2] = {};
+      for (int shifted = 0; shifted <= 1; ++shifted) {
+        const double head = shifted ? h : 0.0;
+        auto mp = test::One_Layer_Model(i_Units_USCS, c.type, 24.0, 1200.0 + head);
+        Model& m = *mp;
+        m.XLayerTop[1] = m.XLayerPoint[1] = m.XUnitWeight[1] = head;
+        m.HeadAboveGround = head;
+        test::Set_Layer_Values(m.EffUnitWeight, 1, 0.04, 0.04);
+        c.fill(m);
+        Place_Node(m, 1, head + below_ground, y);
+        m.CurFirstNode = m.CurLastNode = 1;
+        m.i_PrintPYCurves = 0;
+        m.i_PYCurveDirections = 1;
+        c.routine(m, 1);
+        ASSERT_EQ(m.i_Error_Code, 0) << c.name;
+        es[shifted] = m.EsNode[1];
+      }
+      EXPECT_GT(es[0], 0.0) << c.name << ", y " << y;
+      EXPECT_NEAR(es[1], es[0], kRoundOff * es[0]) << c.name << ", y " << y;
+    }
   }
 }
 

@@ -86,5 +86,33 @@ TEST(RockCriteriaEndToEnd, PrintedCurvesCarryTheirSiLabels) {
   }
 }
 
+// Rock values for which the criterion has no curve (an initial modulus of weak
+// rock of 0 or less makes it not-a-number, a rock type outside the Hoek-Brown table
+// has no mi) stop the run at reading, naming the layer and the value.
+TEST(RockCriteriaEndToEnd, RockValuesWithoutACurveAreRefusedAtReading) {
+  struct Case {
+    const char* soil;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"10 0.0 41.0\n20.0 3000.0 -300000.0 50.0 0.0003\n20.0 3000.0 300000.0 50.0 0.0003\n",
+       "Problem:  The initial modulus of rock Eir at the top of weak rock layer 1 = -300000.000 is "
+       "not positive.\n"},
+      {"10 0.0 41.0\n20.0 3000.0 300000.0 50.0 0.0003\n20.0 3000.0 0.0 50.0 0.0003\n",
+       "Problem:  The initial modulus of rock Eir at the bottom of weak rock layer 1 = 0.000 is not "
+       "positive.\n"},
+      {"13 0.0 41.0\n20.0 20000.0 72 0.25 50.0 4000000.0 0.0\n20.0 20000.0 72 0.25 50.0 4000000.0 0.0\n",
+       "Problem:  The rock type code of massive rock layer 1 = 72 is outside the Hoek-Brown table of 1 "
+       "to 71.\n"},
+  };
+  for (const auto& c : cases) {
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, Pile_Input(c.soil, true));
+    EXPECT_EQ(run.status, 192) << c.soil;
+    EXPECT_TRUE(test::Contains(run.report, c.problem)) << run.report;
+    EXPECT_FALSE(test::Contains(run.report, "Not-a-Number")) << c.soil;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

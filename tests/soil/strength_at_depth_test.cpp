@@ -97,6 +97,12 @@ TEST(FnC, PairsWithoutARuleEndTheRunWithRuntimeError30) {
     const std::string report = sinks.report();
     EXPECT_TRUE(test::Contains(report, " ***** Runtime Error No. 30 *****"));
     EXPECT_TRUE(test::Contains(report, "X depth value for f(c) = "));
+    // Each layer's whole ten-character code ends its line, trailing blanks kept.
+    const std::string above = m.Soil_Type_Code_Table[p.upper];
+    const std::string below = m.Soil_Type_Code_Table[p.lower];
+    ASSERT_EQ(above.size(), 10u);
+    EXPECT_TRUE(test::Contains(report, " = " + above + "\n Soil type below        = ")) << report;
+    EXPECT_TRUE(test::Contains(report, " = " + below + "\n cohesionless           = ")) << report;
     EXPECT_TRUE(test::Contains(report, "RUN00030"));
   }
 }
