@@ -49,7 +49,7 @@ struct SoilStateData {
     int rock_layers_above = 0;
     double x_p = 0.0;
     double x_v = 0.0;
-    std::array<double, 16> values{};
+    std::array<double, 24> values{};
   };
   Arr1<PY_Node_Memo, kMaxNodeArray> PY_Node_Memos{};
 };

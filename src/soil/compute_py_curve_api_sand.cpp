@@ -79,21 +79,65 @@ struct API_Sand_Criterion {
     return m.i_Error_Code == 0;
   }
 
+  // What is kept of a node for the passes after the first: the properties at its
+  // depths, and on level ground (where the deflection's sign does not enter it)
+  // the constants of its curve.
+  enum Kept : int { kGamma, kPhi, kK, kDefaultK, kPm, kYm, kHasCurve, kX, kKx, kA, kPu };
+
+  void Keep(Model& m, const PY_Entry& e, bool level) const {
+    PY_Node_Values v{};
+    v[kGamma] = gamma;
+    v[kPhi] = phi;
+    v[kK] = k;
+    v[kDefaultK] = default_k ? 1.0 : 0.0;
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kHasCurve] = level ? 1.0 : 0.0;
+    v[kX] = e.x;
+    v[kKx] = kx;
+    v[kA] = A;
+    v[kPu] = pu;
+    Keep_PY_Node_Values(m, e, v);
+  }
+
   bool Evaluate(Model& m, PY_Entry& e) {
     if (!PY_Width(m, e)) return false;
-    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    phi = fn_Phi_at_Depth_X(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    phi_r = phi * kPi / 180.0;
-    if (!PY_Multipliers(m, e)) return false;
+    const PY_Node_Values* kept = Recall_PY_Node_Values(m, e);
+    if (kept) {
+      const PY_Node_Values& v = *kept;
+      gamma = v[kGamma];
+      phi = v[kPhi];
+      phi_r = phi * kPi / 180.0;
+      e.pm = v[kPm];
+      e.ym = v[kYm];
+      if (phi < 20.0 || phi > 48.0) Add_Warning(m, -303);
+      k = v[kK];
+      default_k = v[kDefaultK] != 0.0;
+      if ((phi < 29.0 || phi > 41.0) && default_k) Add_Warning(m, -3030);
+    } else {
+      gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+      if (m.i_Error_Code != 0) return false;
+      phi = fn_Phi_at_Depth_X(m, e.x_v);
+      if (m.i_Error_Code != 0) return false;
+      phi_r = phi * kPi / 180.0;
+      if (!PY_Multipliers(m, e)) return false;
 
-    if (phi < 20.0 || phi > 48.0) Add_Warning(m, -303);
-    k = Sand_Subgrade_K_At_Depth(m, e.layer, e.x_v, default_k);
-    if ((phi < 29.0 || phi > 41.0) && default_k) Add_Warning(m, -3030);
+      if (phi < 20.0 || phi > 48.0) Add_Warning(m, -303);
+      k = Sand_Subgrade_K_At_Depth(m, e.layer, e.x_v, default_k);
+      if ((phi < 29.0 || phi > 41.0) && default_k) Add_Warning(m, -3030);
+    }
     if (e.n > m.CurFirstNode && phi_r < 1e-10) {
       Raise_Zero_Friction_Angle(m, e.layer);
       return false;
+    }
+    // Only the sloping-ground branch below reads the deflection's sign.
+    const bool level = std::fabs(m.EffectiveSlopeAngle) <= 1e-10;
+    if (kept && level && (*kept)[kHasCurve] != 0.0) {
+      e.x = (*kept)[kX];
+      kx = (*kept)[kKx];
+      A = (*kept)[kA];
+      pu = (*kept)[kPu];
+      return true;
     }
 
     const double alpha = phi_r / 2.0;
@@ -166,6 +210,7 @@ struct API_Sand_Criterion {
       // A zero width leaves A at its floor instead of dividing by zero.
       A = b != 0.0 ? std::max(0.9, 3.0 - 0.8 * (deep ? x : H) / b) : 0.9;
     }
+    if (!kept) Keep(m, e, level);
     return true;
   }
 

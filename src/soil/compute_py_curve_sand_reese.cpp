@@ -83,8 +83,25 @@ struct Reese_Sand_Criterion {
   double yk = 0.0, pk = 0.0, kx = 0.0;
   int type = 0;  // 1 normal, 2 tri-linear, 3 bi-linear, 0 none of them
 
-  bool Evaluate(Model& m, PY_Entry& e) {
-    if (!PY_Width(m, e)) return false;
+  // What is kept of a node for the passes after the first: the properties at its
+  // depths, and on level ground (where the deflection's sign does not enter it)
+  // the constants of its curve.
+  enum Kept : int { kGamma, kPhi, kK, kDefaultK, kPm, kYm, kX, kHasCurve, kKx, kYk, kYmS, kN, kC,
+                    kPmS, kSlopeM, kYu, kPu, kType };
+
+  // The properties at the node's depths; false when an error was recorded.
+  bool Properties(Model& m, PY_Entry& e, const PY_Node_Values* kept) {
+    if (kept) {
+      const PY_Node_Values& v = *kept;
+      gamma = v[kGamma];
+      phi = v[kPhi];
+      phi_r = phi * kPi / 180.0;
+      k = v[kK];
+      default_k = v[kDefaultK] != 0.0;
+      e.pm = v[kPm];
+      e.ym = v[kYm];
+      return true;
+    }
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     phi = fn_Phi_at_Depth_X(m, e.x_v);
@@ -96,6 +113,51 @@ struct Reese_Sand_Criterion {
       k = fn_k_API_Sand_Default(m, phi_r, gamma, m.IUNITS);
       if (m.i_Error_Code != 0) return false;
     }
+    return true;
+  }
+
+  void Keep(Model& m, const PY_Entry& e, bool level) const {
+    PY_Node_Values v{};
+    v[kGamma] = gamma;
+    v[kPhi] = phi;
+    v[kK] = k;
+    v[kDefaultK] = default_k ? 1.0 : 0.0;
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kX] = e.x;
+    v[kHasCurve] = level ? 1.0 : 0.0;
+    v[kKx] = kx;
+    v[kYk] = yk;
+    v[kYmS] = ym_s;
+    v[kN] = n;
+    v[kC] = C;
+    v[kPmS] = pm_s;
+    v[kSlopeM] = slope_m;
+    v[kYu] = yu;
+    v[kPu] = pu;
+    v[kType] = type;
+    Keep_PY_Node_Values(m, e, v);
+  }
+
+  // The kept curve of a node; only the values the analysis reads.
+  void Recall_Curve(PY_Entry& e, const PY_Node_Values& v) {
+    e.x = v[kX];
+    kx = v[kKx];
+    yk = v[kYk];
+    ym_s = v[kYmS];
+    n = v[kN];
+    C = v[kC];
+    pm_s = v[kPmS];
+    slope_m = v[kSlopeM];
+    yu = v[kYu];
+    pu = v[kPu];
+    type = static_cast<int>(v[kType]);
+  }
+
+  bool Evaluate(Model& m, PY_Entry& e) {
+    if (!PY_Width(m, e)) return false;
+    const PY_Node_Values* kept = Recall_PY_Node_Values(m, e);
+    if (!Properties(m, e, kept)) return false;
 
     if (phi_r < 1e-10) {
       Raise_Zero_Friction_Angle(m);
@@ -103,6 +165,14 @@ struct Reese_Sand_Criterion {
     }
     if (phi < 20.0 || phi > 48.0) Write_Friction_Angle_Warning(m);
     if ((phi < 29.0 || phi > 41.0) && default_k) Add_Warning(m, -3020);
+
+    // Only the sloping-ground factor below reads the deflection's sign. A kept
+    // curve passed the slope check when it was built, with the same angles.
+    const bool level = !(std::fabs(m.EffectiveSlopeAngle) > 1e-15);
+    if (kept && level && (*kept)[kHasCurve] != 0.0) {
+      Recall_Curve(e, *kept);
+      return true;
+    }
 
     const double alpha = phi_r / 2.0;
     const double beta = kQuarterPi + alpha;
@@ -187,6 +257,7 @@ struct Reese_Sand_Criterion {
     } else if (yk > yu) {
       type = 3;
     }
+    if (!kept) Keep(m, e, level);
     return true;
   }
 

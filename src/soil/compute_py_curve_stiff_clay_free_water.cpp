@@ -69,8 +69,69 @@ struct Stiff_Clay_Free_Water_Criterion {
   bool cyclic = false;
   Clay_Slope_Factors f;
 
+  // What is kept of a node for the passes after the first: the values at its
+  // depths that do not depend on the deflection.
+  enum Kept : int { kC, kAtInterface, kGamma, kCAvg, kK, kE50, kPm, kYm, kX, kAs, kAc };
+
+  // The kept values of a node, with the checks and warnings they raised.
+  bool Recall(Model& m, PY_Entry& e, const PY_Node_Values& v) {
+    e.pm = v[kPm];
+    e.ym = v[kYm];
+    if (!PY_Width(m, e)) return false;
+    c = v[kC];
+    const bool at_interface = v[kAtInterface] != 0.0;
+    m.b_AtInterface = at_interface;
+    if (e.n > m.CurFirstNode && c < 1e-10) {
+      Raise_Zero_Cohesion(m);
+      return false;
+    }
+    Warn_Cohesion(m, at_interface);
+    gamma = v[kGamma];
+    c_avg = v[kCAvg];
+    c_prev = c;
+    have_previous = true;
+    k = v[kK];
+    e50 = v[kE50];
+    e.x = v[kX];
+    As = v[kAs];
+    Ac = v[kAc];
+    return true;
+  }
+
+  void Warn_Cohesion(Model& m, bool at_interface) const {
+    if (at_interface) return;
+    if (m.IUNITS == i_Units_SI) {
+      if (c < 23.940129) Add_Warning(m, -3053);
+      if (c > 383.04206667) Add_Warning(m, -3054);
+    } else {
+      if (c < 3.4722222222222223) Add_Warning(m, -3051);
+      if (c > 55.55555555555556) Add_Warning(m, -3052);
+    }
+  }
+
+  void Keep(Model& m, const PY_Entry& e, bool at_interface) const {
+    PY_Node_Values v{};
+    v[kC] = c;
+    v[kAtInterface] = at_interface ? 1.0 : 0.0;
+    v[kGamma] = gamma;
+    v[kCAvg] = c_avg;
+    v[kK] = k;
+    v[kE50] = e50;
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kX] = e.x;
+    v[kAs] = As;
+    v[kAc] = Ac;
+    Keep_PY_Node_Values(m, e, v);
+  }
+
   bool Evaluate(Model& m, PY_Entry& e) {
     cyclic = m.b_Cyclic;
+    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e)) {
+      if (!Recall(m, e, *kept)) return false;
+      Curve(m, e);
+      return true;
+    }
     if (!PY_Multipliers(m, e)) return false;
     if (!PY_Width(m, e)) return false;
     c = fn_c(m, e.x_v);
@@ -80,15 +141,7 @@ struct Stiff_Clay_Free_Water_Criterion {
       Raise_Zero_Cohesion(m);
       return false;
     }
-    if (!at_interface) {
-      if (m.IUNITS == i_Units_SI) {
-        if (c < 23.940129) Add_Warning(m, -3053);
-        if (c > 383.04206667) Add_Warning(m, -3054);
-      } else {
-        if (c < 3.4722222222222223) Add_Warning(m, -3051);
-        if (c > 55.55555555555556) Add_Warning(m, -3052);
-      }
-    }
+    Warn_Cohesion(m, at_interface);
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     if (e.layer == 1) {
@@ -111,6 +164,13 @@ struct Stiff_Clay_Free_Water_Criterion {
     const double z = e.b > 0.0 ? e.x / e.b : 0.0;
     As = fn_As_Stiff_Clay_Free_Water(z);
     Ac = fn_Ac_Stiff_Clay_Free_Water(z);
+    Keep(m, e, at_interface);
+    Curve(m, e);
+    return true;
+  }
+
+  // The curve constants from the node's values and the deflection's sign.
+  void Curve(const Model& m, const PY_Entry& e) {
     f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay,
                                     0.7071067811865476);
     p_ct = (gamma * e.b + 2.83 * c_avg) * e.x + 2.0 * c_avg * e.b;
@@ -122,7 +182,6 @@ struct Stiff_Clay_Free_Water_Criterion {
     p_u = cyclic ? (0.936 * Ac - 0.4182 * As) * p_c
                  : (0.5 * std::sqrt(6.0 * As) - 0.411 - 0.75 * As) * p_c;
     E0 = k * e.x0;
-    return true;
   }
 
   double P(const Model&, const PY_Entry&, double u) const {

@@ -102,22 +102,85 @@ struct Weak_Rock_Criterion {
     return true;
   }
 
+  // What is kept of a node for the passes after the first: its whole curve (no
+  // value of it depends on the deflection), and the outcome of the checks.
+  enum Kept : int { kQu, kAtInterface, kRqd, kEir, kAlphaR, kGamma, kKrm, kXr, kKir, kMir, kPur,
+                    kYrm, kYA, kPm, kYm, kRNotPositive };
+
+  // The warnings of the strength; false when it is not positive.
+  bool Check_Strength(Model& m, int L, bool at_interface) const {
+    if (at_interface) return true;
+    const bool us = m.IUNITS != i_Units_SI;
+    if (us && qu < 100.0) Add_Warning(m, -3071);
+    if (us && qu > 500.0) Add_Warning(m, -3072);
+    if (qu <= 0.0) {
+      Raise_Strength_Not_Positive(m, L);
+      return false;
+    }
+    if (!us && qu < 689.5) Add_Warning(m, -3073);
+    if (!us && qu > 3447.5) Add_Warning(m, -3074);
+    return true;
+  }
+
+  // The kept curve of a node, with the checks, warnings and message it raised.
+  bool Recall(Model& m, PY_Entry& e, const PY_Node_Values& v) {
+    e.pm = v[kPm];
+    e.ym = v[kYm];
+    if (!PY_Width(m, e)) return false;
+    qu = v[kQu];
+    const bool at_interface = v[kAtInterface] != 0.0;
+    m.b_AtInterface = at_interface;
+    if (!Check_Strength(m, e.layer, at_interface)) return false;
+    if (e.n > m.CurFirstNode && qu < 1e-10) {
+      Raise_Zero_Strength_Below_Top(m);
+      return false;
+    }
+    rqd = v[kRqd];
+    Eir = v[kEir];
+    alpha_r = v[kAlphaR];
+    gamma = v[kGamma];
+    k_rm = v[kKrm];
+    if (k_rm < 5e-5) Add_Warning(m, -316);
+    if (k_rm > 5e-4) Add_Warning(m, -317);
+    xr = v[kXr];
+    kir = v[kKir];
+    Mir = v[kMir];
+    pur = v[kPur];
+    yrm = v[kYrm];
+    yA = v[kYA];
+    if (v[kRNotPositive] != 0.0) Write_Message(m, "ERROR 2 BEFORE EQN 11");
+    return true;
+  }
+
+  void Keep(Model& m, const PY_Entry& e, bool at_interface, bool r_not_positive) const {
+    PY_Node_Values v{};
+    v[kQu] = qu;
+    v[kAtInterface] = at_interface ? 1.0 : 0.0;
+    v[kRqd] = rqd;
+    v[kEir] = Eir;
+    v[kAlphaR] = alpha_r;
+    v[kGamma] = gamma;
+    v[kKrm] = k_rm;
+    v[kXr] = xr;
+    v[kKir] = kir;
+    v[kMir] = Mir;
+    v[kPur] = pur;
+    v[kYrm] = yrm;
+    v[kYA] = yA;
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kRNotPositive] = r_not_positive ? 1.0 : 0.0;
+    Keep_PY_Node_Values(m, e, v);
+  }
+
   bool Evaluate(Model& m, PY_Entry& e) {
+    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e)) return Recall(m, e, *kept);
     if (!PY_Multipliers(m, e) || !PY_Width(m, e)) return false;
     const int L = e.layer;
     qu = fn_c(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
-    if (!m.b_AtInterface) {
-      const bool us = m.IUNITS != i_Units_SI;
-      if (us && qu < 100.0) Add_Warning(m, -3071);
-      if (us && qu > 500.0) Add_Warning(m, -3072);
-      if (qu <= 0.0) {
-        Raise_Strength_Not_Positive(m, L);
-        return false;
-      }
-      if (!us && qu < 689.5) Add_Warning(m, -3073);
-      if (!us && qu > 3447.5) Add_Warning(m, -3074);
-    }
+    const bool at_interface = m.b_AtInterface;
+    if (!Check_Strength(m, L, at_interface)) return false;
     rqd = fn_RQD_at_Depth_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     Eir = fn_Eir_at_Depth_X(m, L, e.x_v);
@@ -161,6 +224,7 @@ struct Weak_Rock_Criterion {
     const double r = pur / (2.0 * std::pow(yrm, 0.25)) / Mir;
     if (r <= 0.0) Write_Message(m, "ERROR 2 BEFORE EQN 11");
     yA = std::pow(pur / (2.0 * std::pow(yrm, 0.25) * Mir), 1.333);
+    Keep(m, e, at_interface, r <= 0.0);
     return true;
   }
 

@@ -143,7 +143,7 @@ bool PY_Multipliers(Model& m, PY_Entry& e);
 // build, or nullptr (always in print mode). A criterion keeps them only after
 // they were all obtained without an error, and repeats its checks and warnings
 // on recalled values as on computed ones.
-using PY_Node_Values = std::array<double, 16>;
+using PY_Node_Values = decltype(SoilStateData::PY_Node_Memo::values);
 const PY_Node_Values* Recall_PY_Node_Values(const Model& m, const PY_Entry& e);
 void Keep_PY_Node_Values(Model& m, const PY_Entry& e, const PY_Node_Values& values);
 

@@ -1,0 +1,99 @@
+// Timing of the moment-curvature curves of a section: the reinforced-concrete
+// shaft of examples/rc_shaft_stiffclay_rock_us.inp (36 in, twelve bars,
+// confined) and a 24 in steel pipe with a 0.5 in wall in its place. One curve
+// is the section set-up and the curve of one thrust; the 100-thrust figure is
+// one section of the largest bending-stiffness set (20 sections x 100 thrusts
+// is twenty times it).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/lgo.h"
+#include "model/model.h"
+#include "section/compute_section_properties_and_ei.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Example_Text(const std::string& name) {
+  std::ifstream in(fs::path(TARVO_SOURCE_DIR) / "examples" / name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Section_Run_Directory {
+ public:
+  explicit Section_Run_Directory(const std::string& input) {
+    char pattern[] = "/tmp/tarvo_bench_XXXXXX";
+    path_ = mkdtemp(pattern);
+    std::ofstream(path_ / "NAMES.DAT") << "input.dat\noutput.report\noutput.plot\noutput.messages\n";
+    std::ofstream(path_ / "input.dat") << input;
+    previous_ = fs::current_path();
+    fs::current_path(path_);
+  }
+  ~Section_Run_Directory() {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+
+ private:
+  fs::path path_, previous_;
+};
+
+std::string Concrete_Shaft() { return Example_Text("rc_shaft_stiffclay_rock_us.inp"); }
+
+// The example with its one section replaced by a steel pipe.
+std::string Steel_Pipe() {
+  std::string text = Concrete_Shaft();
+  const std::string head = "SECTIONS\n1\n1\n";
+  const auto from = text.find(head);
+  const auto to = text.find("SOIL LAYERS\n");
+  if (from == std::string::npos || to == std::string::npos) return {};
+  text.replace(from + head.size(), to - from - head.size(),
+               "4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+               "Do not Compute ElastoPlastic Moment Curvature\n");
+  return text;
+}
+
+// `thrusts` thrusts evenly between zero and `top` (kips) for section 1.
+void BM_MomentCurvature(benchmark::State& state, std::string (*input)(), int thrusts, double top) {
+  auto mp = tarvo::Make_Model();
+  auto& m = *mp;
+  Section_Run_Directory dir(input());
+  if (tarvo::Run_Analysis(m, tarvo::kInterfaceNumber, 1) > 0 || !m.b_EI_Curves_Computed) {
+    state.SkipWithError("the input did not run");
+    return;
+  }
+  for (tarvo::TextSink* sink : {&m.Report, &m.Plot, &m.Messages}) sink->file = std::fopen("/dev/null", "w");
+  m.EI_Thrust_List.Num = thrusts;
+  for (int t = 1; t <= thrusts; ++t)
+    m.EI_Thrust_List.Thrust[t] = thrusts == 1 ? 0.0 : top * (t - 1) / (thrusts - 1);
+  for (auto _ : state) {
+    m.i_Error_Code = 0;
+    m.i_CurrentSection = 1;
+    tarvo::Compute_Section_Properties_And_EI(m);
+    if (m.i_Error_Code > 0) {
+      state.SkipWithError("the curves ended with an error");
+      break;
+    }
+  }
+  for (tarvo::TextSink* sink : {&m.Report, &m.Plot, &m.Messages}) tarvo::Sink_Close(*sink);
+}
+
+BENCHMARK_CAPTURE(BM_MomentCurvature, concrete_shaft_one_curve, Concrete_Shaft, 1, 0.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MomentCurvature, steel_pipe_one_curve, Steel_Pipe, 1, 0.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MomentCurvature, concrete_shaft_100_thrusts, Concrete_Shaft, 100, 1500.0)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,90 @@
+// A criterion that keeps a node's values for the later passes of a load case
+// must give, at those passes, exactly the moduli it gives when it computes
+// everything afresh: after a whole run (the last case's deflections in place,
+// of both signs along the pile), one pass with the kept values is compared bit
+// for bit with one pass after the node values were forgotten, on level and on
+// sloping ground, static and cyclic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/compute_py_curves_at_nodes.h"
+#include "engine/pile_properties_at_node.h"
+#include "model/model.h"
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+std::string Pile_In_One_Layer(const std::string& layer, bool cyclic, double slope_degrees) {
+  const double area = std::numbers::pi * 300.0 * 300.0;
+  const double inertia = std::numbers::pi * std::pow(600.0, 4) / 64.0;
+  return "TARVOP11\nTITLE\nKept node values\n\n\n\n\n"
+         "OPTIONS\nUnits SI\nUseLRFD NO\n" +
+         std::string(cyclic ? "Loading CYCLIC\n20\n" : "Loading STATIC\n") +
+         "UseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n200\n"
+         "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nPrintPYCurves NO\n"
+         "PrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n30.0\n2\n30000000.0\n600.0\n600.0\n" +
+         std::to_string(area) + "\n" + std::to_string(area) + "\n" + std::to_string(inertia) +
+         "\n" + std::to_string(inertia) + "\nSOIL LAYERS\n1\n" + layer +
+         "PILE BATTER AND SLOPE\n" + std::to_string(slope_degrees) +
+         "\n0.0\nLOADING\n1\n1 1 150.0 0.0 0.0 0 1\nEND\n";
+}
+
+std::vector<double> Moduli(const Model& m) {
+  return std::vector<double>(&m.EsNode[1], &m.EsNode[1] + m.NumNodes);
+}
+
+TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
+  const struct {
+    const char* name;
+    std::string layer;
+  } criteria[] = {
+      {"soft clay", "1 0.0 31.0\n8.0 20.0 0.0\n8.0 60.0 0.0\n"},
+      {"Reese sand", "6 0.0 31.0\n9.0 35.0 16300.0\n9.0 35.0 16300.0\n"},
+      {"API sand", "7 0.0 31.0\n9.0 35.0 16300.0\n9.0 35.0 16300.0\n"},
+      {"stiff clay with free water", "3 0.0 31.0\n9.0 100.0 0.0 0.0\n9.0 140.0 0.0 0.0\n"},
+      {"weak rock",
+       "10 0.0 31.0\n20.0 3000.0 300000.0 50.0 0.0003\n20.0 4000.0 300000.0 60.0 0.0003\n"},
+  };
+  for (const auto& c : criteria) {
+    for (const bool cyclic : {false, true}) {
+      for (const double slope : {0.0, 10.0}) {
+        const std::string name = std::string(c.name) + (cyclic ? ", cyclic" : ", static") +
+                                 ", slope " + std::to_string(slope);
+        auto mp = Make_Model();
+        Model& m = *mp;
+        const test::RunResult run = test::Run_Input(m, Pile_In_One_Layer(c.layer, cyclic, slope));
+        ASSERT_LE(run.status, 1) << name << "\n" << run.messages;
+        ASSERT_TRUE(m.b_CaseConverged[1]) << name;
+        bool both_signs = false;
+        for (int n = 2; n <= m.NumNodes; ++n) both_signs |= m.YNode[n] * m.YNode[1] < 0.0;
+        EXPECT_TRUE(both_signs) << name << ": the deflection changes sign along the pile";
+
+        test::CapturedSinks sinks(m);
+        Compute_PY_Curves_At_Nodes(m, 2);
+        ASSERT_EQ(m.i_Error_Code, 0) << name;
+        const std::vector<double> kept = Moduli(m);
+        Forget_Pile_Properties_At_Nodes(m);
+        Compute_PY_Curves_At_Nodes(m, 2);
+        ASSERT_EQ(m.i_Error_Code, 0) << name;
+        const std::vector<double> fresh = Moduli(m);
+        for (size_t i = 0; i < fresh.size(); ++i) {
+          // Bit for bit: the kept values are the very doubles of the fresh pass.
+          EXPECT_EQ(std::memcmp(&kept[i], &fresh[i], sizeof(double)), 0)
+              << name << ", node " << i + 1 << ": " << kept[i] << " against " << fresh[i];
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
