@@ -8,8 +8,9 @@ double fn_Thrust_In_List_Units(const Model& m) {
   return m.IUNITS == i_Units_USCS ? m.QAxial / 1000.0 : m.QAxial;
 }
 
-int fn_Thrust_Index(const Model& m, double P) {
-  const auto& list = m.EI_Thrust_List;
+int fn_Thrust_Index(const Model& m, double P) { return fn_Thrust_Index(m.EI_Thrust_List, P); }
+
+int fn_Thrust_Index(const EIThrustList& list, double P) {
   const int count = std::min(list.Num, kMaxThrusts);
   if (count < 1) return 0;
   if (P <= list.Thrust[1]) return 1;

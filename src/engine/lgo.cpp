@@ -211,7 +211,9 @@ void Compute_EI_Only(Model& m) {
       Write_Line_End(m);
     }
     Section_Report_Heading(m, s);
-    if (m.i_Axial_Thrust_Option < 2) m.EI_Thrust_List = input_thrusts;
+    // Each section starts from the whole list read: the previous section may
+    // have kept only the thrusts inside its own capacities.
+    m.EI_Thrust_List = input_thrusts;
     Compute_Section_Properties_And_EI(m);
     if (m.i_Error_Code > 0) return;
     Section_Message(m, "Completed computing nonlinear bending stiffness of EI only section ", s);

@@ -6,6 +6,7 @@
 #include "engine/compute_node_response.h"
 #include "engine/compute_pile_properties_at_depth_x.h"
 #include "engine/fn_ei_at_node_from_mphi.h"
+#include "engine/fn_thrust_index.h"
 #include "engine/pile_properties_at_node.h"
 #include "engine/record_plastic_hinge.h"
 
@@ -47,10 +48,9 @@ void Update_Elastic_Plastic_Node(Model& m, int i, double mx, double to_kips) {
 
 }  // namespace
 
-void Update_Node_EI(Model& m, int t, double P) {
-  const auto& list = m.EI_Thrust_List;
-  const int count = std::min(list.Num, kStoreThrusts);
-  if (t < 1 || t > count) return;
+void Update_Node_EI(Model& m, int t_run, double P) {
+  const int run_count = std::min(m.EI_Thrust_List.Num, kStoreThrusts);
+  if (t_run < 1 || t_run > run_count) return;
 
   m.b_HingeFormed = false;
   m.b_SecondHingeFormed = false;
@@ -61,6 +61,12 @@ void Update_Node_EI(Model& m, int t, double P) {
     if (type == kSectionElastic) continue;
     const int s = Section_Of_Depth(m, m.XNode[i]);
     m.b_PlasticHingeAtNode[i] = false;
+    // The section's curves are found in its own thrust list (an input M-EI
+    // section has thrusts of its own); the run's list serves a section without one.
+    const bool own_list = m.StoreThrustList[s].Num >= 1;
+    const EIThrustList& list = own_list ? m.StoreThrustList[s] : m.EI_Thrust_List;
+    const int count = std::min(list.Num, kStoreThrusts);
+    const int t = own_list ? fn_Thrust_Index(list, P) : t_run;
 
     Compute_Node_Response(m, i);
     m.MNodeForEI[i] *= to_kips;

@@ -9,6 +9,7 @@
 // kN-m in SI runs. Nothing clears the store between runs: readers respect
 // StoreNumPoints and the current run's section and thrust counts.
 #include "model/arrays.h"
+#include "model/loading.h"
 #include "model/nodes.h"
 
 namespace tarvo {
@@ -34,6 +35,10 @@ struct MPhiData {
   StoreCurveCount<int> StoreHingeCheck{};    // 1: the curve is elastic-perfectly-plastic, test for hinges
   StoreCurveCount<int> StorePlasticPoint{};  // the point whose curvature starts the plastic range; 0 none
   StoreCurveCount<double> StoreNominalMoment{};  // lb-in (US customary) or kN-m
+  // The thrusts of each section's curves [s], in curve order (kips or kN): an
+  // input M-EI section has its own, and a bending-properties-only run may keep
+  // fewer for a section of small capacity. Written with the curves.
+  Arr1<EIThrustList, kStoreSections> StoreThrustList{};
   // The equivalent elastoplastic curve, [s][t][k], k = 1..4.
   Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPCurvature{};
   Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPEI{};

@@ -52,7 +52,7 @@ struct MPhiWorkData {
   // MPhi_Work_Tables.
   int CurPoint = 1;   // current curvature point p
   int CurThrust = 1;  // current thrust t
-  double TrialNeutralAxis = 0.0;  // depth of the latest strain-state evaluation
+  double TrialNeutralAxis = 0.0;  // depth of the latest evaluation's cracking test
   CurvePointTable<double> CurvaturePt{}, MomentPt{}, EIPt{}, NeutralAxisPt{}, TopStrainPt{},
       BottomStrainPt{};
   CurvePointTable<double> MaxConcreteStressPt{}, MaxSteelStressPt{}, MaxCasingStressPt{},

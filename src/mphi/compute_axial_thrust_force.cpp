@@ -117,9 +117,11 @@ void HPile_Part(Model& m) {
 
 }  // namespace
 
-void Compute_Axial_Thrust_Force(Model& m, double c) {
+void Compute_Axial_Thrust_Force(Model& m, double c) { Compute_Axial_Thrust_Force(m, c, c); }
+
+void Compute_Axial_Thrust_Force(Model& m, double c, double crack_depth) {
   auto& st = m.StrainState;
-  m.TrialNeutralAxis = c;
+  m.TrialNeutralAxis = crack_depth;
   Compute_Slice_Strains(m, m.CurvaturePt[m.CurThrust][m.CurPoint], c);
   m.b_Yielded = false;
   // The order is part of the rule: the concrete inside a core starts from the

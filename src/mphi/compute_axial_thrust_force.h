@@ -9,8 +9,10 @@ namespace tarvo {
 
 // Strain(i) = phi x (c - SliceCentroid(i)) for every strip.
 void Compute_Slice_Strains(Model& m, double phi, double c);
-// The whole evaluation at trial depth c (measured down from the compression edge).
+// The whole evaluation at trial depth c (measured down from the compression
+// edge), the concrete's cracking test made at c or at `crack_depth`.
 void Compute_Axial_Thrust_Force(Model& m, double c);
+void Compute_Axial_Thrust_Force(Model& m, double c, double crack_depth);
 
 // Component forces: strip forces and their totals.
 void Compute_Rebar_Force(Model& m);

@@ -23,8 +23,15 @@ void Compute_Elastoplastic_Curve(Model& m, int t) {
   m.CrackingMoment[t] = m.FirstCrackPoint[t] >= 1 ? M[m.FirstCrackPoint[t]] : 0.0;
   const int k = m.Material_Model_Code < 3 ? m.FirstYieldPoint[t] : m.FirstCrackPoint[t];
   // Without an anchor, or with the anchor at the end of the curve, there is no
-  // plastic branch to fit: the computed curve stays.
-  if (k < 1 || k >= n || C[k] == 0.0) return;
+  // plastic branch to fit: the computed curve stays, and the heading says so.
+  if (k < 1 || k >= n || C[k] == 0.0) {
+    if (!m.b_PrintSummaryOnly) {
+      Write_String(m, "The equivalent elastoplastic curve could not be determined for this axial thrust;");
+      Write_String(m, "the computed moment-curvature curve is used.");
+      Write_Line_End(m);
+    }
+    return;
+  }
   const double mk = M[k];
   const double phik = C[k];
   const double eik = mk / phik;

@@ -32,8 +32,10 @@ bool Bisect(Model& m, double thrust, double lo, double hi, double tolerance, int
 }
 }  // namespace
 
-double fn_Axial_Force_Residual(Model& m, double z, double p) {
-  Compute_Axial_Thrust_Force(m, z);
+double fn_Axial_Force_Residual(Model& m, double z, double p) { return fn_Axial_Force_Residual(m, z, p, z); }
+
+double fn_Axial_Force_Residual(Model& m, double z, double p, double crack_depth) {
+  Compute_Axial_Thrust_Force(m, z, crack_depth);
   return m.StrainState.AxialForce - p;
 }
 
@@ -54,8 +56,10 @@ void Find_Neutral_Axis(Model& m, int t) {
     const double f = fn_Axial_Force_Residual(m, z, thrust);
     if (f > 0.0 && (!have_above || z < z_above)) have_above = true, z_above = z;
     if (f < 0.0 && (!have_below || z > z_below)) have_below = true, z_below = z;
-    const double f_below = fn_Axial_Force_Residual(m, z - delta, thrust);
-    const double f_above = fn_Axial_Force_Residual(m, z + delta, thrust);
+    // The difference evaluations keep the cracking test at z: a crack that
+    // opened between z - delta and z + delta would make the slope a jump.
+    const double f_below = fn_Axial_Force_Residual(m, z - delta, thrust, z);
+    const double f_above = fn_Axial_Force_Residual(m, z + delta, thrust, z);
     if (k == 1 || std::fabs(f) < std::fabs(best_f)) {
       best_z = z;
       best_f = f;

@@ -10,7 +10,9 @@
 namespace tarvo {
 
 void Find_Neutral_Axis(Model& m, int t);
-// AxialForce at depth z minus the thrust p.
+// AxialForce at depth z minus the thrust p; the concrete's cracking test is
+// made at `crack_depth` (the search's iterate for its difference evaluations).
 double fn_Axial_Force_Residual(Model& m, double z, double p);
+double fn_Axial_Force_Residual(Model& m, double z, double p, double crack_depth);
 
 }  // namespace tarvo

@@ -33,6 +33,9 @@ void Store_MPhi_Curves(Model& m) {
   const bool us = m.SectionUnitsCode == 1;
   const double k = us ? 1000.0 : 1.0;
   const int count = std::clamp(m.NumMPhiThrusts, 0, kStoreThrusts);
+  EIThrustList& own = m.StoreThrustList[s];
+  own.Num = count;
+  for (int t = 1; t <= count; ++t) own.Thrust[t] = m.MPhiThrust[t];
   for (int t = 1; t <= count; ++t) {
     const int n = std::clamp(m.NumCurvePoints[t], 0, kStorePoints);
     m.StoreNumPoints[s][t] = n;

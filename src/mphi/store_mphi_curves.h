@@ -3,7 +3,8 @@
 // 1..NumMPhiThrusts) into MPhi_Curve_Store with the plot records "Line 4acd"
 // and "Line 5acd" per thrust, and, for a section that asks for the equivalent
 // elastoplastic idealisation, its four points ("Line 4ace", "Line 5ace") in
-// place of the computed curve. Records no error.
+// place of the computed curve. The curves' thrusts become the section's own
+// list (StoreThrustList). Records no error.
 #include "model/model.h"
 
 namespace tarvo {

@@ -79,7 +79,7 @@ void Write_Curve_Records(Model& m, int s, int curves, double f) {
     std::string values;
     Append_Plot_I5(values, m.StoreNumPoints[s][t]);
     Append_X(values, 10);
-    Append_Plot_ES(values, m.EI_Thrust_List.Thrust[t]);
+    Append_Plot_ES(values, m.StoreThrustList[s].Thrust[t]);
     Append_Plot_ES(values, m.StoreNominalMoment[s][t] / f);
     Write_Plot_Record(m, values, curve_label + Format_I0(s));
     for (int p = 1; p <= m.StoreNumPoints[s][t]; ++p) {
@@ -107,16 +107,30 @@ void Compute_Input_MPhi_Section_EI(Model& m, int s) {
                          "Solution: Enter at least one moment and bending stiffness for every axial thrust."});
       return;
     }
+    // A point without stiffness would be stored at curvature 0, out of the
+    // rising-curvature order the EI lookup relies on.
+    const int points = std::min(r.i_NumMPhiPoints[t], kMaxMPhiPoints);
+    for (int j = 1; j <= points; ++j) {
+      if (r.InputEI[t][j] != 0.0) continue;
+      Raise_Input_Error(m, 92,
+                        {"Problem:  Point " + Format_I0(j) + " of input M-EI curve " + Format_I0(t) +
+                             " of pile section " + Format_I0(s) + " has a bending stiffness of 0.",
+                         "Solution: Enter a positive bending stiffness (or a curvature other than 0) for every "
+                         "point of the curve."});
+      return;
+    }
   }
   const double f = m.IUNITS == i_Units_USCS ? 1000.0 : 1.0;
 
   std::string count;
   Append_Plot_I5(count, curves);
   Write_Plot_Record(m, count, "Line 3b : Number of axial thrusts for input M-EI section");
-  m.EI_Thrust_List.Num = curves;
+  // The input thrusts are this section's own: the run's list, in which every
+  // other section's curves are found, stays as it is.
+  m.StoreThrustList[s].Num = curves;
 
   for (int t = 1; t <= curves; ++t) {
-    m.EI_Thrust_List.Thrust[t] = r.InputThrust[t] / f;
+    m.StoreThrustList[s].Thrust[t] = r.InputThrust[t] / f;
     Store_Curve(m, r, s, t, f);
     if (t == 1) Write_Note(m, s);
     double largest = m.StoreMoment[s][t][1];

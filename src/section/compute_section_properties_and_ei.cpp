@@ -71,6 +71,8 @@ void Compute_Section_Properties_And_EI(Model& m) {
   const int s = m.i_CurrentSection;
   if (s < 1 || s > kMaxPileSections) return;
   Section_Record& r = m.Pile_Sections[s];
+  // A list left by an earlier run must not outlive this section's new curves.
+  if (s <= kStoreSections) m.StoreThrustList[s].Num = 0;
   const int type = r.Section_Type_Code;
   const bool steel = type == 4 || (type >= 15 && type <= 18);
 

@@ -123,13 +123,14 @@ void Compute_Rebar_Slice_Areas(Model& m) {
   }
   const int bars = std::min(m.NumBars, kMaxBars);
   for (int k = 1; k <= bars; ++k) {
-    const double d = m.BarDiameter[k];
     const double A = m.BarArea[k];
-    const double top = m.BarYRot[k] + d / 2.0;
-    // A circle of the bar's area, its top level with the bar's, over the strips the bar spans.
+    // A circle of the bar's area centred on the bar: a strand's area is well
+    // below that of its nominal diameter, and a circle hung from the strand's
+    // top would lift its area centroid off the strand's centre.
     const double d_equal = std::sqrt(4.0 * std::max(A, 0.0) / std::numbers::pi);
+    const double top = m.BarYRot[k] + d_equal / 2.0;
     int first = 0, last = 0;
-    Spread_Circle_Over_Slices(m, d_equal, top, first, last, d, A);
+    Spread_Circle_Over_Slices(m, d_equal, top, first, last, d_equal, A);
     for (int i = first; i <= last; ++i) m.RebarSliceArea[i] += m.SliceWork[i];
   }
   Subtract_From_Concrete(m, m.RebarSliceArea);

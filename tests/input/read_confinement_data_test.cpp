@@ -14,9 +14,11 @@ namespace {
 using test::Next_Line;
 using test::Read_Text;
 
+// A rectangular section with its bars in a rectangle, or a drilled shaft.
 std::unique_ptr<Model> Section_One(bool rectangular_bars) {
   auto mp = Make_Model();
   mp->i_CurrentSection = 1;
+  mp->Pile_Sections[1].Section_Type_Code = rectangular_bars ? kSectionRectangularConcrete : kSectionDrilledShaft;
   mp->Pile_Sections[1].b_RectangularRebar = rectangular_bars;
   return mp;
 }
@@ -62,6 +64,56 @@ TEST(ReadConfinementData, RectangularBarsAddTieLegsAndOtherHardeningTextMeansOff
   EXPECT_DOUBLE_EQ(s.AreaTransverse, 0.000129);
   EXPECT_DOUBLE_EQ(s.SpacingTransverse, 0.075);
   EXPECT_FALSE(s.b_StrainHardening);
+}
+
+// Values the confinement formulas cannot use: a spacing of 0 or less divides
+// by zero, a rectangular core without tie legs in both directions leaves the
+// effectiveness 0/0. Each stops the run with input error 92 naming the section.
+TEST(ReadConfinementData, SpacingAndTieLegsTheFormulasCannotUseAreInputErrors) {
+  struct Case {
+    const char* what;
+    int type;
+    bool rectangular_bars, bars_in_circle;
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"spiral spacing 0", kSectionDrilledShaft, false, false,
+       "Confined Section\n1\n4\n1\n60000\n0.5\n0.2\n0\nNo strain hardening\nEND\n",
+       "Problem:  The spacing of the transverse steel of confined pile section 1 = 0.0000 is not greater than 0."},
+      {"negative tie spacing", kSectionRectangularConcrete, true, false,
+       "Confined Section\n2\n4\n1\n2\n2\n60000\n0.5\n0.2\n-3\nNo strain hardening\nEND\n",
+       "spacing of the transverse steel of confined pile section 1 = -3.0000"},
+      {"manual bars read no tie legs", kSectionRectangularConcrete, false, false,
+       "Confined Section\n2\n4\n1\n60000\n0.5\n0.2\n4\nNo strain hardening\nEND\n",
+       "Problem:  Confined rectangular pile section 1 has 0 tie legs across its width and 0 across its depth."},
+      {"no legs across the depth", kSectionRectangularConcrete, true, false,
+       "Confined Section\n2\n4\n1\n3\n0\n60000\n0.5\n0.2\n4\nNo strain hardening\nEND\n",
+       "has 3 tie legs across its width and 0 across its depth."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    Model& m = *mp;
+    m.i_CurrentSection = 1;
+    Section_Record& r = m.Pile_Sections[1];
+    r.Section_Type_Code = c.type;
+    r.b_RectangularRebar = c.rectangular_bars;
+    r.b_RebarInCircle = c.bars_in_circle;
+    const auto result = Read_Text(m, c.text, Read_Confinement_Data);
+    EXPECT_EQ(result.status, 192);
+    EXPECT_NE(result.report.find("Input Data Error No. 92"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find(c.problem), std::string::npos) << result.report;
+  }
+  // A rectangle whose bars lie in a circle is confined like a shaft: no tie legs needed.
+  auto mp = Make_Model();
+  Model& m = *mp;
+  m.i_CurrentSection = 1;
+  m.Pile_Sections[1].Section_Type_Code = kSectionRectangularConcrete;
+  m.Pile_Sections[1].b_RebarInCircle = true;
+  const auto ok = Read_Text(m, "Confined Section\n1\n4\n1\n60000\n0.5\n0.2\n3\nNo strain hardening\nEND\n",
+                            Read_Confinement_Data);
+  EXPECT_EQ(ok.status, 0) << ok.report;
 }
 
 TEST(ReadConfinementData, UnconfinedReadsNoMore) {

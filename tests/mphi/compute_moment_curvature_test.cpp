@@ -360,6 +360,74 @@ TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
   EXPECT_TRUE(Contains(report, "\nStrand Type                                            =    PCI 270\n"));
 }
 
+// A 14 in square pile, f'c = 6 ksi, twelve 0.5 in PCI 270 strands of 0.153 in^2
+// on a square of half-side a = 4.75 in (four on each of the faces y = +-a, two
+// on each side face at y = +-a/3), prestressed to 347 kips. At the first
+// curvature the section is uncracked and elastic about its uniform prestress
+// strain e: EI = Et (I_g - I_s) + Es I_s, with I_s = A (8 a^2 + 4 (a/3)^2), Et
+// the slope of the concrete parabola at e, 2 f'c/e0 (1 - e/e0), and Es = 28500
+// ksi. The strands' area sits on their centres, so the prestress bends nothing.
+TEST(MomentCurvature, PrestressedSquarePileFirstPointHasTheTransformedSectionStiffness) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  m.IUNITS = 1;
+  m.i_Analysis_Type = i_Analysis_EI_Only;
+  m.i_Axial_Thrust_Option = 2;
+  m.i_CurrentSection = 1;
+  m.SectionUnitsCode = 1;
+  m.SectionForceLabel = "kips";
+  m.SectionStressLabel = "ksi";
+  m.SectionLengthLabel = "in";
+  m.SectionAreaLabel = "sq. in.";
+  m.UnitLabelLength = "in ";
+  m.UnitLabelMoment8 = "in-kip  ";
+  Section_Record& r = m.Pile_Sections[1];
+  r.Section_Type_Code = 7;
+  r.Strand_Type = 1;
+  r.i_NumStrands = 12;
+  r.ERebar = 28500.0;
+  r.FpuStrand = 270000.0;
+  r.CoverStrand = 2.0;
+  r.AreaStrand = 0.153;
+  r.PrestressForce = 347000.0;
+  r.PrestressLossFraction = 0.2;
+  const double a = 4.75;
+  const double xs[12] = {-a, -a / 3, a / 3, a, a, a, a, a / 3, -a / 3, -a, -a, -a};
+  const double ys[12] = {-a, -a, -a, -a, -a / 3, a / 3, a, a, a, a, a / 3, -a / 3};
+  for (int i = 1; i <= 12; ++i) {
+    r.BarX[i] = xs[i - 1];
+    r.BarY[i] = ys[i - 1];
+    r.BarDiameter[i] = 0.5;
+    r.BarArea[i] = 0.153;
+  }
+  m.Section_Type_Group = 8;
+  m.Section_Kind = kKindSquarePile;
+  m.Section_Material_Class = 2;
+  m.ConcreteModel = 2;
+  m.CoreConcreteModel = 1;
+  m.ConcreteStrength = 6.0;
+  m.SectionWidth = m.SectionDepth = 14.0;
+  m.NumMPhiThrusts = 1;
+  m.MPhiThrust[1] = 0.0;
+  m.EI_Thrust_List.Num = 1;
+  Compute_Strand_Properties(m);
+  Compute_Moment_Curvature(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0) << sinks.report();
+
+  const double phi = m.CurvaturePt[1][1];
+  const double e = phi * (m.NeutralAxisPt[1][1] - 7.0);  // uniform strain at mid-depth
+  const double e0 = m.ConcretePeakStrain;
+  const double Et = 2.0 * 6.0 / e0 * (1.0 - e / e0);
+  const double Is = 0.153 * (8.0 * a * a + 4.0 * (a / 3.0) * (a / 3.0));
+  const double Ig = 14.0 * 14.0 * 14.0 * 14.0 / 12.0;
+  const double ei = Et * (Ig - Is) + 28500.0 * Is;
+  constexpr double kStripLumping = 5e-3;  // strands and concrete lumped at 100 strip mid-heights
+  EXPECT_NEAR(m.EIPt[1][1], ei, kStripLumping * ei);
+  EXPECT_NEAR(m.MomentPt[1][1], m.EIPt[1][1] * phi, 1e-12 * m.MomentPt[1][1]);
+  EXPECT_EQ(m.StoreEI[1][1][1], m.EIPt[1][1]);
+}
+
 TEST(MomentCurvature, ThrustCountLinesOfEachKindOfRun) {
   struct Case {
     int analysis;

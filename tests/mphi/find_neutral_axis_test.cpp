@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "mphi/concrete_stress_models.h"
 #include "mphi/initialize_ei_vars.h"
 #include "support/test_support.h"
 
@@ -82,6 +84,47 @@ TEST(NeutralAxis, YieldedFlangesStillFindEquilibriumUnderThrust) {
     const double kLastStep = 29000.0 * 0.01 * 12.0 * 1e-6;
     EXPECT_NEAR(fn_Axial_Force_Residual(m, m.NeutralAxisPt[1][1], thrust), 0.0, kLastStep) << thrust;
   }
+}
+
+// A plain 12 x 12 in concrete section, f'c = 4 ksi, at a depth z whose bottom
+// fibre lies just inside the cracking strain, with z - delta just beyond it. The
+// difference evaluations of the search keep the cracking test at z, so the
+// slope they give is that of the uncracked section, not a jump of the whole
+// tension zone's force over 2 delta.
+TEST(NeutralAxis, DifferenceEvaluationsKeepTheCrackingTestAtTheIterate) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  m.SectionUnitsCode = 1;
+  m.Section_Kind = kKindSquarePile;
+  m.Section_Material_Class = 2;
+  m.Material_Model_Code = 2;
+  m.ConcreteModel = 2;
+  m.CoreConcreteModel = 1;
+  m.ConcreteStrength = 4.0;
+  m.SectionDepth = m.SectionWidth = 12.0;
+  Initialize_EI_Vars(m, 0.0, 1, 1);
+  Compute_Concrete_Constants(m, m.ConcreteModel);
+  m.CurThrust = m.CurPoint = 1;
+  const double phi = 1e-5;
+  m.CurvaturePt[1][1] = phi;
+  ASSERT_LT(m.ConcreteCrackingStrain, 0.0);
+  const double delta = 1e-7;
+  const double z = 12.0 + m.ConcreteCrackingStrain / phi + delta / 2.0;
+
+  const double below = fn_Axial_Force_Residual(m, z - delta, 0.0, z);
+  EXPECT_FALSE(m.b_Cracked);
+  const double above = fn_Axial_Force_Residual(m, z + delta, 0.0, z);
+  const double slope = (above - below) / (2.0 * delta);
+  // The uncracked slope over a wider step on the uncracked side.
+  const double step = 1e-3;
+  const double wide = (fn_Axial_Force_Residual(m, z + step, 0.0) - fn_Axial_Force_Residual(m, z, 0.0)) / step;
+  EXPECT_FALSE(m.b_Cracked);
+  constexpr double kCurvatureOfTheParabolaOverTheStep = 1e-2;
+  EXPECT_NEAR(slope, wide, kCurvatureOfTheParabolaOverTheStep * std::fabs(wide));
+  // Tested at z - delta itself, the section cracks.
+  fn_Axial_Force_Residual(m, z - delta, 0.0);
+  EXPECT_TRUE(m.b_Cracked);
 }
 
 }  // namespace

@@ -48,9 +48,11 @@ TEST(ComputeInputMPhiSectionEI, DensifiesCurvesFromTheOriginAndWithALeadingPoint
   in.Add_Curve(200000.0, {{1000.0, 2e10}, {1e6, 1e10}, {2e6, 8e9}, {2.5e6, 5e9}});
   in.Go();
   Model& m = in.m;
-  EXPECT_EQ(m.EI_Thrust_List.Num, 2);
-  EXPECT_EQ(m.EI_Thrust_List.Thrust[1], 100.0);  // kips
-  EXPECT_EQ(m.EI_Thrust_List.Thrust[2], 200.0);
+  // The thrusts are the section's own (kips); the run's list is not touched.
+  EXPECT_EQ(m.StoreThrustList[2].Num, 2);
+  EXPECT_EQ(m.StoreThrustList[2].Thrust[1], 100.0);
+  EXPECT_EQ(m.StoreThrustList[2].Thrust[2], 200.0);
+  EXPECT_EQ(m.EI_Thrust_List.Num, 0);
 
   // From the origin: 3 intervals of (150 - 4) div 3 = 48 points and the last point.
   EXPECT_EQ(m.StoreNumPoints[2][1], 145);
@@ -147,7 +149,7 @@ TEST(ComputeInputMPhiSectionEI, PlotRecords) {
   EXPECT_EQ(in.plot.substr(0, head.size() + line4b.size() + first5b.size()), head + line4b + first5b);
   ASSERT_GE(in.plot.size(), last5b.size());
   EXPECT_EQ(in.plot.substr(in.plot.size() - last5b.size()), last5b);
-  EXPECT_EQ(in.m.EI_Thrust_List.Thrust[1], 500.0);
+  EXPECT_EQ(in.m.StoreThrustList[2].Thrust[1], 500.0);
 }
 
 TEST(ComputeInputMPhiSectionEI, CurveWithoutPointsIsRefused) {
@@ -158,6 +160,20 @@ TEST(ComputeInputMPhiSectionEI, CurveWithoutPointsIsRefused) {
   in.Go();
   EXPECT_EQ(in.m.i_Error_Code, 192);
   EXPECT_TRUE(test::Contains(in.report, "Curve 2 of the input M-EI curves of pile section 2 has no points."));
+  EXPECT_EQ(in.plot, "");
+}
+
+// A point of zero stiffness would be stored at curvature 0 behind points of
+// larger curvature, out of the order the EI lookup needs.
+TEST(ComputeInputMPhiSectionEI, PointWithZeroStiffnessIsRefused) {
+  Input_Curves in(i_Units_SI);
+  in.Add_Curve(500.0, {{0, 50000}, {100, 40000}});
+  in.Add_Curve(900.0, {{0, 50000}, {100, 40000}, {120, 1}});
+  in.r.InputEI[2][3] = 0.0;
+  in.Go();
+  EXPECT_EQ(in.m.i_Error_Code, 192);
+  EXPECT_TRUE(test::Contains(in.report, "Point 3 of input M-EI curve 2 of pile section 2 has a bending stiffness of 0."))
+      << in.report;
   EXPECT_EQ(in.plot, "");
 }
 

@@ -146,6 +146,24 @@ TEST(ComputeSectionSliceAreas, BarOnAStripBoundarySplitsEvenlyAndASmallBarStaysI
   EXPECT_NEAR(m.TotalConcreteArea + m.TotalRebarArea, kPi * 324.0, kRoundOff);
 }
 
+// A 0.5 in strand holds 0.153 in^2, less than its nominal circle: its area must
+// still sit on its centre, here on the boundary of strips 20 and 21, so the two
+// strips share it evenly (a circle hung from the strand's top would put more
+// in strip 20 and lift the area 0.029 in).
+TEST(ComputeSectionSliceAreas, StrandAreaIsCentredOnTheStrand) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  Set_Depth_Frame(m, kKindDrilledShaft, 36.0);  // strips of 0.36
+  m.NumBars = 1;
+  m.BarDiameter[1] = 0.5;
+  m.BarArea[1] = 0.153;
+  m.BarYRot[1] = m.SliceY[20];
+  Compute_Section_Slice_Areas(m);
+  EXPECT_NEAR(m.RebarSliceArea[20], 0.153 / 2.0, kRoundOff);
+  EXPECT_NEAR(m.RebarSliceArea[21], 0.153 / 2.0, kRoundOff);
+  EXPECT_EQ(m.RebarSliceArea[19] + m.RebarSliceArea[22], 0.0);
+}
+
 TEST(ComputeSectionSliceAreas, ConfinedCircleAndRectangleSplitCoverFromCore) {
   auto mp = Make_Model();
   Model& m = *mp;

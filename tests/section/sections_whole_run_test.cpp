@@ -41,5 +41,83 @@ TEST(SectionsWholeRun, PipeHPileCasedShaftAndPrestressedSquare) {
   for (int s = 1; s <= 4; ++s) EXPECT_GE(m.StoreNumPoints[s][1], 2) << s;
 }
 
+// The options block of a run in US customary units; `ei_only` asks for bending
+// properties only.
+std::string Options(bool ei_only) {
+  return std::string("TARVOP11\nTITLE\nSection thrust lists\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\n") +
+         (ei_only ? "ComputeEIOnly YES\n" : "ComputeEIOnly NO\n") +
+         "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n"
+         "100.0\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\n"
+         "PrintNarrowReport NO\nEND OPTIONS\n";
+}
+
+constexpr char kSoilAndBatter[] =
+    "SOIL LAYERS\n2\n1 0.0 20.0\n110.0 400.0 0.02\n110.0 600.0 0.02\n1 20.0 70.0\n50.0 600.0 0.01\n"
+    "55.0 1100.0 0.01\nPILE BATTER AND SLOPE\n0.0\n0.0\n";
+
+// A 16 x 0.5 in pipe of Fy = 36 ksi: 876.5 kips in compression.
+std::string Pipe(int n) { return std::to_string(n) + "\n4\n30.0\n0.0\n16.0\n0.5\n36000.0\n29000000.0\n"
+                                 "Do not Compute ElastoPlastic Moment Curvature\n"; }
+// A 36 in shaft, f'c = 4 ksi, 12 bars of 1 in^2: about 4,140 kips in compression.
+std::string Shaft(int n) {
+  return std::to_string(n) + "\n1\n30.0\n0.0\n36.0\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+         "Rebar in circle\n60000\n29000000\n12\n1\n9\n1.128\n1.0\n3.0\n0\nUnconfined Section\n"
+         "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+}
+
+// Thrusts of 0 and 1,000 kips given as forces: the pipe keeps only the first,
+// and the shaft after it must still get both, in either order.
+TEST(SectionsWholeRun, EverySectionStartsFromTheWholeThrustList) {
+  for (bool pipe_first : {true, false}) {
+    SCOPED_TRACE(pipe_first ? "pipe first" : "shaft first");
+    const int pipe = pipe_first ? 1 : 2, shaft = 3 - pipe;
+    const std::string sections =
+        "SECTIONS\n2\n" + (pipe_first ? Pipe(1) + Shaft(2) : Shaft(1) + Pipe(2));
+    const std::string input = Options(true) + sections + kSoilAndBatter +
+                              "AXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1 0.0\n2 1000000.0\nEND\n";
+    auto mp = Make_Model();
+    Model& m = *mp;
+    const test::RunResult run = test::Run_Input(m, input);
+    ASSERT_EQ(run.status, 0) << run.report;
+    EXPECT_EQ(m.StoreThrustList[pipe].Num, 1);
+    EXPECT_EQ(m.StoreThrustList[shaft].Num, 2);
+    EXPECT_EQ(m.StoreThrustList[shaft].Thrust[2], 1000.0);
+    EXPECT_GE(m.StoreNumPoints[shaft][2], 2);
+    // The pipe's Mn at no thrust is its plastic moment Fy Z, Z = (D^3 - Di^3)/6.
+    const double Z = (16.0 * 16.0 * 16.0 - 15.0 * 15.0 * 15.0) / 6.0;
+    constexpr double kStrainLimitShortOfFullPlasticity = 0.02;
+    EXPECT_NEAR(m.StoreNominalMoment[pipe][1], 36000.0 * Z, kStrainLimitShortOfFullPlasticity * 36000.0 * Z);
+  }
+}
+
+// Two input M-EI sections whose curves hold one EI each: the upper one 1e10
+// lb-in^2 at 0 and 2e10 at 1,000 kips, the lower one 3e10 at 0 and 100 kips.
+// Every node of the upper section must take its EI from its own thrusts: at
+// the last case's 50 kips, 1e10 + (50/1000) x 1e10.
+TEST(SectionsWholeRun, InputMEISectionsEachKeepTheirOwnThrusts) {
+  auto curve = [](const char* thrust, const char* ei) {
+    return std::string(thrust) + "\n2\n0\n" + ei + "\n1e9\n" + ei + "\n";
+  };
+  const std::string sections = "SECTIONS\n2\n1\n13\n30.0\n0.0\n24.0\n2\n" + curve("0", "1e10") +
+                               curve("1000000", "2e10") + "2\n13\n30.0\n0.0\n24.0\n2\n" + curve("0", "3e10") +
+                               curve("100000", "3e10");
+  const std::string input = Options(false) + sections + kSoilAndBatter +
+                            "LOADING\n2\n1 1 10000.0 0.0 100000.0 1 1\n2 1 20000.0 0.0 50000.0 1 1\nEND\n";
+  auto mp = Make_Model();
+  Model& m = *mp;
+  const test::RunResult run = test::Run_Input(m, input);
+  ASSERT_TRUE(test::Contains(run.messages, "The analysis ended normally.")) << run.messages;
+  constexpr double kRoundOff = 1e-9;
+  ASSERT_GT(m.NumNodes, 50);
+  for (int i : {1, 25, 50}) EXPECT_NEAR(m.EINode[i], 1.05e10, kRoundOff * 1.05e10) << i;
+  for (int i : {52, 75, m.NumNodes - 1}) EXPECT_NEAR(m.EINode[i], 3e10, kRoundOff * 3e10) << i;
+  // The run's own list still holds the load cases' thrusts.
+  EXPECT_EQ(m.EI_Thrust_List.Num, 2);
+  EXPECT_EQ(m.EI_Thrust_List.Thrust[1], 50.0);
+}
+
 }  // namespace
 }  // namespace tarvo
