@@ -53,10 +53,10 @@ struct MPhiWorkData {
   int CurPoint = 1;   // current curvature point p
   int CurThrust = 1;  // current thrust t
   double TrialNeutralAxis = 0.0;  // depth of the latest strain-state evaluation
-  CurvePointTable<double> CurvaturePt{}, MomentPt{}, EIPt{}, NeutralAxisPt{}, TopStrainPt{},
-      BottomStrainPt{};
-  CurvePointTable<double> MaxConcreteStressPt{}, MaxSteelStressPt{}, MaxCasingStressPt{},
-      MaxCoreStressPt{}, MaxConfinedStressPt{}, MaxCoverStressPt{}, MinBarStrainPt{};
+  CurvePointTable<double> CurvaturePt, MomentPt, EIPt, NeutralAxisPt, TopStrainPt,
+      BottomStrainPt;
+  CurvePointTable<double> MaxConcreteStressPt, MaxSteelStressPt, MaxCasingStressPt,
+      MaxCoreStressPt, MaxConfinedStressPt, MaxCoverStressPt, MinBarStrainPt;
   CurvePointTable<std::string> RunMessagePt{};  // three characters: C, Y or Z, T (or blanks)
   Arr1<int, kMaxCurveThrusts> NumCurvePoints{};
   Arr1<double, kMaxCurveThrusts> NominalMomentCapacity{};

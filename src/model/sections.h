@@ -98,10 +98,10 @@ struct Section_Record {
   double ShearCapacity = 0.0;
   double ShearCapacityBottom = 0.0;
   // Input moment-curvature curves, indexed [curve c][point j].
-  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputEI{};
-  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputMoment{};
+  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputEI;
+  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputMoment;
   Arr1<double, kMaxMPhiCurves> InputThrust{};
-  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputCurvature{};
+  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputCurvature;
   double AxialCapacityCompression = 0.0;
   double AxialCapacityTension = 0.0;
   int Section_Type_Code = 0;
@@ -161,7 +161,7 @@ struct SectionData {
   // shorten PileLength and every load case starts from this value again.
   double PileLengthInput = 0.0;
 
-  Arr1<Section_Record, kMaxPileSections> Pile_Sections{};
+  Arr1<Section_Record, kMaxPileSections> Pile_Sections;
 
   // Section_Depth_Table: point 2s - 1 is the top and point 2s the bottom of
   // section s.
