@@ -73,6 +73,10 @@ int Run_Input_File(const std::string& input, int decimal_mode, int& status) {
   const fs::path folder = input_path.parent_path();
   const std::string name = input_path.filename().string();
   const std::string stem = input_path.stem().string();
+  if (name == "NAMES.DAT") {
+    std::cerr << "tarvo: the input file cannot be named NAMES.DAT; rename it and run it again\n";
+    return 3;
+  }
   const int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_fd < 0) {
     std::cerr << "tarvo: cannot enter " << folder.string() << "\n";

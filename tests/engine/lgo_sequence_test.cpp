@@ -54,6 +54,19 @@ std::string Every_Special_Analysis() {
   return input;
 }
 
+// The elastic example as an LRFD run of two combinations.
+std::string LRFD_Combinations() {
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  input = Replaced(input, "UseLRFD NO", "UseLRFD YES");
+  input.erase(input.rfind("\nEND"));
+  input +=
+      "\nLRFD LOADS\n2\n1 1 50.0 0.0 0.0 0\n2 2 30.0 0.0 0.0 0\n"
+      "LRFD FACTORS AND CASES\n2\n"
+      "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
+      "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength III\nEND\n";
+  return input;
+}
+
 // The first half of a file's lines: the reader stops part way with an error.
 std::string First_Half(const std::string& text) {
   std::istringstream in(text);
@@ -77,6 +90,7 @@ std::vector<Case> All_Cases() {
     cases.push_back({f.lexically_relative(TARVO_SOURCE_DIR).string(), Read_File(f)});
   }
   cases.push_back({"every special analysis", Every_Special_Analysis()});
+  cases.push_back({"LRFD combinations", LRFD_Combinations()});
   cases.push_back({"half of the reinforced shaft",
                    First_Half(Read_File(Example_Path("rc_shaft_stiffclay_rock_us.inp")))});
   cases.push_back({"half of the soft clay example", First_Half(Read_File(Example_Path("softclay_us.inp")))});
