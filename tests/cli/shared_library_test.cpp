@@ -123,7 +123,8 @@ TEST(CommandLineHost, LeavesANamesFileOfTheInputFolderAsItWas) {
   EXPECT_EQ(Run_Host("'" + (dir / "pile.inp").string() + "'"), 0);
   EXPECT_EQ(Read_File(dir / "NAMES.DAT"), own);
   EXPECT_TRUE(Contains(Read_File(dir / "pile.report"), "The analysis ended normally."));
-  EXPECT_EQ(Run_Host("'" + (dir / "NAMES.DAT").string() + "'"), 3);  // it would name itself
+  // An input named NAMES.DAT would name itself.
+  EXPECT_EQ(Run_Host("'" + (dir / "NAMES.DAT").string() + "'"), 3);
   EXPECT_EQ(Read_File(dir / "NAMES.DAT"), own);
   std::size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {

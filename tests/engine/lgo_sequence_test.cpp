@@ -81,7 +81,8 @@ std::vector<Case> All_Cases() {
   std::vector<fs::path> files;
   for (const char* root : {"examples", "tests"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(TARVO_SOURCE_DIR) / root)) {
-      if (entry.is_regular_file() && entry.path().extension() == ".inp") files.push_back(entry.path());
+      if (entry.is_regular_file() && entry.path().extension() == ".inp")
+        files.push_back(entry.path());
     }
   }
   std::sort(files.begin(), files.end());
@@ -93,7 +94,8 @@ std::vector<Case> All_Cases() {
   cases.push_back({"LRFD combinations", LRFD_Combinations()});
   cases.push_back({"half of the reinforced shaft",
                    First_Half(Read_File(Example_Path("rc_shaft_stiffclay_rock_us.inp")))});
-  cases.push_back({"half of the soft clay example", First_Half(Read_File(Example_Path("softclay_us.inp")))});
+  cases.push_back(
+      {"half of the soft clay example", First_Half(Read_File(Example_Path("softclay_us.inp")))});
   cases.push_back({"not an input file", "NOTTARVO\n"});
   return cases;
 }
@@ -108,16 +110,18 @@ std::string Without_Clock_Lines(const std::string& text) {
   std::istringstream in(text);
   std::string kept;
   for (std::string line; std::getline(in, line);) {
-    const bool clock = (line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos) ||
-                       line.rfind("Runtime in moment-curvature computations", 0) == 0 ||
-                       line.rfind("Total runtime for analysis", 0) == 0;
+    const bool clock =
+        (line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos) ||
+        line.rfind("Runtime in moment-curvature computations", 0) == 0 ||
+        line.rfind("Total runtime for analysis", 0) == 0;
     if (!clock) kept += line + "\n";
   }
   return kept;
 }
 
 Outcome Read_Outcome(const fs::path& dir, int status) {
-  return {status, Without_Clock_Lines(Read_File(dir / "out.report")), Without_Clock_Lines(Read_File(dir / "out.plot")),
+  return {status, Without_Clock_Lines(Read_File(dir / "out.report")),
+          Without_Clock_Lines(Read_File(dir / "out.plot")),
           Without_Clock_Lines(Read_File(dir / "out.messages"))};
 }
 
@@ -132,7 +136,8 @@ Outcome Run_Alone(const fs::path& dir) {
     int status = 998;
     if (chdir(dir.c_str()) == 0) {
       if (void* library = dlopen(TARVO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL)) {
-        if (auto lgo = reinterpret_cast<int (*)(int, int, int)>(dlsym(library, "LGO"))) status = lgo(kInterfaceNumber, 1, 0);
+        if (auto lgo = reinterpret_cast<int (*)(int, int, int)>(dlsym(library, "LGO")))
+          status = lgo(kInterfaceNumber, 1, 0);
       }
     }
     if (write(channel[1], &status, sizeof status) != sizeof status) _exit(1);
@@ -153,7 +158,8 @@ Outcome Run_In_This_Process(const fs::path& dir) {
   return Read_Outcome(dir, status);
 }
 
-void Expect_Same(const Outcome& alone, const Outcome& run, const std::string& name, const std::string& order) {
+void Expect_Same(const Outcome& alone, const Outcome& run, const std::string& name,
+                 const std::string& order) {
   EXPECT_EQ(alone.status, run.status) << name << " (" << order << ")";
   EXPECT_TRUE(alone.report == run.report) << name << ": report differs (" << order << ")";
   EXPECT_TRUE(alone.plot == run.plot) << name << ": plot file differs (" << order << ")";
