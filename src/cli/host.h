@@ -1,6 +1,6 @@
 #pragma once
 // The command-line host of the engine: runs LGO in the current directory, or on
-// one input file through a NAMES.DAT of its own.
+// one input file in that file's folder through a NAMES.DAT of short names.
 #include <string>
 #include <vector>
 

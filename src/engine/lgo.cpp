@@ -21,7 +21,6 @@
 #include "engine/load_case_loop.h"
 #include "engine/plot_records.h"
 #include "engine/report_writers.h"
-#include "engine/reset_case_result_tables.h"
 #include "input/convert_input_units.h"
 #include "input/list_directed.h"
 #include "input/read_input_data.h"
@@ -67,7 +66,6 @@ void Per_Call_Resets(Model& m) {
   m.Num_Converged_Cases = 0;
   m.DefaultJFactor = 0.5;
   m.YNode.fill(0.0);
-  Reset_Case_Result_Tables(m);
   m.XEqTopBelowGround[1] = 0.0;
   for (int i = 2; i <= kMaxSoilLayers; ++i) {
     m.XEqTopBelowGround[i] = -10000.0;
@@ -428,10 +426,10 @@ int Run_Analysis(Model& m, int interface_number, int decimal_mode) {
 
 int Run_LGO(int interface_number, int decimal_mode, int unused) {
   (void)unused;
-  // The tables keep what the previous call left, as callers of the library expect.
-  static std::unique_ptr<Model> model;
+  // Every call starts from the state of a fresh process, whatever ran before;
+  // the model's pages go back to the system when the call ends.
   try {
-    if (!model) model = Make_Model();
+    const std::unique_ptr<Model> model = Make_Model();
     return Run_Analysis(*model, interface_number, decimal_mode);
   } catch (...) {
     // Nothing may escape the library; an unexpected failure is an internal error.

@@ -6,10 +6,12 @@ namespace tarvo {
 
 inline constexpr int kInterfaceNumber = 11002;
 
-// One whole run on the library's own model (kept for the life of the process).
+// One whole run on a fresh model of its own.
 int Run_LGO(int interface_number, int decimal_mode, int unused);
 
-// One whole run on the given model; the current directory holds NAMES.DAT.
+// One whole run on the given model, which comes fresh from Make_Model (the run
+// sets only the defaults that are not zero; the tables it reads must be zero);
+// the current directory holds NAMES.DAT.
 int Run_Analysis(Model& m, int interface_number, int decimal_mode);
 
 }  // namespace tarvo

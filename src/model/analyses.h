@@ -40,17 +40,17 @@ struct AnalysesData {
   bool b_LRFD_Loads_Ready = false;  // the factored loads above were built from the input
 
   // LRFD_Node_Loads [node][load type], load per unit length.
-  Arr1x2<double, kMaxNodeArray, kNumLRFDLoadTypes> TypeNodeLoad{};
+  Arr1x2<double, kMaxNodeArray, kNumLRFDLoadTypes> TypeNodeLoad;
 
   // LRFD_Results [combination][section] and the layout set before each table.
-  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> DevelopedMoment{};
-  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> FactoredMomentCapacity{};
-  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> MomentFraction{};
-  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> DevelopedShear{};
-  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> FactoredShearCapacity{};
-  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> ShearFraction{};
-  Arr1x2<int, kMaxLRFDCombinations, kMaxPileSections> i_MomentCheckNode{};
-  Arr1x2<int, kMaxLRFDCombinations, kMaxPileSections> i_ShearCheckNode{};
+  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> DevelopedMoment;
+  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> FactoredMomentCapacity;
+  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> MomentFraction;
+  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> DevelopedShear;
+  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> FactoredShearCapacity;
+  Arr1x2<double, kMaxLRFDCombinations, kMaxPileSections> ShearFraction;
+  Arr1x2<int, kMaxLRFDCombinations, kMaxPileSections> i_MomentCheckNode;
+  Arr1x2<int, kMaxLRFDCombinations, kMaxPileSections> i_ShearCheckNode;
   int i_WorstMomentCombination = 1;
   int i_WorstMomentSection = 1;
   int i_WorstShearCombination = 1;

@@ -49,7 +49,7 @@ struct ControlData {
   // PY_Output_Depth_List: records sorted by depth, none closer than 1e-6.
   int Num_PY_Output_Depths = 0;
   Arr1<double, kMaxPYOutputDepths> XOutputDepth{};
-  Arr1x2<double, kMaxPYOutputDepths, kMaxUserYValues> UserYValues{};
+  Arr1x2<double, kMaxPYOutputDepths, kMaxUserYValues> UserYValues;
   Arr1<int, kMaxPYOutputDepths> Num_User_Y_Values{};
   // Per output depth k, set by the p-y curves at output depths for the criteria:
   // the depth of its curve below the pile head, and the largest absolute

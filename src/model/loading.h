@@ -37,14 +37,14 @@ struct LoadingData {
   // Distributed_Load_Profiles [profile 0..100][point 1..50]; depths in inches
   // (US customary) or meters, loads per unit length as read.
   Arr1<int, kMaxProfiles> NumDistPoints{};
-  Arr1x2<double, kMaxProfiles, kMaxDistLoadPoints> XDistLoad{};
-  Arr1x2<double, kMaxProfiles, kMaxDistLoadPoints> DistLoad{};
+  Arr1x2<double, kMaxProfiles, kMaxDistLoadPoints> XDistLoad;
+  Arr1x2<double, kMaxProfiles, kMaxDistLoadPoints> DistLoad;
 
   // Soil_Movement_Profiles [profile 0..100][point 1..100]; depths in feet or
   // meters until the conversion, movements in inches or meters.
   Arr1<int, kMaxProfiles> Num_SoilMove_Points{};
-  Arr1x2<double, kMaxProfiles, kMaxSoilMovePoints> XSoilMove{};
-  Arr1x2<double, kMaxProfiles, kMaxSoilMovePoints> SoilMovement{};
+  Arr1x2<double, kMaxProfiles, kMaxSoilMovePoints> XSoilMove;
+  Arr1x2<double, kMaxProfiles, kMaxSoilMovePoints> SoilMovement;
 
   // Axial thrusts for bending stiffness.
   int i_Axial_Thrust_Option = 0;
@@ -57,8 +57,8 @@ struct LoadingData {
   Arr1<double, kMaxLRFDLoads> LRFD_Moment{};
   Arr1<double, kMaxLRFDLoads> LRFD_VForce{};
   Arr1<int, kMaxLRFDLoads> Num_LRFD_DistPoints{};
-  Arr1x2<double, kMaxLRFDLoads, kMaxLRFDDistPoints> XLRFDDistLoad{};
-  Arr1x2<double, kMaxLRFDLoads, kMaxLRFDDistPoints> LRFDDistLoad{};
+  Arr1x2<double, kMaxLRFDLoads, kMaxLRFDDistPoints> XLRFDDistLoad;
+  Arr1x2<double, kMaxLRFDLoads, kMaxLRFDDistPoints> LRFDDistLoad;
 
   // LRFD_Combination_Table; load factors in LRFD_Load_Types order.
   int Num_LRFD_Combinations = 0;

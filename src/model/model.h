@@ -1,8 +1,14 @@
 #pragma once
-// The shared tables of the engine, gathered in one object. The library owns one
-// for the life of the process (tables keep what an earlier call left until the
-// input overwrites them); tests build fresh ones. Each base holds the tables of
-// one area and is filled by the routines of that area.
+// The shared tables of the engine, gathered in one object. Every call of the
+// library runs on a fresh one, as tests do. Each base holds the tables of one
+// area and is filled by the routines of that area.
+//
+// A model lives in pages of its own that the system hands out zeroed, and the
+// large tables have no initializer: they read as zero without being written at
+// construction, so a run pays only for the pages it touches (the tables are
+// tens of megabytes, a small run touches a few hundred kilobytes). Make_Model is
+// the one way to build a model.
+#include <cstddef>
 #include <memory>
 
 #include "model/analyses.h"
@@ -35,9 +41,13 @@ struct Model : RunState,
                SectionWorkData,
                MPhiWorkData,
                AnalysesData,
-               EchoData {};
+               EchoData {
+  // Zeroed pages straight from the system (throws std::bad_alloc when none are left).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
+};
 
-// A fresh model on the heap (the tables are several megabytes).
+// A fresh model: the defaults of every field, every table zero.
 std::unique_ptr<Model> Make_Model();
 
 }  // namespace tarvo

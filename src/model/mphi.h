@@ -6,7 +6,7 @@
 // Store units are the working units of the section computation: curvature per
 // inch, EI in kip-in^2 and moments in in-kips in US customary runs (readers
 // multiply EI by 1000 and divide node moments by 1000); per meter, kN-m^2 and
-// kN-m in SI runs. Nothing clears the store between runs: readers respect
+// kN-m in SI runs. The store is zero until a run fills it; readers respect
 // StoreNumPoints and the current run's section and thrust counts.
 #include "model/arrays.h"
 #include "model/loading.h"
@@ -28,27 +28,27 @@ using StoreCurveCount = Arr1x2<T, kStoreSections, kStoreThrusts>;
 
 struct MPhiData {
   // MPhi_Curve_Store. Point 1 ends the uncracked range; curvatures rise with p.
-  StoreCurveTable<double> StoreCurvature{};
-  StoreCurveTable<double> StoreEI{};
-  StoreCurveTable<double> StoreMoment{};
-  StoreCurveCount<int> StoreNumPoints{};     // points of the curve (1..150)
-  StoreCurveCount<int> StoreHingeCheck{};    // 1: the curve is elastic-perfectly-plastic, test for hinges
-  StoreCurveCount<int> StorePlasticPoint{};  // the point whose curvature starts the plastic range; 0 none
-  StoreCurveCount<double> StoreNominalMoment{};  // lb-in (US customary) or kN-m
+  StoreCurveTable<double> StoreCurvature;
+  StoreCurveTable<double> StoreEI;
+  StoreCurveTable<double> StoreMoment;
+  StoreCurveCount<int> StoreNumPoints;     // points of the curve (1..150)
+  StoreCurveCount<int> StoreHingeCheck;    // 1: the curve is elastic-perfectly-plastic, test for hinges
+  StoreCurveCount<int> StorePlasticPoint;  // the point whose curvature starts the plastic range; 0 none
+  StoreCurveCount<double> StoreNominalMoment;  // lb-in (US customary) or kN-m
   // The thrusts of each section's curves [s], in curve order (kips or kN): an
   // input M-EI section has its own, and a bending-properties-only run may keep
   // fewer for a section of small capacity. Written with the curves.
-  Arr1<EIThrustList, kStoreSections> StoreThrustList{};
+  Arr1<EIThrustList, kStoreSections> StoreThrustList;
   // The equivalent elastoplastic curve, [s][t][k], k = 1..4.
-  Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPCurvature{};
-  Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPEI{};
-  Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPMoment{};
-  StoreCurveCount<int> StoreNumEPPoints{};
+  Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPCurvature;
+  Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPEI;
+  Arr1x3<double, kStoreSections, kStoreThrusts, kStoreEPPoints> StoreEPMoment;
+  StoreCurveCount<int> StoreNumEPPoints;
   // The bottom curve of a tapered elastic or elastic-plastic section.
-  StoreCurveTable<double> StoreCurvatureBottom{};
-  StoreCurveTable<double> StoreEIBottom{};
-  StoreCurveTable<double> StoreMomentBottom{};
-  StoreCurveCount<int> StoreNumPointsBottom{};
+  StoreCurveTable<double> StoreCurvatureBottom;
+  StoreCurveTable<double> StoreEIBottom;
+  StoreCurveTable<double> StoreMomentBottom;
+  StoreCurveCount<int> StoreNumPointsBottom;
 
   // Plastic_Hinge_State of the latest EI update.
   Arr1<bool, kMaxNodeArray> b_PlasticHingeAtNode{};

@@ -7,7 +7,10 @@
 // capacities, prestress strains, the loading frame). Units are the section's
 // working units: kips, inches, ksi (US customary) or kN, meters, kPa (SI).
 // Everything here is overwritten by the next section.
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "model/arrays.h"
 
@@ -35,6 +38,23 @@ struct Section_Strain_State {
          CasingMoment = 0.0, HPileMoment = 0.0;
 };
 
+// The run message of a curve point, up to three characters. Zero bytes are no
+// text, so a table of them needs no construction.
+struct Point_Message {
+  std::array<char, 4> text;
+  Point_Message& operator=(std::string_view s) {
+    text = {};
+    s.copy(text.data(), 3);
+    return *this;
+  }
+  operator std::string_view() const {
+    std::size_t n = 0;
+    while (n < 3 && text[n] != '\0') ++n;
+    return {text.data(), n};
+  }
+  char operator[](std::size_t i) const { return text[i]; }
+};
+
 // One value per thrust t and point p: [t][p].
 template <class T>
 using CurvePointTable = Arr1x2<T, kMaxCurveThrusts, kMaxCurvePoints>;
@@ -53,11 +73,11 @@ struct MPhiWorkData {
   int CurPoint = 1;   // current curvature point p
   int CurThrust = 1;  // current thrust t
   double TrialNeutralAxis = 0.0;  // depth of the latest evaluation's cracking test
-  CurvePointTable<double> CurvaturePt{}, MomentPt{}, EIPt{}, NeutralAxisPt{}, TopStrainPt{},
-      BottomStrainPt{};
-  CurvePointTable<double> MaxConcreteStressPt{}, MaxSteelStressPt{}, MaxCasingStressPt{},
-      MaxCoreStressPt{}, MaxConfinedStressPt{}, MaxCoverStressPt{}, MinBarStrainPt{};
-  CurvePointTable<std::string> RunMessagePt{};  // three characters: C, Y or Z, T (or blanks)
+  CurvePointTable<double> CurvaturePt, MomentPt, EIPt, NeutralAxisPt, TopStrainPt,
+      BottomStrainPt;
+  CurvePointTable<double> MaxConcreteStressPt, MaxSteelStressPt, MaxCasingStressPt,
+      MaxCoreStressPt, MaxConfinedStressPt, MaxCoverStressPt, MinBarStrainPt;
+  CurvePointTable<Point_Message> RunMessagePt;  // three characters: C, Y or Z, T (or blanks)
   Arr1<int, kMaxCurveThrusts> NumCurvePoints{};
   Arr1<double, kMaxCurveThrusts> NominalMomentCapacity{};
   Arr1<double, kMaxCurveThrusts> StrainAtNominalMoment{};

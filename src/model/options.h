@@ -1,6 +1,6 @@
 #pragma once
 // Analysis_Options: one field per OPTIONS keyword. Filled by the input reader;
-// a field the input does not set keeps what an earlier run left (zero at first).
+// a field the input does not set keeps its default below.
 namespace tarvo {
 
 // Codes named on the line after "ComputeInteraction YES".

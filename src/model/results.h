@@ -29,17 +29,17 @@ struct ResultsData {
   Arr1<double, kMaxHeadResponseRows> HeadShear_ByCase{};
 
   // Section_Envelope_By_Case [case][section].
-  Arr1x2<double, kMaxResultCases, kMaxResultSections> MaxMomentBySection{};
-  Arr1x2<double, kMaxResultCases, kMaxResultSections> MaxShearBySection{};
-  Arr1x2<int, kMaxResultCases, kMaxResultSections> NodeOfMaxMomentBySection{};
-  Arr1x2<int, kMaxResultCases, kMaxResultSections> NodeOfMaxShearBySection{};
+  Arr1x2<double, kMaxResultCases, kMaxResultSections> MaxMomentBySection;
+  Arr1x2<double, kMaxResultCases, kMaxResultSections> MaxShearBySection;
+  Arr1x2<int, kMaxResultCases, kMaxResultSections> NodeOfMaxMomentBySection;
+  Arr1x2<int, kMaxResultCases, kMaxResultSections> NodeOfMaxShearBySection;
 
   // Node_Results_By_Case [case][node].
-  Arr1x2<double, kMaxResultCases, kMaxResultNodes> YByCase{};
-  Arr1x2<double, kMaxResultCases, kMaxResultNodes> MByCase{};
-  Arr1x2<double, kMaxResultCases, kMaxResultNodes> VByCase{};
-  Arr1x2<double, kMaxResultCases, kMaxResultNodes> PByCase{};
-  Arr1x2<double, kMaxResultCases, kMaxResultNodes> EIByCase{};
+  Arr1x2<double, kMaxResultCases, kMaxResultNodes> YByCase;
+  Arr1x2<double, kMaxResultCases, kMaxResultNodes> MByCase;
+  Arr1x2<double, kMaxResultCases, kMaxResultNodes> VByCase;
+  Arr1x2<double, kMaxResultCases, kMaxResultNodes> PByCase;
+  Arr1x2<double, kMaxResultCases, kMaxResultNodes> EIByCase;
 
   // Largest |deflection| of every node over the converged cases so far.
   Arr1<double, kMaxResultNodes> MaxAbsYAtNode{};

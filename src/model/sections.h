@@ -31,9 +31,11 @@ inline constexpr int kSectionAISCStrong = 17;
 inline constexpr int kSectionAISCWeak = 18;
 inline constexpr int kAISCFamilyPipe = 12;
 
-// One pile section as read. Dimensions in inches (US customary) or meters (SI),
-// section lengths in feet or meters until the unit conversion; stresses,
-// forces, moments, EI and curvatures as read.
+// One pile section as read. Its tables have no initializer, so that the twenty
+// records of a fresh model cost only the sections a run reads (a record built
+// on its own reads zero only when built with {}). Dimensions in inches (US
+// customary) or meters (SI), section lengths in feet or meters until the unit
+// conversion; stresses, forces, moments, EI and curvatures as read.
 struct Section_Record {
   double LengthOfSection = 0.0;
   double SectionWidth = 0.0;
@@ -66,16 +68,16 @@ struct Section_Record {
   double DiaStrand = 0.0;
   double AreaStrand = 0.0;
   double CoverStrand = 0.0;
-  Arr1<double, kMaxBars> BarDiameter{};
-  Arr1<double, kMaxBars> BarArea{};
-  Arr1<double, kMaxBars> BarX{};  // across the section
-  Arr1<double, kMaxBars> BarY{};  // in the bending direction
+  Arr1<double, kMaxBars> BarDiameter;
+  Arr1<double, kMaxBars> BarArea;
+  Arr1<double, kMaxBars> BarX;  // across the section
+  Arr1<double, kMaxBars> BarY;  // in the bending direction
   double CageOffset = 0.0;
   double Fc = 0.0;
   double TensileStrength = 0.0;
   double MaxAggregateSize = 0.0;
-  Arr1<double, kMaxConcreteCurvePoints> ConcreteCurveStrain{};
-  Arr1<double, kMaxConcreteCurvePoints> ConcreteCurveStress{};
+  Arr1<double, kMaxConcreteCurvePoints> ConcreteCurveStrain;
+  Arr1<double, kMaxConcreteCurvePoints> ConcreteCurveStress;
   double PrestressForce = 0.0;
   double PrestressLossFraction = 0.0;
   double ShapeDepthTop = 0.0;
@@ -98,10 +100,10 @@ struct Section_Record {
   double ShearCapacity = 0.0;
   double ShearCapacityBottom = 0.0;
   // Input moment-curvature curves, indexed [curve c][point j].
-  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputEI{};
-  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputMoment{};
-  Arr1<double, kMaxMPhiCurves> InputThrust{};
-  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputCurvature{};
+  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputEI;
+  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputMoment;
+  Arr1<double, kMaxMPhiCurves> InputThrust;
+  Arr1x2<double, kMaxMPhiCurves, kMaxMPhiPoints> InputCurvature;
   double AxialCapacityCompression = 0.0;
   double AxialCapacityTension = 0.0;
   int Section_Type_Code = 0;
@@ -113,7 +115,7 @@ struct Section_Record {
   int i_BarsAlongWidth = 0;
   int i_BarsAlongDepth = 0;
   int i_NumBundles = 0;
-  Arr1<int, kMaxBars> i_BarSize{};
+  Arr1<int, kMaxBars> i_BarSize;
   int i_AISCFamily = 0;
   int i_AISCIndex = 0;
   int Transverse_Steel_Type = 0;
@@ -125,10 +127,10 @@ struct Section_Record {
   int Strand_Type = 0;
   int i_StrandSize = 0;
   int i_StrandArrangement = 0;
-  Arr1<int, kMaxStrands> i_StrandSizeOf{};
+  Arr1<int, kMaxStrands> i_StrandSizeOf;
   int i_NumConcreteCurvePoints = 0;
   int i_NumMPhiCurves = 0;
-  Arr1<int, kMaxMPhiCurves> i_NumMPhiPoints{};
+  Arr1<int, kMaxMPhiCurves> i_NumMPhiPoints;
   bool b_AutopositionStrands = false;
   bool b_FillCoreWithConcrete = false;
   bool b_UserConcreteCurve = false;
@@ -161,7 +163,7 @@ struct SectionData {
   // shorten PileLength and every load case starts from this value again.
   double PileLengthInput = 0.0;
 
-  Arr1<Section_Record, kMaxPileSections> Pile_Sections{};
+  Arr1<Section_Record, kMaxPileSections> Pile_Sections;
 
   // Section_Depth_Table: point 2s - 1 is the top and point 2s the bottom of
   // section s.

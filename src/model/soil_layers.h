@@ -59,8 +59,8 @@ struct SoilLayerData {
   // User_PY_Curve_Table.
   Arr1<double, kMaxUserPYCurves> UserPYDepth{};
   Arr1<int, kMaxUserPYCurves> Num_UserPY_Points{};
-  Arr1x2<double, kMaxUserPYCurves, kMaxUserPYPoints> UserPY_y{};
-  Arr1x2<double, kMaxUserPYCurves, kMaxUserPYPoints> UserPY_p{};
+  Arr1x2<double, kMaxUserPYCurves, kMaxUserPYPoints> UserPY_y;
+  Arr1x2<double, kMaxUserPYCurves, kMaxUserPYPoints> UserPY_p;
 
   bool operator==(const SoilLayerData&) const = default;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Soil criterion state shared across calls: layering correction results, p-y
+// Soil criterion state shared by the criteria: layering correction results, p-y
 // directions, the interface flag of the strength functions, and the range of
 // entries a criterion works on.
 #include <array>

@@ -83,5 +83,75 @@ TEST(CommandLineHost, RunsInTheCurrentDirectoryWithoutArguments) {
   EXPECT_EQ(Run_Host(""), 2);  // no NAMES.DAT: runtime error 2
 }
 
+// Folders nested until the folder's path is `length` characters long.
+std::filesystem::path Folder_Of_Length(const std::filesystem::path& base, std::size_t length) {
+  std::filesystem::path folder = base;
+  while (folder.string().size() + 51 < length) folder /= std::string(50, 'd');
+  const std::size_t rest = length - folder.string().size() - 1;
+  if (rest > 0) folder /= std::string(rest, 'e');
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+TEST(CommandLineHost, RunsAnInputWhosePathsAreLongerThanANamesLine) {
+  // The files' full paths straddle and pass the 256 characters of a NAMES.DAT line.
+  const std::string input = test::Read_File(test::Example_Path("elastic_subgrade_si.inp"));
+  ScratchDir dir;
+  for (std::size_t folder_length : {240u, 246u, 250u, 300u, 1000u}) {
+    const auto folder = Folder_Of_Length(dir.path(), folder_length);
+    ASSERT_EQ(folder.string().size(), folder_length);
+    Write_File(folder / "pile.inp", input);
+    EXPECT_EQ(Run_Host("'" + (folder / "pile.inp").string() + "'"), 0) << folder_length;
+    EXPECT_TRUE(Contains(Read_File(folder / "pile.report"), "The analysis ended normally."))
+        << folder_length;
+    EXPECT_TRUE(Contains(Read_File(folder / "pile.plot"), "Line 9:")) << folder_length;
+    EXPECT_TRUE(Contains(Read_File(folder / "pile.messages"), "The analysis ended normally."))
+        << folder_length;
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.is_regular_file()) ++files;
+    }
+    EXPECT_EQ(files, 4u) << folder_length << ": the input and its three outputs, nothing else";
+  }
+}
+
+TEST(CommandLineHost, LeavesANamesFileOfTheInputFolderAsItWas) {
+  ScratchDir dir;
+  const std::string own = "mine.dat\r\nmine.report\nmine.plot\nmine.msg\nextra line\n";
+  Write_File(dir / "NAMES.DAT", own);
+  Write_File(dir / "pile.inp", test::Read_File(test::Example_Path("elastic_subgrade_si.inp")));
+  EXPECT_EQ(Run_Host("'" + (dir / "pile.inp").string() + "'"), 0);
+  EXPECT_EQ(Read_File(dir / "NAMES.DAT"), own);
+  EXPECT_TRUE(Contains(Read_File(dir / "pile.report"), "The analysis ended normally."));
+  // An input named NAMES.DAT would name itself.
+  EXPECT_EQ(Run_Host("'" + (dir / "NAMES.DAT").string() + "'"), 3);
+  EXPECT_EQ(Read_File(dir / "NAMES.DAT"), own);
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 5u);  // NAMES.DAT, the input and its three outputs
+}
+
+TEST(CommandLineHost, RunsInOneFolderAtOnceTakeTurns) {
+  ScratchDir dir;
+  const std::string input = test::Read_File(test::Example_Path("softclay_us.inp"));
+  std::string command;
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "pile" + std::to_string(i) + ".inp";
+    Write_File(dir / name, input);
+    command += std::string(TARVO_CLI_PATH) + " '" + (dir / name).string() + "' >/dev/null 2>&1 & ";
+  }
+  ASSERT_EQ(std::system((command + "wait").c_str()), 0);
+  const std::string alone = Read_File(dir / "pile0.plot");
+  for (int i = 0; i < 4; ++i) {
+    const std::string stem = "pile" + std::to_string(i);
+    EXPECT_TRUE(Contains(Read_File(dir / (stem + ".messages")), "The analysis ended normally.")) << i;
+    EXPECT_EQ(Read_File(dir / (stem + ".plot")), alone) << i;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "NAMES.DAT"));
+}
+
 }  // namespace
 }  // namespace tarvo
