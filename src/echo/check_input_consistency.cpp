@@ -83,8 +83,7 @@ bool Check_Multipliers_Start_Below_Ground(Model& m) {
 }
 
 bool Check_Cycles(Model& m) {
-  // Compared as a real, before any whole number is taken of it.
-  if (!m.b_Cyclic || (m.NumCycles >= 2.0 && m.NumCycles <= 5000.0)) return true;
+  if (!m.b_Cyclic || !(m.NumCycles < 2.0)) return true;
   Write_Block_To_Both(m, [&](bool) {
     return Lines{Input_Error_Title(22), "",
                  "Loading was specified as cyclic, but the number of cycles of ",

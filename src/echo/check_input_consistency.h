@@ -12,7 +12,7 @@ bool Check_Pile_Property_Points(Model& m);
 // the pile tip (18); the first unit-weight point lies at the ground surface
 // (19 when below it, 20 when above it or either depth is not a number); the
 // first p-multiplier depth is not above the ground surface (21, with
-// multipliers); a cyclic loading has 2 to 5000 cycles (22). The first that
+// multipliers); a cyclic loading has at least 2 cycles (22). The first that
 // fails writes its block, records its error and ends the checks; returns
 // false then.
 bool Check_Lateral_Input_Consistency(Model& m);

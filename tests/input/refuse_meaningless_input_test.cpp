@@ -89,8 +89,8 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
       {"negative unit weight", Changed("18.0 20000.0\n18.0 20000.0\n", "18.0 20000.0\n-1.0 20000.0\n"),
        192,
        "Problem:  The effective unit weight at the bottom of soil layer 1 = -1.0000E+00 is negative."},
-      {"cycles beyond any int", Changed("Loading STATIC\n", "Loading CYCLIC\n1e308\n"), 122,
-       "(must range from 2 to 5000)"},
+      {"cycles beyond any int", Changed("Loading STATIC\n", "Loading CYCLIC\n1e308\n"), 128,
+       "are outside the valid range of 2 to 5,000."},
       {"cycles below the range", Changed("Loading STATIC\n", "Loading CYCLIC\n-1e308\n"), 122,
        "(must range from 2 to 5000)"},
   };
