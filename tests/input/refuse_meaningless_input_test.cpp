@@ -89,6 +89,16 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
       {"negative unit weight", Changed("18.0 20000.0\n18.0 20000.0\n", "18.0 20000.0\n-1.0 20000.0\n"),
        192,
        "Problem:  The effective unit weight at the bottom of soil layer 1 = -1.0000E+00 is negative."},
+      {"negative area of an elastic section",
+       Changed("282743.3388\n282743.3388\n", "282743.3388\n-282743.3388\n"), 192,
+       "Problem:  The area at the bottom of pile section 1 = -2.8274E+05 is negative."},
+      {"negative moment of inertia of an elastic section",
+       Changed("6361725123.5\n6361725123.5\n", "-6361725123.5\n6361725123.5\n"), 192,
+       "Problem:  The moment of inertia at the top of pile section 1 = -6.3617E+09 is negative."},
+      {"pipe wall thicker than its radius",
+       Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n20.0\n301.0\n"), 192,
+       "Problem:  The wall thickness of the pipe at the bottom of pile section 1 = 3.0100E+02 is more "
+       "than half its outside diameter 6.0000E+02."},
       {"cycles beyond any int", Changed("Loading STATIC\n", "Loading CYCLIC\n1e308\n"), 128,
        "are outside the valid range of 2 to 5,000."},
       {"cycles below the range", Changed("Loading STATIC\n", "Loading CYCLIC\n-1e308\n"), 122,
@@ -112,6 +122,8 @@ TEST(RefuseMeaninglessInput, MeaningfulEdgesStillRun) {
       {"touching layers", Changed(kLayer, Two_Layers("15.0")), 0, ""},
       {"slope of 89 degrees", Changed("PILE BATTER AND SLOPE\n0.0\n", "PILE BATTER AND SLOPE\n-89.0\n"), 0,
        ""},
+      {"pipe wall of the radius (solid)",
+       Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n300.0\n300.0\n"), 0, ""},
       {"5000 cycles", Changed("Loading STATIC\n", "Loading CYCLIC\n5000\n"), 0, ""},
   };
   for (const Case& c : cases) {
