@@ -17,8 +17,8 @@ void Read_Batter_And_Slope(Model& m) {
   double batter_degrees = m.BatterAngle * 180.0 / kPi;
   if (!Read_List(m, {slope_degrees})) return;
   if (!Read_List(m, {batter_degrees})) return;
-  // At 90 degrees the ground or the pile is vertical to the other and the
-  // criteria's trigonometry has no meaning.
+  // A slope of 90 degrees is a vertical face and a batter of 90 degrees a
+  // horizontal pile: the criteria's trigonometry has no meaning there.
   const struct {
     const char* name;
     double degrees;
