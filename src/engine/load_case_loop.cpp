@@ -197,8 +197,17 @@ Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
     if (k > M - 5) Report_Late_Iteration(m, s);
 
     const double change = std::fabs(m.DYMax);
-    if (change <= tol && k > 5) return Case_End::kConverged;
-    if (change > tol && k > 10 && std::fabs(m.YNode[1]) >= m.Max_Deflection_Limit) {
+    const bool beyond_limit = std::fabs(m.YNode[1]) >= m.Max_Deflection_Limit;
+    if (change <= tol && k > 5) {
+      // A linear problem converges at any deflection: one beyond the limit is
+      // no more a solution there than while iterating.
+      if (beyond_limit) {
+        Report_Runtime_Error_9(m, s.c);
+        return Case_End::kFailed;
+      }
+      return Case_End::kConverged;
+    }
+    if (change > tol && k > 10 && beyond_limit) {
       Report_Runtime_Error_9(m, s.c);
       return Case_End::kFailed;
     }

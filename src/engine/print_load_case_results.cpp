@@ -1,5 +1,6 @@
 #include "engine/print_load_case_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -271,6 +272,9 @@ void Print_Load_Case_Results(Model& m, int c, int iterations, bool converged, bo
 
   const bool soil_movement = m.b_SoilMoveOne || m.b_SoilMoveAll;
   int next_printed = 1;
+  // An increment longer than the pile prints as one of the whole pile (head and
+  // tip), and the running node number cannot overflow.
+  const int print_increment = std::min(m.i_Print_Increment, N - 1);
   for (int i = 1; i <= N; ++i) {
     Compute_Node_Response(m, i);
     const int s = m.i_SectionOfNode[i];
@@ -321,7 +325,7 @@ void Print_Load_Case_Results(Model& m, int c, int iterations, bool converged, bo
 
     if (i == next_printed) {
       if (table) Write_Table_Row(m, layout, i, v);
-      next_printed += m.i_Print_Increment;
+      next_printed += print_increment;
     }
   }
 

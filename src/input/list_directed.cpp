@@ -111,6 +111,38 @@ void Raise_Bad_Value(Model& m, std::string_view token, ListField::Kind kind, int
                      "written with a decimal point; integer values have no decimal point."});
 }
 
+// What a line as written holds after column 256 (carriage returns dropped):
+// nothing but blanks (0), text (kTextPastEnd), or the rest of a value that
+// column 256 cut (kValueCutAtEnd).
+unsigned char Text_Past_Line_End(std::string_view raw) {
+  if (raw.size() <= kInputLineLength) return 0;
+  std::string line;
+  for (char c : raw)
+    if (c != '\r') line += c;
+  if (line.size() <= kInputLineLength ||
+      line.find_first_not_of(" \t", kInputLineLength) == std::string::npos)
+    return 0;
+  const bool split = !Ends_Value(line[kInputLineLength - 1]) && !Ends_Value(line[kInputLineLength]);
+  return split ? kValueCutAtEnd : kTextPastEnd;
+}
+
+unsigned char Past_End_Of(const Model& m, int line_number) {
+  const std::size_t index = static_cast<std::size_t>(line_number - 1);
+  return index < m.Input.past_end.size() ? m.Input.past_end[index] : 0;
+}
+
+// Values the read needs stand after column 256, where no line is read.
+void Raise_Value_Past_Line_End(Model& m, int line_number, std::string_view line) {
+  std::string shown = "          ";
+  shown += line;
+  Raise_Input_Error(m, 91,
+                    {"Problem:  Line " + Format_I0(line_number) +
+                         " of the input data file has a value past column 256, which is not read.",
+                     shown,
+                     "Solution: Write the values of the line within its first 256 columns, or "
+                     "continue them on the next line."});
+}
+
 // Stores one value in its field; a value that is no number of the field's kind
 // is input error 91.
 bool Store_Value(Model& m, const ListField& field, std::string_view value, int line_number,
@@ -210,7 +242,13 @@ bool Read_List(Model& m, std::initializer_list<ListField> fields) {
     std::size_t i = 0;
     while (field != fields.end()) {
       while (i < line.size() && Is_Blank(line[i])) ++i;
-      if (i >= line.size()) break;  // the read goes on in the next line
+      if (i >= line.size()) {
+        if (Past_End_Of(m, line_number) != 0) {
+          Raise_Value_Past_Line_End(m, line_number, line);
+          return false;
+        }
+        break;  // the read goes on in the next line
+      }
       const char c = line[i];
       if (c == '/') return true;  // the remaining fields keep their contents
       if (c == ',') {
@@ -240,6 +278,10 @@ bool Read_List(Model& m, std::initializer_list<ListField> fields) {
         }
       } else {
         while (i < line.size() && !Ends_Value(line[i])) token += line[i++];
+        if (i == line.size() && Past_End_Of(m, line_number) == kValueCutAtEnd) {
+          Raise_Value_Past_Line_End(m, line_number, line);
+          return false;
+        }
       }
       // A repeat count "r*value" gives r fields the value, "r*" leaves r fields
       // unchanged.
@@ -270,11 +312,18 @@ bool Load_Input_File(Model& m, const std::string& path) {
   if (!in) return false;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
-  std::size_t start = 0;
+  // A byte-order mark is no part of the header word.
+  std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    m.Input.lines.push_back(Clean_Input_Line(std::string_view(text).substr(start, end - start)));
+    const std::string_view raw = std::string_view(text).substr(start, end - start);
+    m.Input.lines.push_back(Clean_Input_Line(raw));
+    const unsigned char past = Text_Past_Line_End(raw);
+    if (past != 0) {
+      m.Input.past_end.resize(m.Input.lines.size(), 0);
+      m.Input.past_end.back() = past;
+    }
     start = end + 1;
   }
   m.Input.next = 0;

@@ -20,7 +20,8 @@ bool Read_Flanged_Core(Model& m, Section_Record& r) {
 }
 
 bool Read_Pipe_Core(Model& m, Section_Record& r) {
-  return Read_Section_Dimension(m, r.CoreDiameter) && Read_Section_Dimension(m, r.CoreWallThickness);
+  return Read_Section_Dimension(m, r.CoreDiameter) && Read_Section_Dimension(m, r.CoreWallThickness) &&
+         !Refuse_Pipe_Wall(m, r.CoreDiameter, r.CoreWallThickness, "pipe core");
 }
 
 }  // namespace

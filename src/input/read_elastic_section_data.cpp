@@ -86,6 +86,20 @@ void Read_Shape(Model& m, bool plastic) {
       break;
   }
   if (!read) return;
+  const struct {
+    double value;
+    double si_divisor;
+    const char* what;
+  } sizes[] = {{r.AreaTop, kSIArea, "area at the top"},
+               {r.AreaBottom, kSIArea, "area at the bottom"},
+               {r.InertiaTop, kSIInertia, "moment of inertia at the top"},
+               {r.InertiaBottom, kSIInertia, "moment of inertia at the bottom"}};
+  for (const auto& v : sizes)
+    if (Refuse_Negative_Section_Value(m, v.value, v.si_divisor, v.what)) return;
+  const bool aisc_pipe = (shape == 7 || shape == 8) && r.i_AISCFamily == kAISCFamilyPipe;
+  if ((shape == 3 || aisc_pipe) && Refuse_Pipe_Wall(m, r.WidthTop, r.ShapeDepthTop, "pipe at the top"))
+    return;
+  if (shape == 3 && Refuse_Pipe_Wall(m, r.WidthBottom, r.ShapeDepthBottom, "pipe at the bottom")) return;
 
   const int top = 2 * m.i_CurrentSection - 1;
   const int bottom = top + 1;

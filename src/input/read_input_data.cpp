@@ -25,6 +25,7 @@
 #include "input/read_soil_layer_data.h"
 #include "input/read_soil_movement_data.h"
 #include "input/read_tip_curves.h"
+#include "input/refuse_meaningless_input.h"
 
 namespace tarvo {
 
@@ -70,9 +71,11 @@ constexpr Section kSections[] = {
 };
 
 // What follows the line END: the controls of a lateral analysis must be in
-// range whatever set them, then the thrusts of the bending stiffness.
+// range whatever set them and the input must describe an analysis, then the
+// thrusts of the bending stiffness.
 void Finish_Reading(Model& m) {
   Test_Lateral_Analysis_Controls(m);
+  Refuse_Meaningless_Input(m);
   if (m.i_Error_Code != 0) return;
   if (m.b_ComputeInteraction) return;
   if (m.Num_Pile_Sections <= 0) return;

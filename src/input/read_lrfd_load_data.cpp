@@ -61,6 +61,14 @@ void Read_LRFD_Load_Data(Model& m) {
       Set_Error_Code(m, "INP00097", 197);
       return;
     }
+    // A load of any other type belongs to no factor column and would be dropped.
+    if (m.i_LRFD_LoadType[j] < 1 || m.i_LRFD_LoadType[j] > 13) {
+      Raise_Input_Error(m, 92,
+                        {"Problem:  The load type of LRFD load " + Format_I0(j) + " = " +
+                             Format_I0(m.i_LRFD_LoadType[j]) + " is outside the valid range of 1 to 13.",
+                         std::string("Solution: Give every LRFD load a load type from 1 to 13.")});
+      return;
+    }
     if (points != 0 && (points < 2 || points > 100)) {
       Write_Records(m, kReport,
                     {"", "", "***** Input Data Error No. 95 *****", "",

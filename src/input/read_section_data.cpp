@@ -41,8 +41,9 @@ bool Read_Length_And_Shear(Model& m, Section_Record& r) {
 // Casing or pipe: outside diameter, wall thickness, yield stress, modulus.
 bool Read_Steel_Tube(Model& m, Section_Record& r) {
   return Read_Section_Dimension(m, r.SectionDiameter) &&
-         Read_Section_Dimension(m, r.WallThickness) && Read_Section_Real(m, r.FySteel) &&
-         Read_Section_Real(m, r.ESteel);
+         Read_Section_Dimension(m, r.WallThickness) &&
+         !Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "casing or pipe") &&
+         Read_Section_Real(m, r.FySteel) && Read_Section_Real(m, r.ESteel);
 }
 
 bool Read_H_Pile(Model& m, Section_Record& r) {
@@ -60,7 +61,8 @@ bool Read_AISC_Section(Model& m, Section_Record& r) {
   if (r.i_AISCFamily == kAISCFamilyPipe) {
     r.b_PipeShape = true;
     if (!Read_Section_Dimension(m, r.SectionDiameter) ||
-        !Read_Section_Dimension(m, r.WallThickness))
+        !Read_Section_Dimension(m, r.WallThickness) ||
+        Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "pipe"))
       return false;
   } else if (!Read_Section_Dimension(m, r.SectionWidth) ||
              !Read_Section_Dimension(m, r.SectionDepth) ||
@@ -69,7 +71,9 @@ bool Read_AISC_Section(Model& m, Section_Record& r) {
     return false;
   }
   return Read_Section_Scaled(m, r.AreaTop, kSIArea) &&
+         !Refuse_Negative_Section_Value(m, r.AreaTop, kSIArea, "area") &&
          Read_Section_Scaled(m, r.InertiaTop, kSIInertia) &&
+         !Refuse_Negative_Section_Value(m, r.InertiaTop, kSIInertia, "moment of inertia") &&
          Read_Section_Scaled(m, r.SectionModulus, kSIModulus) && Read_Section_Real(m, r.FySteel) &&
          Read_Section_Real(m, r.ESteel);
 }

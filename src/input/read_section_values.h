@@ -24,6 +24,14 @@ bool Read_Section_Dimension(Model& m, double& value);
 // A text line, trailing blanks removed. The file ending here is input error 91.
 bool Read_Section_Text(Model& m, std::string& line);
 
+// Refuse a value of the current section that has no meaning, with input error
+// 92 naming the section, the quantity and the value as the input gives it
+// (si_divisor as for Read_Section_Scaled); true when refused. The first refuses
+// a value below zero; the second a pipe or casing wall thicker than the radius
+// of the outside diameter.
+bool Refuse_Negative_Section_Value(Model& m, double value, double si_divisor, std::string_view what);
+bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view what);
+
 // The block of an unrecognised or out-of-order line: two empty lines, the
 // title, an empty line, the lead text, an empty line, the line as read, two
 // empty lines; to the given channels.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "engine/fortran_fields.h"
 #include "input/read_section_values.h"
 
 namespace tarvo {
@@ -17,7 +18,12 @@ void Read_Softening_Option(Model& m) {
   } else if (line == "Adjust Softening of Moment Curvature") {
     r.b_AdjustSoftening = true;
   } else {
-    Set_Error_Code(m, "INP00095", 195);
+    Raise_Input_Error(m, 95,
+                      {"Problem:  The softening option line of section " +
+                           Format_I0(m.i_CurrentSection) + " is not recognized:",
+                       "          " + line,
+                       std::string("Solution: Write \"Adjust Softening of Moment Curvature\" or "
+                                   "\"Do not Adjust Softening of Moment Curvature\".")});
   }
 }
 

@@ -194,6 +194,18 @@ void Read_Soil_Layer_Data(Model& m) {
     const int k_bottom = 2 * i;
     if (!Read_Property_Line(m, type, i, k_top, true)) return;
     if (!Read_Property_Line(m, type, i, k_bottom, false)) return;
+    for (int k : {k_top, k_bottom}) {
+      if (!(m.EffUnitWeight[k] < 0.0)) continue;
+      Raise_Input_Error(m, 92,
+                        {"Problem:  The effective unit weight at the " +
+                             std::string(k == k_top ? "top" : "bottom") + " of soil layer " +
+                             Format_I0(i) + " = " +
+                             Unpadded(Format_ES(m.EffUnitWeight[k], 12, 4, m.Report.comma)) +
+                             " is negative.",
+                         std::string("Solution: Give every soil layer an effective unit weight of "
+                                     "zero or more.")});
+      return;
+    }
     if (type == kMassRock) {  // rock type and GSI hold for the whole layer
       m.i_HB_RockType[k_bottom] = m.i_HB_RockType[k_top];
       m.GSI[k_bottom] = m.GSI[k_top];

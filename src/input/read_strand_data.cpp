@@ -26,6 +26,16 @@ void Read_Autopositioned_Strands(Model& m, Section_Record& r) {
       Refuse_Strand_Size(m, r.Strand_Type, r.i_StrandSize, 1) ||
       Refuse_Count_Above_Capacity(m, r.i_NumStrands, kMaxStrands, "prestressing strands"))
     return;
+  // Any other code would leave every strand at the centre of the section.
+  if (r.i_StrandArrangement < 0 || r.i_StrandArrangement > 2) {
+    Raise_Input_Error(m, 92,
+                      {"Problem:  The strand arrangement code of section " +
+                           Format_I0(m.i_CurrentSection) + " = " + Format_I0(r.i_StrandArrangement) +
+                           " is outside the valid range of 0 to 2.",
+                       std::string("Solution: Use 0 for strands on a circle, 1 or 2 for strands on "
+                                   "the perimeter of a square.")});
+    return;
+  }
   for (int i = 1; i <= r.i_NumStrands; ++i) {
     r.i_StrandSizeOf[i] = r.i_StrandSize;
     Set_Strand_Properties(m, i, r.Strand_Type, r.i_StrandSizeOf[i]);
@@ -52,7 +62,7 @@ void Read_Autopositioned_Strands(Model& m, Section_Record& r) {
                                     r.DiaStrand, r.i_NumStrands, ok);
       break;
     default:
-      break;  // no strand is placed
+      break;
   }
 }
 

@@ -8,10 +8,15 @@
 namespace tarvo {
 
 inline constexpr std::size_t kInputLineLength = 256;
+inline constexpr unsigned char kTextPastEnd = 1;
+inline constexpr unsigned char kValueCutAtEnd = 2;
 
 struct InputSource {
   std::vector<std::string> lines;
   std::size_t next = 0;  // 0-based index of the next line to read
+  // By line: kTextPastEnd when the line as written had text after column 256,
+  // kValueCutAtEnd when that cut also split a value; empty when none had.
+  std::vector<unsigned char> past_end;
   bool loaded = false;
 };
 

@@ -156,6 +156,18 @@ TEST(RunDriver, UnwritableReportIsRuntimeError18) {
   EXPECT_EQ(Run_In(dir, *m), 218);
 }
 
+TEST(RunDriver, ByteOrderMarkBeforeTheHeaderIsSkipped) {
+  // Editors that save UTF-8 may put one before "TARVOP11": the same run follows.
+  const std::string text = Read_File(test::Example_Path("elastic_subgrade_si.inp"));
+  auto plain = Make_Model();
+  auto marked = Make_Model();
+  const auto a = test::Run_Input(*plain, text);
+  const auto b = test::Run_Input(*marked, "\xEF\xBB\xBF" + text);
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(b.status, 0) << b.report;
+  EXPECT_EQ(a.plot, b.plot);
+}
+
 TEST(RunDriver, WrongHeaderWordIsInputError93) {
   for (const char* input : {"TARVOP10\nEND\n", "\n", "  , TARVOP11\n"}) {
     auto m = Make_Model();

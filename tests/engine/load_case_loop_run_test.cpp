@@ -75,6 +75,25 @@ TEST(LoadCaseRun, HeadBeyondTheDeflectionLimitHasNoSolution) {
   EXPECT_EQ(mp->i_Error_Code, 0);
 }
 
+TEST(LoadCaseRun, ConvergedHeadBeyondTheDeflectionLimitHasNoSolution) {
+  // Linear springs converge at any load; 1e9 kN deflects the head 1e7 times as
+  // far as the example's 100 kN, far beyond the limit of 2.54 m. The first case
+  // stays a solution.
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, Example_With("elastic_subgrade_si.inp", "LOADING\n1\n1 1 100.0 0.0 0.0 0 1\n",
+                                               "LOADING\n2\n1 1 100.0 0.0 0.0 0 1\n"
+                                               "2 1 1.0E9 0.0 0.0 0 1\n"));
+  EXPECT_EQ(run.status, -500);
+  EXPECT_EQ(Count(run.report, "**** Runtime Error No. 9 ****"), 1);
+  EXPECT_EQ(Count(run.messages, "The analysis ended due to runtime error No. 9."), 1);
+  EXPECT_TRUE(Contains(run.report, "          The specified deflection iteration limit is      2.5400E+00 m"))
+      << run.report;
+  EXPECT_EQ(mp->Num_Analysed_Cases, 2);
+  EXPECT_EQ(mp->Num_Converged_Cases, 1);
+  EXPECT_TRUE(mp->b_CaseConverged[1]);
+  EXPECT_FALSE(mp->b_CaseConverged[2]);
+}
+
 TEST(LoadCaseRun, IterationsLimitTooSmallGivesTheConvergenceAnalysis) {
   // The smallest limit the input accepts, with a tolerance no case meets in time.
   std::string text = Example_With("softclay_us.inp", "IterationsLimit\n100\n", "IterationsLimit\n30\n");

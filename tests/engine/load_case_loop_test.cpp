@@ -130,7 +130,10 @@ TEST(LoadCaseLoop, DeflectionLimitEndsOnlyItsCaseAfterTheTenthSolution) {
   CapturedSinks sinks(m);
   Build_Pile(m, 2);
   g_soil[1] = Soil::kAlternating;
-  m.Max_Deflection_Limit = 1e-3;  // every head deflection here is beyond it
+  // Case 1's head deflection (about 0.32 in) is beyond the limit; case 2 carries
+  // a thousandth of its shear and stays within it.
+  m.Max_Deflection_Limit = 1e-3;
+  m.Load1[2] = kShear / 1000.0;
   Run_Load_Case_Loop(m, Stubbed_Table());
   EXPECT_EQ(m.i_Error_Code, 0);
   EXPECT_EQ(m.Num_Analysed_Cases, 2);

@@ -170,6 +170,43 @@ TEST(ReadLine, LinesAreCutAndTrimmedAsLoaded) {
   EXPECT_FALSE(Load_Input_File(m, (dir / "missing.dat").string()));
 }
 
+// Values the read needs past column 256 are named on their own line, not on the
+// next one; text past it that the read does not need stays ignored.
+TEST(ReadList, ValuePastColumn256IsError91NamingItsLine) {
+  const std::string pad(250, ' ');
+  const struct {
+    const char* name;
+    std::string line2;
+    bool error;
+  } cases[] = {
+      {"second value past the column", pad + "1.0       2.0", true},
+      {"value cut by the column", pad + "1.0 123456", true},  // 123456 from column 255
+      {"comment past the column", std::string(240, ' ') + "1.0 2.0" + std::string(20, ' ') + "extra",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScratchDir dir;
+    test::Write_File(dir / "in.dat", "TARVOP11\n" + c.line2 + "\n3.0 4.0\n");
+    auto mp = Make_Model();
+    auto& m = *mp;
+    test::CapturedSinks sinks(m);
+    ASSERT_TRUE(Load_Input_File(m, (dir / "in.dat").string()));
+    m.Input.next = 1;
+    double a = 0.0, b = 0.0;
+    EXPECT_EQ(Read_List(m, {a, b}), !c.error);
+    if (c.error) {
+      EXPECT_EQ(m.i_Error_Code, 191);
+      EXPECT_TRUE(Contains(sinks.report(), "Problem:  Line 2 of the input data file has a value past "
+                                           "column 256, which is not read."))
+          << sinks.report();
+    } else {
+      EXPECT_EQ(b, 2.0);
+      EXPECT_EQ(m.Input.next, 2u);
+    }
+  }
+}
+
 TEST(ReadLine, RequiredLineAtTheEndOfTheFileIsError91) {
   auto mp = Make_Model();
   auto& m = *mp;

@@ -133,14 +133,14 @@ struct OptionCase {
   const char* on;
   const char* off;
   bool Section_Record::*flag;
-  const char* error_text;  // the report's own line, or "" when it writes none
+  const char* error_text;  // the report's own line, or nullptr when the block shows the line
 };
 
 const OptionCase kOptions[] = {
     {"confinement", Read_Confinement_Data, nullptr, "Unconfined Section", &Section_Record::b_Confined,
      "\nINPUT ERROR - Unrecognized command for confined option\n"},
     {"softening", Read_Softening_Option, "Adjust Softening of Moment Curvature",
-     "Do not Adjust Softening of Moment Curvature", &Section_Record::b_AdjustSoftening, ""},
+     "Do not Adjust Softening of Moment Curvature", &Section_Record::b_AdjustSoftening, nullptr},
     {"elastoplastic", Read_Elastoplastic_Option, "Compute ElastoPlastic Moment Curvature",
      "Do not Compute ElastoPlastic Moment Curvature", &Section_Record::b_ElastoPlasticMPhi,
      "\nINPUT ERROR - Unrecognized command for elastoplastic option\n"},
@@ -170,7 +170,13 @@ TEST(SectionOptionLines, AcceptExactTextsAndRefuseOthersWithError95) {
       EXPECT_EQ(r.status, 0);
       const auto bad = Read_Text(*mp, "do not adjust\n", c.reader);
       EXPECT_EQ(bad.status, 195);
-      EXPECT_EQ(bad.report, std::string(c.error_text) + test::Ended_Prematurely("INP00095"));
+      if (c.error_text) {
+        EXPECT_EQ(bad.report, std::string(c.error_text) + test::Ended_Prematurely("INP00095"));
+      } else {
+        // The user sees which line was not understood.
+        EXPECT_TRUE(test::Contains(bad.report, "Input Data Error No. 95")) << bad.report;
+        EXPECT_TRUE(test::Contains(bad.report, "\n          do not adjust\n")) << bad.report;
+      }
     }
   }
 }

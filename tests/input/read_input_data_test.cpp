@@ -24,6 +24,19 @@ const std::string kLateralOptions =
     "OPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
     "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\n";
 
+// One load case, so that a lateral analysis has something to analyse.
+const std::string kOneLoadCase = "LOADING\n1\n1 1 10.0 0.0 0.0 0 1\n";
+
+// The text with kOneLoadCase after its options when no section of it gives load cases.
+std::string With_Load_Case(const std::string& text) {
+  if (Contains(text, "LOADING\n") || Contains(text, "AXIAL THRUST")) return text;
+  const std::size_t end = text.find("END OPTIONS\n");
+  if (end == std::string::npos) return text;
+  std::string out = text;
+  out.insert(end + 12, kOneLoadCase);
+  return out;
+}
+
 test::ReadResult Read_File_Text(Model& m, const std::string& text) {
   return Read_Text(m, text, Read_Input_Data);
 }
@@ -142,7 +155,7 @@ TEST(ReadInputData, EachKeywordFillsItsTables) {
     SCOPED_TRACE(k.name);
     auto mp = Make_Model();
     auto& m = *mp;
-    auto r = Read_File_Text(m, k.text);
+    auto r = Read_File_Text(m, With_Load_Case(k.text));
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(r.next, m.Input.lines.size());
     EXPECT_EQ(r.report, "");
@@ -155,13 +168,13 @@ TEST(ReadInputData, ProgressLinesFollowTheSections) {
   auto mp = Make_Model();
   auto& m = *mp;
   auto r = Read_File_Text(m, "TITLE\na\nb\nc\nd\ne\n" + kLateralOptions +
-                                 "UsePYModifiers YES\nPrintPYCurves YES\nEND OPTIONS\n"
-                                 "TIP SHEAR\n0\nTIP MOMENT\n1\n1 0 0\nPILE BATTER AND SLOPE\n0\n0\n"
+                                 "UsePYModifiers YES\nPrintPYCurves YES\nEND OPTIONS\n" +
+                                 kOneLoadCase + "TIP SHEAR\n0\nTIP MOMENT\n1\n1 0 0\nPILE BATTER AND SLOPE\n0\n0\n"
                                  "GROUPEFF\n0\nDEPTHS OF PRINTED P-Y CURVES\n0\nEND\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.messages,
             "Input of data begun\n\nReading title data\nReading analysis options\n"
-            "Reading tip moment data\nReading pile batter and ground slope angles\n"
+            "Reading pile head loading data\nReading tip moment data\nReading pile batter and ground slope angles\n"
             "Reading p-y multiplier data\nReading p-y output depths and optional y-values data\n");
 }
 
@@ -253,7 +266,7 @@ TEST(ReadInputData, ControlsOfALateralAnalysisAreTestedAfterEnd) {
     SCOPED_TRACE(k.name);
     auto mp = Make_Model();
     auto& m = *mp;
-    auto r = Read_File_Text(m, k.options + "END OPTIONS\nEND\n");
+    auto r = Read_File_Text(m, k.options + "END OPTIONS\n" + kOneLoadCase + "END\n");
     EXPECT_EQ(r.status, k.status);
     if (k.status != 0) {
       EXPECT_TRUE(Contains(r.report, k.problem)) << r.report;

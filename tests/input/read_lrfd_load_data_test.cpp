@@ -97,6 +97,19 @@ TEST(ReadLRFDLoadData, ErrorBlocks) {
   }
 }
 
+// Loads of types 1 to 13 have a factor column each; any other type is refused
+// instead of being dropped from every combination.
+TEST(ReadLRFDLoadData, LoadTypeOutsideOneToThirteenIsRefused) {
+  for (const char* type : {"0", "14", "-3"}) {
+    SCOPED_TRACE(type);
+    Reader r(Read_LRFD_Load_Data, std::string("2\n1 1 0 0 0 0\n2 ") + type + " 5 0 0 0\nEND\n");
+    EXPECT_EQ(r.m.i_Error_Code, 192);
+    EXPECT_TRUE(test::Contains(r.sinks.report(), std::string("The load type of LRFD load 2 = ") +
+                                                     type + " is outside the valid range of 1 to 13."))
+        << r.sinks.report();
+  }
+}
+
 TEST(ReadLRFDLoadData, FiftyPointsFitAndMoreAreRefusedBeforeStoring) {
   Reader fits(Read_LRFD_Load_Data, "1\n1 1 0 0 0 50\n" + Dist_Points(50) + "END\n");
   EXPECT_EQ(fits.m.i_Error_Code, 0);

@@ -85,15 +85,19 @@ TEST(ReadStrandData, FibreCableTakesTheSITableAsItIs) {
   EXPECT_NEAR(s.BarY[4], 0.0, kRoundOff);
 }
 
-TEST(ReadStrandData, ArrangementCodeThreePlacesNothing) {
-  auto mp = Prestressed(24.0);
-  Model& m = *mp;
-  const auto r = Read_Text(m, "Autoposition strands\n0\n5\n4\n1000\n0.1\n3\n3\nEND\n", Read_Strand_Data);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(m.Pile_Sections[1].BarX[1], 0.0);
-  EXPECT_EQ(m.Pile_Sections[1].DiaStrand, 0.5);
-  EXPECT_EQ(m.Pile_Sections[1].FpuStrand, 250000.0);
-  EXPECT_EQ(Next_Line(m), "END");
+TEST(ReadStrandData, ArrangementCodeOutsideZeroToTwoIsRefused) {
+  for (const char* code : {"3", "-1"}) {
+    SCOPED_TRACE(code);
+    auto mp = Prestressed(24.0);
+    Model& m = *mp;
+    const auto r = Read_Text(
+        m, std::string("Autoposition strands\n0\n5\n4\n1000\n0.1\n3\n") + code + "\nEND\n",
+        Read_Strand_Data);
+    EXPECT_EQ(r.status, 192);
+    EXPECT_TRUE(test::Contains(r.report, std::string("strand arrangement code of section 1 = ") +
+                                             code + " is outside the valid range of 0 to 2."))
+        << r.report;
+  }
 }
 
 TEST(ReadStrandData, ManualStrandsTakeTheirOwnSizes) {
