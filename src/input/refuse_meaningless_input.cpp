@@ -61,8 +61,14 @@ bool Layers_Are_Ordered(Model& m) {
   return true;
 }
 
-bool Has_Load_Cases(Model& m) {
+// The stiffness matrix, pushover and buckling solve trials of their own, and the
+// p-y curves at output depths need no load case: a run of only those is a study.
+bool Has_Something_To_Analyse(Model& m) {
   if (m.b_UseLRFD || m.NumLoadCases >= 1) return true;
+  if (m.ib_ComputeKmatrix_1T0F != 0 || m.b_ComputePushover || m.b_ComputePileBuckling ||
+      m.Num_PY_Output_Depths >= 1) {
+    return true;
+  }
   Refuse(m,
          "The number of pile-head load cases = " + Format_I0(m.NumLoadCases) +
              ": there is no load case to analyse.",
@@ -109,7 +115,7 @@ bool Stiffness_Matrix_Controls_In_Range(Model& m) {
 
 void Refuse_Meaningless_Input(Model& m) {
   if (m.i_Error_Code != 0 || m.i_Analysis_Type == i_Analysis_EI_Only) return;
-  if (!Sections_Have_Length(m) || !Layers_Are_Ordered(m) || !Has_Load_Cases(m)) return;
+  if (!Sections_Have_Length(m) || !Layers_Are_Ordered(m) || !Has_Something_To_Analyse(m)) return;
   Stiffness_Matrix_Controls_In_Range(m);
 }
 

@@ -39,6 +39,13 @@ std::string Kmatrix(const std::string& lines) {
   return text;
 }
 
+std::string Without_Load_Cases(std::string text) {
+  const std::size_t at = text.find(kLoading);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.replace(at, kLoading.size(), "LOADING\n0\n");
+  return text;
+}
+
 struct Case {
   const char* name;
   std::string input;
@@ -125,6 +132,8 @@ TEST(RefuseMeaninglessInput, MeaningfulEdgesStillRun) {
       {"pipe wall of the radius (solid)",
        Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n300.0\n300.0\n"), 0, ""},
       {"5000 cycles", Changed("Loading STATIC\n", "Loading CYCLIC\n5000\n"), 0, ""},
+      // A study of the stiffness matrix alone solves its own trials.
+      {"stiffness matrix without load cases", Without_Load_Cases(Kmatrix("1\n5\n0\n")), 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
