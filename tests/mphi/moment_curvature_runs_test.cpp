@@ -148,49 +148,82 @@ TEST(MomentCurvatureRuns, SameShaftInUSAndSIUnitsGivesTheSameCurve) {
   }
 }
 
-// Confined kinds double the curvature step at points 15 and 30, besides the
-// doubling at 40 (x 2), 80 (x 4) and 120 (x 6) of every kind, and stop at the
-// first point whose compressive edge strain reaches the confined ultimate strain
-// (Mander): eps_cu = 0.004 + 1.4 rho_s fyh 0.09 / f'cc. The base step of a
-// 36 in section is 1.25e-6 / round(36 / 24) = 6.25e-7 rad/in.
-TEST(MomentCurvatureRuns, ConfinedKindsStepAndStopAtTheConfinedUltimateStrain) {
-  // Spiral of 0.2 in^2 (0.5 in) of 60 ksi at a pitch of 3 in under the 3 in cover.
-  const double s = 3.0, dt = 0.5, Asp = 0.2, fyh = 60.0, fc = 4.0;
-  const double ds = 36.0 - 2.0 * 3.0 + dt, rho_cc = 12.0 / (kPi / 4.0 * ds * ds);
-  const double ke = (1.0 - (s - dt) / 2.0 / ds) / (1.0 - rho_cc), rho_s = 4.0 * Asp / (ds * s);
+// A 24 x 24 in rectangular pile, f'c 4 ksi, eight 0.79 in^2 bars (1 in) of 60
+// ksi on a 3 by 3 perimeter under 2 in of cover.
+std::string Rectangle(const std::string& confinement) {
+  return "SECTIONS\n1\n1\n0\n30.0\n0.0\n24.0\n24.0\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+         "Rebar in Rectangular Layout\n60000\n29000000\n8\n1\n3\n3\n8\n1.0\n0.79\n2.0\n0.0\n" +
+         confinement + "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+}
+
+// Mander's confined concrete: f'cc from the lateral stress f'l = 0.5 fyh rho_s
+// ke, and eps_cu = 0.004 + 1.4 rho_s fyh 0.09 / f'cc (no strain hardening).
+double Confined_Ultimate_Strain(double fc, double fyh, double rho_s, double ke) {
   const double fl = 0.5 * fyh * rho_s * ke;
   const double fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * fl / fc) - 1.254 - 2.0 * fl / fc);
-  const double eps_cu = 0.004 + 1.4 * rho_s * fyh * 0.09 / fcc;
+  return 0.004 + 1.4 * rho_s * fyh * 0.09 / fcc;
+}
+
+// Confined kinds double the curvature step at points 15 and 30, besides the
+// doubling at 40 (x 2), 80 (x 4) and 120 (x 6) of every kind, and stop at the
+// first point whose compressive edge strain reaches the confined ultimate
+// strain, where an unconfined section stops at 0.0038. The base step is 1.25e-6
+// rad/in / round(width / 24 in).
+TEST(MomentCurvatureRuns, ConfinedKindsStepAndStopAtTheConfinedUltimateStrain) {
+  // Shaft (kind 13): spiral of 0.2 in^2 (0.5 in) of 60 ksi at a pitch of 3 in,
+  // core ds = 36 - 2 x 3 + 0.5, clear half spacing (3 - 0.5) / 2,
+  // ke = (1 - 1.25 / ds) / (1 - 12 / (pi ds^2 / 4)), rho_s = 4 Asp / (ds s).
+  const double ds = 30.5;
+  const double shaft_cu = Confined_Ultimate_Strain(
+      4.0, 60.0, 4.0 * 0.2 / (ds * 3.0), (1.0 - 1.25 / ds) / (1.0 - 12.0 / (kPi / 4.0 * ds * ds)));
+  // Rectangle (kind 12): ties of 0.2 in^2 (0.5 in) at 4 in, two legs each way,
+  // core bc = dc = 24 - 2 x 2 + 0.5, clear half spacing (4 - 0.5) / 2,
+  // ke = (1 - (2 + 2) 2 / 6 / (2 x 2)) (1 - 1.75 / bc)^2 / (1 - 6.32 / bc^2),
+  // rho_s = 0.2 (2 / bc + 2 / dc) / 4.
+  const double bc = 20.5;
+  const double rect_cu = Confined_Ultimate_Strain(
+      4.0, 60.0, 0.2 * (4.0 / bc) / 4.0,
+      (2.0 / 3.0) * (1.0 - 1.75 / bc) * (1.0 - 1.75 / bc) / (1.0 - 6.32 / (bc * bc)));
 
   const struct {
     const char* what;
-    std::string confinement;
+    std::string section;
+    double step0, limit;
     double multiplier[5];  // of the base step at points 2-14, 15-29, 30-39, 40-79, 80-119
   } cases[] = {
-      {"confined", "Confined Section\n1\n4\n1\n60000\n0.5\n0.2\n3.0\nNo strain hardening\n", {1, 2, 4, 8, 32}},
-      {"unconfined", "Unconfined Section\n", {1, 1, 1, 2, 8}},
+      {"confined shaft",
+       Shaft(false, 36.0, "Confined Section\n1\n4\n1\n60000\n0.5\n0.2\n3.0\nNo strain hardening\n"),
+       6.25e-7, shaft_cu, {1, 2, 4, 8, 32}},
+      {"confined rectangle",
+       Rectangle("Confined Section\n2\n4\n1\n2\n2\n60000\n0.5\n0.2\n4.0\nNo strain hardening\n"), 1.25e-6,
+       rect_cu, {1, 2, 4, 8, 32}},
+      {"unconfined shaft", Shaft(false, 36.0), 6.25e-7, 0.0038, {1, 1, 1, 2, 8}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto mp = Make_Model();
     Model& m = *mp;
-    const auto run = Run_Text(m, Options(false) + Shaft(false, 36.0, c.confinement) + kSoilUS + Thrusts({0.0}));
+    const auto run = Run_Text(m, Options(false) + c.section + kSoilUS + Thrusts({0.0}));
     ASSERT_EQ(run.status, 0) << run.report;
     const auto& C = m.StoreCurvature[1][1];
     const int n = m.StoreNumPoints[1][1];
     ASSERT_GT(n, 80);
-    constexpr double step0 = 6.25e-7, kRoundOff = 1e-9;
-    EXPECT_NEAR(C[1], step0, kRoundOff * step0);
+    ASSERT_LT(n, 150);
+    constexpr double kRoundOff = 1e-9;
+    EXPECT_NEAR(C[1], c.step0, kRoundOff * c.step0);
     const int first[5] = {2, 15, 30, 40, 80};
-    for (int r = 0; r < 5; ++r)
+    for (int r = 0; r < 5; ++r) {
+      const double step = c.multiplier[r] * c.step0;
       for (int p = first[r]; p < (r < 4 ? first[r + 1] : std::min(n + 1, 120)); ++p)
-        EXPECT_NEAR(C[p] - C[p - 1], c.multiplier[r] * step0, kRoundOff * c.multiplier[r] * step0) << p;
+        EXPECT_NEAR(C[p] - C[p - 1], step, kRoundOff * step) << p;
+    }
     // The stop: the last point is the first at or past the limit strain.
-    const double limit = c.multiplier[1] == 2 ? eps_cu : 0.0038;
-    EXPECT_GE(m.TopStrainPt[1][n], limit);
-    EXPECT_LT(m.TopStrainPt[1][n - 1], limit);
+    if (c.multiplier[1] == 2) EXPECT_NEAR(m.ConfinedUltimateStrain, c.limit, kRoundOff * c.limit);
+    EXPECT_GE(m.TopStrainPt[1][n], c.limit);
+    EXPECT_LT(m.TopStrainPt[1][n - 1], c.limit);
+    EXPECT_GT(m.TopStrainPt[1][n - 1], c.limit == 0.0038 ? 0.0 : 0.0038);  // confined: past the unconfined stop
   }
-  EXPECT_GT(eps_cu, 0.0038 * 2);  // so the confined run went on past the unconfined limit
 }
 
 // A 10 in shaft with four 0.05 in^2 bars: so little steel keeps the neutral axis
