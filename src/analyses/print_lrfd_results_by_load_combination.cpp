@@ -58,14 +58,17 @@ bool Shear_Checked(const Model& m, int s) {
 int Section_Count(const Model& m) { return std::clamp(m.Num_Pile_Sections, 0, kMaxResultSections); }
 int Case_Count(const Model& m) { return std::clamp(m.NumLoadCases, 0, kMaxResultCases); }
 
-// Nominal moment at the axial load P / phi, interpolated in the LRFD thrust list.
+// Nominal moment at the axial load P / phi, interpolated in the thrust list of
+// the section's curves: its own where it has one (an input M-EI section keeps
+// its input thrusts), else the LRFD thrust list.
 double Interpolated_Capacity(const Model& m, int j, int s) {
-  const int n = std::min(m.NumLRFDThrusts, kStoreThrusts);
+  const bool own_list = s <= kStoreSections && m.StoreThrustList[s].Num >= 1;
+  const int n = std::min(own_list ? m.StoreThrustList[s].Num : m.NumLRFDThrusts, kStoreThrusts);
   if (n < 1) return 0.0;
   const double P = m.FactoredAxial[j];
   const double phi = m.LRFD_MomentResistanceFactor[j];
   const double scale = m.IUNITS == i_Units_USCS ? 1000.0 : 1.0;
-  auto T = [&](int k) { return m.LRFDThrust[k] * scale; };
+  auto T = [&](int k) { return (own_list ? m.StoreThrustList[s].Thrust[k] : m.LRFDThrust[k]) * scale; };
   auto Mn = [&](int k) { return m.StoreNominalMoment[s][k]; };
   if (phi * T(1) >= P) return phi * Mn(1);
   if (P >= phi * T(n)) return phi * Mn(n);

@@ -1,9 +1,31 @@
 #include "input/read_section_mphi_curves.h"
 
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/fortran_fields.h"
 #include "input/read_section_values.h"
 #include "input/refuse_count_above_capacity.h"
 
 namespace tarvo {
+
+namespace {
+
+// A node's curves are found by searching the thrusts in order: curves out of
+// order (or two at one thrust) would be found under the wrong thrust.
+bool Refuse_Thrust_Out_Of_Order(Model& m, const Section_Record& r, int c) {
+  if (c < 2 || r.InputThrust[c] > r.InputThrust[c - 1]) return false;
+  Raise_Input_Error(m, 92,
+                    {"Problem:  The axial thrusts of input moment-curvature curves " + Format_I0(c - 1) + " and " +
+                         Format_I0(c) + " of pile section " + Format_I0(m.i_CurrentSection) + ", " +
+                         Format_F0(r.InputThrust[c - 1], 4) + " and " + Format_F0(r.InputThrust[c], 4) +
+                         ", are not in ascending order.",
+                     std::string("Solution: Enter the curves of a section in order of strictly increasing axial "
+                                 "thrust.")});
+  return true;
+}
+
+}  // namespace
 
 void Read_Section_MPhi_Curves(Model& m) {
   Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
@@ -14,7 +36,9 @@ void Read_Section_MPhi_Curves(Model& m) {
   r.i_NumMPhiCurves = curves;
   for (int c = 1; c <= curves; ++c) {
     int points = 0;
-    if (!Read_Section_Real(m, r.InputThrust[c]) || !Read_Section_Int(m, points)) return;
+    if (!Read_Section_Real(m, r.InputThrust[c]) || Refuse_Thrust_Out_Of_Order(m, r, c) ||
+        !Read_Section_Int(m, points))
+      return;
     if (Refuse_Count_Above_Capacity(m, points, kMaxMPhiPoints,
                                     "points of an input moment-curvature curve"))
       return;

@@ -9,7 +9,8 @@ namespace tarvo {
 // curvature (b_MPhiAsCurvature); the missing quantity is moment / value, 0
 // when the value is 0. Values as read (moment in-lb or kN-m, EI lb-in2 or
 // kN-m2, curvature rad/in or rad/m). More than 100 curves or 150 points is
-// input error 90, refused before the curve is stored.
+// input error 90, refused before the curve is stored; a curve whose thrust is
+// not greater than the thrust of the curve before it is input error 92.
 void Read_Section_MPhi_Curves(Model& m);
 
 }  // namespace tarvo

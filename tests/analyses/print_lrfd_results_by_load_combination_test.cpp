@@ -83,6 +83,31 @@ TEST(LRFDPerformanceChecks, InterpolatedCapacityAndTheRatioOfOne) {
   EXPECT_TRUE(Contains(report, "\nLRFD Load Case No.                    = 1\nPile Section No.                      = 1\n"));
 }
 
+TEST(LRFDPerformanceChecks, InputMPhiSectionInterpolatesInItsOwnThrusts) {
+  // Section 1 is an input M-EI section whose curves lie at 20, 40 and 60 kips
+  // (nominal moments 3e6, 5e6, 9e6 in-lb), not at the LRFD thrusts 10 and 30.
+  // Combination 1, P = 45000 lbs, phi = 0.9: 0.9 x 40 kips = 36000 < P <= 0.9 x
+  // 60 kips = 54000, so the capacity is 0.9 x 5e6 + (45000 - 36000) (9e6 - 5e6)
+  // / (60000 - 40000) = 4.5e6 + 1.8e6 = 6.3e6. Combination 2, P = 5000 lbs,
+  // lies below 0.9 x 20 kips: 0.9 x 3e6 = 2.7e6.
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Set_Two_Combinations(m);
+  m.Pile_Sections[1].Section_Type_Code = kSectionInputMPhi;
+  m.StoreThrustList[1].Num = 3;
+  const double thrust[4] = {0.0, 20.0, 40.0, 60.0}, moment[4] = {0.0, 3.0e6, 5.0e6, 9.0e6};
+  for (int t = 1; t <= 3; ++t) {
+    m.StoreThrustList[1].Thrust[t] = thrust[t];
+    m.StoreNominalMoment[1][t] = moment[t];
+  }
+  m.FactoredAxial[1] = 45000.0;
+  Print_Summary_Pile_Head_Responses(m);
+  constexpr double kRoundOff = 1e-6;
+  EXPECT_NEAR(m.FactoredMomentCapacity[1][1], 6.3e6, kRoundOff);
+  EXPECT_NEAR(m.FactoredMomentCapacity[2][1], 2.7e6, kRoundOff);
+}
+
 TEST(LRFDPerformanceChecks, NarrowReportWithShearCapacityPrintsTwoTables) {
   auto mp = Make_Model();
   auto& m = *mp;

@@ -34,6 +34,23 @@ TEST(SectionsWholeRun, PipeHPileCasedShaftAndPrestressedSquare) {
   EXPECT_LT(m.Pile_Sections[1].AxialCapacityTension, 0.0);
   const double h_area = 2 * 14.585 * 0.805 + (13.61 - 2 * 0.805) * 0.805;
   EXPECT_NEAR(m.Pile_Sections[2].AxialCapacityCompression, 50000.0 * h_area, 1e-6 * 50000.0 * h_area);
+  // The cased shaft: casing 36 x 0.5 in of 36 ksi, 6 pairs of 0.79 in^2 bars of
+  // 60 ksi, f'c 4 ksi on the area inside the casing less the bars:
+  // P = Fy Acas + 0.85 f'c (Ai - As) + fy As, in pounds.
+  const double casing = 0.7853981633974483 * (36.0 * 36.0 - 35.0 * 35.0);
+  const double inside = 0.7853981633974483 * 35.0 * 35.0, bars = 12 * 0.79;
+  const double cased = 1000.0 * (36.0 * casing + 0.85 * 4.0 * (inside - bars) + 60.0 * bars);
+  EXPECT_NEAR(m.Pile_Sections[3].AxialCapacityCompression, cased, 1e-6 * cased);
+  EXPECT_NEAR(m.Pile_Sections[3].AxialCapacityTension, -1000.0 * (36.0 * casing + 60.0 * bars), 1e-6 * cased);
+  // The prestressed square: 8 strands of 0.153 in^2 (0.5 in, 270 ksi) hold in
+  // tension As fpu; in compression (0.85 f'c - 0.60 fpc) Ag with the effective
+  // force (1 - 0.2) 250 kips spread over the concrete Ac = Ag - As, Ag the
+  // 18 in square less four 0.75 in chamfer triangles.
+  const double strands = 8 * 0.153, gross = 18.0 * 18.0 - 2.0 * 0.75 * 0.75;
+  const double fpc = 0.8 * 250.0 / (gross - strands);
+  const double pn = 1000.0 * (0.85 * 6.0 - 0.60 * fpc) * gross;
+  EXPECT_NEAR(m.Pile_Sections[4].AxialCapacityTension, -1000.0 * strands * 270.0, 1e-9 * strands * 270000.0);
+  EXPECT_NEAR(m.Pile_Sections[4].AxialCapacityCompression, pn, 1e-6 * pn);
   // The last section's working set: the chamfered square with its eight strands.
   EXPECT_EQ(m.Section_Kind, 10);
   EXPECT_EQ(m.NumBars, 8);
