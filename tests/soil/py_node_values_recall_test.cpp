@@ -53,6 +53,7 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
       {"stiff clay with free water", "3 0.0 31.0\n9.0 100.0 0.0 0.0\n9.0 140.0 0.0 0.0\n"},
       {"weak rock",
        "10 0.0 31.0\n20.0 3000.0 300000.0 50.0 0.0003\n20.0 4000.0 300000.0 60.0 0.0003\n"},
+      {"soft clay with J", "2 0.0 31.0\n8.0 20.0 0.0 0.5\n8.0 60.0 0.01 0.25\n"},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
