@@ -54,6 +54,9 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
       {"weak rock",
        "10 0.0 31.0\n20.0 3000.0 300000.0 50.0 0.0003\n20.0 4000.0 300000.0 60.0 0.0003\n"},
       {"soft clay with J", "2 0.0 31.0\n8.0 20.0 0.0 0.5\n8.0 60.0 0.01 0.25\n"},
+      {"stiff clay without free water", "4 0.0 31.0\n9.0 100.0 0.0\n9.0 160.0 0.005\n"},
+      {"stiff clay without free water with k",
+       "5 0.0 31.0\n9.0 100.0 0.0 135000.0\n9.0 150.0 0.004 270000.0\n"},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
