@@ -57,6 +57,7 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
       {"stiff clay without free water", "4 0.0 31.0\n9.0 100.0 0.0\n9.0 160.0 0.005\n"},
       {"stiff clay without free water with k",
        "5 0.0 31.0\n9.0 100.0 0.0 135000.0\n9.0 150.0 0.004 270000.0\n"},
+      {"cemented c-phi", "15 0.0 31.0\n18.0 30.0 30.0 0.01 50000.0\n18.0 60.0 32.0 0.01 90000.0\n"},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
