@@ -20,12 +20,12 @@
 namespace tarvo {
 namespace {
 
-std::string Pile_In_Layers(const std::string& layers, bool cyclic, double slope_degrees) {
+std::string Pile_In_Layers(const std::string& layers, int cycles, double slope_degrees) {
   const double area = std::numbers::pi * 300.0 * 300.0;
   const double inertia = std::numbers::pi * std::pow(600.0, 4) / 64.0;
   return "TARVOP11\nTITLE\nKept node values\n\n\n\n\n"
          "OPTIONS\nUnits SI\nUseLRFD NO\n" +
-         std::string(cyclic ? "Loading CYCLIC\n20\n" : "Loading STATIC\n") +
+         (cycles > 0 ? "Loading CYCLIC\n" + std::to_string(cycles) + "\n" : "Loading STATIC\n") +
          "UseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
          "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
          "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n200\n"
@@ -47,6 +47,8 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
     const char* name;
     std::string layer;
     int count = 1;  // layers in `layer`
+    bool sloping = true;  // the criterion accepts sloping ground
+    int cycles = 20;      // of the cyclic runs
   } criteria[] = {
       {"soft clay", "1 0.0 31.0\n8.0 20.0 0.0\n8.0 60.0 0.0\n"},
       {"Reese sand", "6 0.0 31.0\n9.0 35.0 16300.0\n9.0 35.0 16300.0\n"},
@@ -64,16 +66,19 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
        "6 0.0 3.0\n9.0 35.0 16300.0\n9.0 35.0 16300.0\n8 3.0 10.0\n9.0\n10.0\n"
        "6 10.0 31.0\n9.0 35.0 16300.0\n9.0 36.0 16300.0\n",
        3},
+      {"vuggy limestone", "11 0.0 31.0\n20.0 10000.0\n21.0 14000.0\n"},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
       for (const double slope : {0.0, 10.0}) {
+        if (slope != 0.0 && !c.sloping) continue;
         const std::string name = std::string(c.name) + (cyclic ? ", cyclic" : ", static") +
                                  ", slope " + std::to_string(slope);
         auto mp = Make_Model();
         Model& m = *mp;
         const std::string layers = std::to_string(c.count) + "\n" + c.layer;
-        const test::RunResult run = test::Run_Input(m, Pile_In_Layers(layers, cyclic, slope));
+        const std::string input = Pile_In_Layers(layers, cyclic ? c.cycles : 0, slope);
+        const test::RunResult run = test::Run_Input(m, input);
         ASSERT_LE(run.status, 1) << name << "\n" << run.messages;
         ASSERT_TRUE(m.b_CaseConverged[1]) << name;
         bool both_signs = false;
