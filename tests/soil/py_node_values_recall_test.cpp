@@ -67,6 +67,7 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
        "6 10.0 31.0\n9.0 35.0 16300.0\n9.0 36.0 16300.0\n",
        3},
       {"vuggy limestone", "11 0.0 31.0\n20.0 10000.0\n21.0 14000.0\n"},
+      {"loess", "14 0.0 31.0\n9.0 3000.0\n9.5 5000.0\n", 1, false, 10},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
