@@ -68,6 +68,10 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
        3},
       {"vuggy limestone", "11 0.0 31.0\n20.0 10000.0\n21.0 14000.0\n"},
       {"loess", "14 0.0 31.0\n9.0 3000.0\n9.5 5000.0\n", 1, false, 10},
+      {"Piedmont residual soil (SPT)",
+       "12 0.0 31.0\n9.0 1 20.0 0.0 0.0 0.0\n9.0 1 30.0 0.0 0.0 0.0\n"},
+      {"Piedmont residual soil (PMT)",
+       "12 0.0 31.0\n9.0 4 0.0 0.0 0.0 15000.0\n9.0 4 0.0 0.0 0.0 30000.0\n"},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
