@@ -1,6 +1,8 @@
 // Timing of one load case of a 600 mm elastic pile, 30 m long at 500 increments,
 // in one soil layer of each of the common criteria: soft clay, Reese sand, API
-// sand, stiff clay with free water and weak rock. Each reports the time per
+// sand, stiff clay with free water and weak rock, and of soft clay with J, stiff
+// clay without free water (with and without k), cemented c-phi soil, vuggy
+// limestone, loess and Piedmont residual soil. Each reports the time per
 // node and iteration of the whole case (set-up, iterations, results table).
 #include <benchmark/benchmark.h>
 
@@ -124,6 +126,22 @@ BENCHMARK_CAPTURE(BM_LoadCase500Increments, stiff_clay_free_water, 3, "9.0 100.0
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadCase500Increments, weak_rock, 10,
                   "20.0 3000.0 300000.0 50.0 0.0003", 300.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, soft_clay_j, 2, "8.0 20.0 0.0 0.5", 100.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, stiff_clay_no_free_water, 4, "9.0 100.0 0.0", 100.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, stiff_clay_no_free_water_k, 5,
+                  "9.0 100.0 0.0 135000.0", 100.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, cemented_c_phi, 15, "18.0 30.0 30.0 0.01 50000.0",
+                  100.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, vuggy_limestone, 11, "20.0 10000.0", 300.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, loess, 14, "9.0 3000.0", 100.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, piedmont_spt, 12, "9.0 1 20.0 0.0 0.0 0.0", 100.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

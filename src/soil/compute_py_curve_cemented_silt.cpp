@@ -128,13 +128,68 @@ struct Cemented_Silt_Criterion {
   double yur = 0.0;
   int type = 0;
 
+  // What is kept of a node for the passes after the first: on level ground
+  // (where the deflection's sign does not enter it) its whole curve.
+  enum Kept : int { kPm, kYm, kAtInterface, kX, kKx, kYk, kYmC, kS, kNExp, kSlope, kPmC, kYu, kPu,
+                    kYmu, kPmu, kYur, kType };
+
+  void Keep(Model& m, const PY_Entry& e, bool at_interface) const {
+    PY_Node_Values v{};
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kAtInterface] = at_interface ? 1.0 : 0.0;
+    v[kX] = e.x;
+    v[kKx] = kx;
+    v[kYk] = yk;
+    v[kYmC] = ym_c;
+    v[kS] = S;
+    v[kNExp] = n_exp;
+    v[kSlope] = slope;
+    v[kPmC] = Pm;
+    v[kYu] = yu;
+    v[kPu] = Pu;
+    v[kYmu] = ymu;
+    v[kPmu] = Pmu;
+    v[kYur] = yur;
+    v[kType] = type;
+    Keep_PY_Node_Values(m, e, v);
+  }
+
+  // The kept curve of a node; only the values the analysis reads.
+  void Recall(Model& m, PY_Entry& e, const PY_Node_Values& v) {
+    e.pm = v[kPm];
+    e.ym = v[kYm];
+    m.b_AtInterface = v[kAtInterface] != 0.0;
+    e.x = v[kX];
+    kx = v[kKx];
+    yk = v[kYk];
+    ym_c = v[kYmC];
+    S = v[kS];
+    n_exp = v[kNExp];
+    slope = v[kSlope];
+    Pm = v[kPmC];
+    yu = v[kYu];
+    Pu = v[kPu];
+    ymu = v[kYmu];
+    Pmu = v[kPmu];
+    yur = v[kYur];
+    type = static_cast<int>(v[kType]);
+  }
+
   bool Evaluate(Model& m, PY_Entry& e) {
     const int L = e.layer;
+    const bool level = !(std::fabs(m.EffectiveSlopeAngle) > 1e-20);
+    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e); kept && level) {
+      if (!PY_Width(m, e)) return false;
+      Recall(m, e, *kept);
+      return true;
+    }
     if (!PY_Width(m, e) || !PY_Multipliers(m, e)) return false;
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     c = fn_c(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
+    const bool at_interface = m.b_AtInterface;
     if (c < 1e-10 && e.x_v > m.XLayerTop[L]) {
       Raise_Zero_Cohesion(m, L, e.x_v, c);
       return false;
@@ -274,6 +329,7 @@ struct Cemented_Silt_Criterion {
       Raise_Unknown_Shape(m, e);
       return false;
     }
+    if (level) Keep(m, e, at_interface);
     return true;
   }
 

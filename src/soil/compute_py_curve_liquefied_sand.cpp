@@ -36,7 +36,28 @@ struct Liquefied_Sand_Criterion {
     return true;
   }
 
+  // What is kept of a node for the passes after the first: its whole curve (no
+  // value of it depends on the deflection).
+  enum Kept : int { kPm, kYm, kGamma, kBm, kPd, kZ, kA, kB, kC, kPu, kYu, kCapped };
+
   bool Evaluate(Model& m, PY_Entry& e) {
+    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e)) {
+      const PY_Node_Values& v = *kept;
+      e.pm = v[kPm];
+      e.ym = v[kYm];
+      if (!PY_Width(m, e)) return false;
+      gamma = v[kGamma];
+      bm = v[kBm];
+      Pd = v[kPd];
+      z = v[kZ];
+      A = v[kA];
+      B = v[kB];
+      C = v[kC];
+      pu = v[kPu];
+      yu = v[kYu];
+      capped = v[kCapped] != 0.0;
+      return true;
+    }
     if (!PY_Multipliers(m, e)) return false;
     if (!PY_Width(m, e)) return false;
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
@@ -64,6 +85,20 @@ struct Liquefied_Sand_Criterion {
       yu = yu_mm / 25.4;
       pu = Pd * kLbPerInPerKNPerM * p_cap;
     }
+    PY_Node_Values v{};
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kGamma] = gamma;
+    v[kBm] = bm;
+    v[kPd] = Pd;
+    v[kZ] = z;
+    v[kA] = A;
+    v[kB] = B;
+    v[kC] = C;
+    v[kPu] = pu;
+    v[kYu] = yu;
+    v[kCapped] = capped ? 1.0 : 0.0;
+    Keep_PY_Node_Values(m, e, v);
     return true;
   }
 

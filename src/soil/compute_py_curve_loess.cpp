@@ -57,8 +57,23 @@ struct Loess_Criterion {
     return true;
   }
 
+  // What is kept of a node for the passes after the first: its whole curve (no
+  // value of it depends on the deflection).
+  enum Kept : int { kPm, kYm, kNearSurface, kQcAdj, kPu0, kPu, kEi };
+
   bool Evaluate(Model& m, PY_Entry& e) {
     if (!PY_Width(m, e)) return false;
+    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e)) {
+      const PY_Node_Values& v = *kept;
+      e.pm = v[kPm];
+      e.ym = v[kYm];
+      near_surface = v[kNearSurface] != 0.0;
+      qc_adj = v[kQcAdj];
+      pu0 = v[kPu0];
+      pu = v[kPu];
+      Ei = v[kEi];
+      return true;
+    }
     if (!PY_Multipliers(m, e)) return false;
     const double qc = fn_qc_at_Depth_X(m, e.layer, m.IUNITS, e.x_v);
     // Within two widths of the pile head the cone resistance is scaled by
@@ -71,6 +86,15 @@ struct Loess_Criterion {
     // divisor would otherwise reach zero at 0.0155 cycles and turn negative below.
     pu = e.b * pu0 / (1.0 + 0.24 * std::log(std::fmax(N, 1.0)));
     Ei = pu / y_ref;
+    PY_Node_Values v{};
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kNearSurface] = near_surface ? 1.0 : 0.0;
+    v[kQcAdj] = qc_adj;
+    v[kPu0] = pu0;
+    v[kPu] = pu;
+    v[kEi] = Ei;
+    Keep_PY_Node_Values(m, e, v);
     return true;
   }
 

@@ -28,11 +28,42 @@ struct Piedmont_Residual_Criterion {
   double y_lin = 0.0;
   double y_max = 0.0;
 
+  // What is kept of a node for the passes after the first: the test value at its
+  // depth and the modulus from it (the curve follows in a few products).
+  enum Kept : int { kPm, kYm, kV, kEsi };
+
   bool Evaluate(Model& m, PY_Entry& e) {
-    if (!PY_Multipliers(m, e)) return false;
+    const PY_Node_Values* kept = Recall_PY_Node_Values(m, e);
+    if (kept) {
+      e.pm = (*kept)[kPm];
+      e.ym = (*kept)[kYm];
+    } else if (!PY_Multipliers(m, e)) {
+      return false;
+    }
     if (!PY_Width(m, e)) return false;
     test = m.i_FieldTestType[2 * e.layer - 1];
     const bool si = m.IUNITS == i_Units_SI;
+    if (kept) {
+      v = (*kept)[kV];
+      Esi = (*kept)[kEsi];
+    } else {
+      Test_Modulus(m, e, si);
+      PY_Node_Values values{};
+      values[kPm] = e.pm;
+      values[kYm] = e.ym;
+      values[kV] = v;
+      values[kEsi] = Esi;
+      Keep_PY_Node_Values(m, e, values);
+    }
+    K = e.b * Esi;
+    pu = 0.00811202840151955 * e.b * e.b * Esi;
+    y_lin = 0.001 * e.b;
+    y_max = 0.0375 * e.b;
+    return true;
+  }
+
+  // v and Esi from the layer's field test at the entry's depth.
+  void Test_Modulus(Model& m, const PY_Entry& e, bool si) {
     switch (test) {
       case 1:
         v = fn_Layer_Value_at_Depth_X(m, m.SPTBlowcount, e.layer, e.x_v);
@@ -55,11 +86,6 @@ struct Piedmont_Residual_Criterion {
         Esi = 0.0;
         break;
     }
-    K = e.b * Esi;
-    pu = 0.00811202840151955 * e.b * e.b * Esi;
-    y_lin = 0.001 * e.b;
-    y_max = 0.0375 * e.b;
-    return true;
   }
 
   double P(const Model&, const PY_Entry& e, double u) const {

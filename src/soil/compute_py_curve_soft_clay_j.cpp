@@ -45,28 +45,97 @@ struct Soft_Clay_J_Criterion {
   Clay_Slope_Factors f;
   Soft_Clay_Curve k;
 
-  bool Evaluate(Model& m, PY_Entry& e) {
-    if (!PY_Width(m, e)) return false;
-    c = fn_c(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    const bool at_interface = m.b_AtInterface;
-    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    J = fn_J_at_Depth_X(m, e.x_v);
-    if (!PY_Multipliers(m, e)) return false;
+  // What is kept of a node for the passes after the first: the properties at its
+  // depths and the equivalent depth, and on level ground (where the deflection's
+  // sign does not enter it) its curve.
+  enum Kept : int { kC, kAtInterface, kGamma, kJ, kPm, kYm, kE50, kX, kHasCurve, kPu, kPcyc,
+                    kPres, kY50, kKlim, kXr, kNpFlat };
+
+  // The properties at the node's depths, the equivalent depth and the checks on
+  // them; false when an error was recorded.
+  bool Node_Values(Model& m, PY_Entry& e, const PY_Node_Values* kept, bool& at_interface) {
+    if (kept) {
+      const PY_Node_Values& v = *kept;
+      c = v[kC];
+      at_interface = v[kAtInterface] != 0.0;
+      m.b_AtInterface = at_interface;
+      gamma = v[kGamma];
+      J = v[kJ];
+      e.pm = v[kPm];
+      e.ym = v[kYm];
+    } else {
+      c = fn_c(m, e.x_v);
+      if (m.i_Error_Code != 0) return false;
+      at_interface = m.b_AtInterface;
+      gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+      if (m.i_Error_Code != 0) return false;
+      J = fn_J_at_Depth_X(m, e.x_v);
+      if (!PY_Multipliers(m, e)) return false;
+    }
     Warn_High_Soft_Clay_Cohesion(m, c, at_interface);
     if (e.n > m.CurFirstNode && c < 1e-10) {
       Raise_Zero_Cohesion(m);
       return false;
+    }
+    if (kept) {
+      e50 = (*kept)[kE50];
+      e.x = (*kept)[kX];
+      return true;
     }
     if (!Soft_Clay_E50_At_Depth(m, c, e.layer, e.x_v, 38, "soft clay with J", e50)) {
       return false;
     }
     const double tolerance = m.IUNITS == i_Units_SI ? 2.54e-10 : 1e-8;
     e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, tolerance);
-    f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kSoftClay);
+    return true;
+  }
+
+  void Keep(Model& m, const PY_Entry& e, bool at_interface, bool level) const {
+    PY_Node_Values v{};
+    v[kC] = c;
+    v[kAtInterface] = at_interface ? 1.0 : 0.0;
+    v[kGamma] = gamma;
+    v[kJ] = J;
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kE50] = e50;
+    v[kX] = e.x;
+    v[kHasCurve] = level ? 1.0 : 0.0;
+    v[kPu] = k.pu;
+    v[kPcyc] = k.p_cyc;
+    v[kPres] = k.p_res;
+    v[kY50] = k.y50;
+    v[kKlim] = k.K_lim;
+    v[kXr] = k.xr;
+    v[kNpFlat] = Np_flat;
+    Keep_PY_Node_Values(m, e, v);
+  }
+
+  bool Evaluate(Model& m, PY_Entry& e) {
+    if (!PY_Width(m, e)) return false;
+    const PY_Node_Values* kept = Recall_PY_Node_Values(m, e);
+    bool at_interface = false;
+    if (!Node_Values(m, e, kept, at_interface)) return false;
+    const bool level = !(std::fabs(m.EffectiveSlopeAngle) > 1e-20);
+    if (kept && level && (*kept)[kHasCurve] != 0.0) {
+      const PY_Node_Values& v = *kept;
+      k.pu = v[kPu];
+      k.p_cyc = v[kPcyc];
+      k.p_res = v[kPres];
+      k.y50 = v[kY50];
+      k.K_lim = v[kKlim];
+      k.x = e.x;
+      k.xr = v[kXr];
+      k.cyclic = m.b_Cyclic;
+      Np_flat = v[kNpFlat];
+      return true;
+    }
+    // On level ground the factors only go to the report: the curve does not use them.
+    if (e.print || !level)
+      f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kSoftClay);
     k = Build_Soft_Clay_Curve(e.b, c, gamma, J, e50, e.x, m.EffectiveSlopeAngle, f.F, m.b_Cyclic,
                               Np_flat);
+    if (!kept) Keep(m, e, at_interface, level);
     return true;
   }
 

@@ -36,6 +36,7 @@ struct Stiff_Clay_No_Free_Water_Criterion : Stiff_Clay_No_Free_Water_Entry {
 
   double y_s = 0.0;  // below this deflection the node takes K0
   double K0 = 0.0;
+  static constexpr int kKeptK0 = kStiff_Clay_No_Free_Water_Own_Value;
 
   bool Begin_Call(Model& m) {
     m.NumCycles = std::max(1.0, m.NumCycles);
@@ -46,9 +47,18 @@ struct Stiff_Clay_No_Free_Water_Criterion : Stiff_Clay_No_Free_Water_Entry {
     if (!Evaluate_Stiff_Clay_No_Free_Water(m, e, -3060, Raise_Zero_Cohesion, *this)) return false;
     // The static curve's secant at y_s, multiplied curve included.
     y_s = 2e-5 * e.b;
+    if (curve_kept) {
+      K0 = (*kept)[kKeptK0];
+      return true;
+    }
     K0 = k.y50 > 0.0 && y_s > 0.0
              ? (e.pm / e.ym) * (0.5 * k.pu / k.y50) * std::pow(k.y50 / y_s, 0.75)
              : 0.0;
+    if (!kept) {
+      PY_Node_Values own{};
+      own[kKeptK0] = K0;
+      Keep_Stiff_Clay_No_Free_Water(m, e, *this, own);
+    }
     return true;
   }
 

@@ -42,6 +42,7 @@ struct Stiff_Clay_No_Free_Water_K_Criterion : Stiff_Clay_No_Free_Water_Entry {
   static constexpr bool kSoilMovementLoad = true;
 
   double k_py = 0.0;
+  static constexpr int kKeptK = kStiff_Clay_No_Free_Water_Own_Value;
 
   bool Begin_Call(Model& m) {
     if (m.NumCycles == 0.0) m.NumCycles = 1.0;
@@ -51,7 +52,14 @@ struct Stiff_Clay_No_Free_Water_K_Criterion : Stiff_Clay_No_Free_Water_Entry {
   bool Evaluate(Model& m, PY_Entry& e) {
     if (!Evaluate_Stiff_Clay_No_Free_Water(m, e, -3260, Raise_Zero_Cohesion, *this)) return false;
     // The layer's modulus does not enter the curve: taken once the curve is built.
-    k_py = Stiff_Clay_Subgrade_K(m, e.layer, e.x_v, c, kDefaultK);
+    if (kept) {
+      k_py = (*kept)[kKeptK];
+    } else {
+      k_py = Stiff_Clay_Subgrade_K(m, e.layer, e.x_v, c, kDefaultK);
+      PY_Node_Values own{};
+      own[kKeptK] = k_py;
+      Keep_Stiff_Clay_No_Free_Water(m, e, *this, own);
+    }
     k.initial_line = true;
     k.E0 = k_py * e.x0;  // the physical depth, not the equivalent one
     return true;

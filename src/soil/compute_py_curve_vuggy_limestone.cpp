@@ -27,13 +27,34 @@ struct Vuggy_Limestone_Criterion {
   double yb = 0.0;
   double ki = 0.0;
 
+  // What is kept of a node for the passes after the first: the properties at its
+  // depths (the curve follows from them in a few products).
+  enum Kept : int { kQu, kAtInterface, kGamma, kPm, kYm };
+
   bool Evaluate(Model& m, PY_Entry& e) {
     if (!PY_Width(m, e)) return false;
-    qu = fn_c(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
-    if (m.i_Error_Code != 0) return false;
-    if (!PY_Multipliers(m, e)) return false;
+    if (const PY_Node_Values* kept = Recall_PY_Node_Values(m, e)) {
+      const PY_Node_Values& v = *kept;
+      qu = v[kQu];
+      m.b_AtInterface = v[kAtInterface] != 0.0;
+      gamma = v[kGamma];
+      e.pm = v[kPm];
+      e.ym = v[kYm];
+    } else {
+      qu = fn_c(m, e.x_v);
+      if (m.i_Error_Code != 0) return false;
+      const bool at_interface = m.b_AtInterface;
+      gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+      if (m.i_Error_Code != 0) return false;
+      if (!PY_Multipliers(m, e)) return false;
+      PY_Node_Values v{};
+      v[kQu] = qu;
+      v[kAtInterface] = at_interface ? 1.0 : 0.0;
+      v[kGamma] = gamma;
+      v[kPm] = e.pm;
+      v[kYm] = e.ym;
+      Keep_PY_Node_Values(m, e, v);
+    }
     su = 0.5 * qu;
     ya = 0.0004 * e.b;
     // (b su - 0.8 b su) / (100 su) + 0.0004 b is 0.0024 b; a zero strength keeps that value.

@@ -61,17 +61,43 @@ void Fill_Stiff_Clay_No_Free_Water_Grid(double y50, double N, PY_Grid& y) {
   y[17] = 1.25 * M * y50;
 }
 
+namespace {
+
+// The shared values kept of a node.
+enum Kept : int { kC, kAtInterface, kGamma, kE50, kPm, kYm, kX, kHasCurve, kPct, kPcd, kPu, kY50,
+                  kStretch };
+static_assert(kStretch < kStiff_Clay_No_Free_Water_Own_Value);
+
+bool Level_Ground(const Model& m) { return !(std::fabs(m.EffectiveSlopeAngle) > 1e-20); }
+
+}  // namespace
+
 bool Evaluate_Stiff_Clay_No_Free_Water(Model& m, PY_Entry& e, int warning_base,
                                        void (*raise_zero_cohesion)(Model&),
                                        Stiff_Clay_No_Free_Water_Entry& v) {
-  if (!PY_Multipliers(m, e)) return false;
-  if (!PY_Width(m, e)) return false;
-  v.c = fn_c(m, e.x_v);
-  if (m.i_Error_Code != 0) return false;
-  const bool at_interface = m.b_AtInterface;
-  v.gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
-  if (m.i_Error_Code != 0) return false;
-  v.e50 = fn_E50_at_Depth_X(m, e.x_v);
+  v.kept = Recall_PY_Node_Values(m, e);
+  v.curve_kept = false;
+  if (v.kept) {
+    const PY_Node_Values& kv = *v.kept;
+    e.pm = kv[kPm];
+    e.ym = kv[kYm];
+    if (!PY_Width(m, e)) return false;
+    v.c = kv[kC];
+    v.at_interface = kv[kAtInterface] != 0.0;
+    m.b_AtInterface = v.at_interface;
+    v.gamma = kv[kGamma];
+    v.e50 = kv[kE50];
+  } else {
+    if (!PY_Multipliers(m, e)) return false;
+    if (!PY_Width(m, e)) return false;
+    v.c = fn_c(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    v.at_interface = m.b_AtInterface;
+    v.gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
+    if (m.i_Error_Code != 0) return false;
+    v.e50 = fn_E50_at_Depth_X(m, e.x_v);
+  }
+  const bool at_interface = v.at_interface;
   const double c = v.c;
   if (e.n > m.CurFirstNode && c < 1e-10) {
     raise_zero_cohesion(m);
@@ -86,12 +112,47 @@ bool Evaluate_Stiff_Clay_No_Free_Water(Model& m, PY_Entry& e, int warning_base,
       if (c > 55.55555555555556) Add_Warning(m, warning_base - 2);
     }
   }
-  if (v.e50 <= 0.0) v.e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, v.e50);
-  e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
+  if (v.kept) {
+    const PY_Node_Values& kv = *v.kept;
+    e.x = kv[kX];
+    if (Level_Ground(m) && kv[kHasCurve] != 0.0) {
+      v.k = Stiff_Clay_No_Free_Water_Curve{};
+      v.k.cyclic = m.b_Cyclic;
+      v.k.stretch = kv[kStretch];
+      v.k.p_ct = kv[kPct];
+      v.k.p_cd = kv[kPcd];
+      v.k.pu = kv[kPu];
+      v.k.y50 = kv[kY50];
+      v.curve_kept = true;
+      return true;
+    }
+  } else {
+    if (v.e50 <= 0.0) v.e50 = Stiff_Clay_No_Free_Water_Default_E50(m.IUNITS, c, v.e50);
+    e.x = PY_Equivalent_Depth(m, e.layer, e.x_v, 1e-8);
+  }
   v.f = Clay_Sloping_Ground_Factors(m.EffectiveSlopeAngle, e.Ys, Clay_Slope_Rule::kStiffClay);
   v.k = Build_Stiff_Clay_No_Free_Water_Curve(e.b, c, v.gamma, v.e50, e.x, m.EffectiveSlopeAngle,
                                              v.f.F, m.b_Cyclic, m.NumCycles);
   return true;
+}
+
+void Keep_Stiff_Clay_No_Free_Water(Model& m, const PY_Entry& e,
+                                   const Stiff_Clay_No_Free_Water_Entry& v, PY_Node_Values own) {
+  PY_Node_Values& kv = own;
+  kv[kC] = v.c;
+  kv[kAtInterface] = v.at_interface ? 1.0 : 0.0;
+  kv[kGamma] = v.gamma;
+  kv[kE50] = v.e50;
+  kv[kPm] = e.pm;
+  kv[kYm] = e.ym;
+  kv[kX] = e.x;
+  kv[kHasCurve] = Level_Ground(m) ? 1.0 : 0.0;
+  kv[kPct] = v.k.p_ct;
+  kv[kPcd] = v.k.p_cd;
+  kv[kPu] = v.k.pu;
+  kv[kY50] = v.k.y50;
+  kv[kStretch] = v.k.stretch;
+  Keep_PY_Node_Values(m, e, kv);
 }
 
 }  // namespace tarvo

@@ -45,7 +45,16 @@ struct Stiff_Clay_No_Free_Water_Entry {
   double e50 = 0.0;
   Clay_Slope_Factors f;
   Stiff_Clay_No_Free_Water_Curve k;
+  bool at_interface = false;
+  // The node's values kept at an earlier pass (nullptr at its first pass), and
+  // whether the curve k is the kept one.
+  const PY_Node_Values* kept = nullptr;
+  bool curve_kept = false;
 };
+
+// The first of the node values a criterion without free water may keep for
+// itself, after those of the shared evaluation.
+inline constexpr int kStiff_Clay_No_Free_Water_Own_Value = 16;
 
 // Evaluates entry e alike for both criteria: multipliers, width, c, the average
 // effective unit weight, e50 (its default when not positive), the equivalent
@@ -54,8 +63,16 @@ struct Stiff_Clay_No_Free_Water_Entry {
 // a c outside the usual range adds warning warning_base - 1 (US customary, too
 // low), - 2 (too high), - 3 (SI, too low) or - 4 (too high). False when an
 // error was recorded.
+// At the later passes of a load case the properties, and on level ground (where
+// the deflection's sign does not enter it) the curve, are the node's kept ones,
+// with the same checks and warnings.
 bool Evaluate_Stiff_Clay_No_Free_Water(Model& m, PY_Entry& e, int warning_base,
                                        void (*raise_zero_cohesion)(Model&),
                                        Stiff_Clay_No_Free_Water_Entry& v);
+
+// Keeps what the evaluation of a node's first pass found, with the criterion's
+// own values from kStiff_Clay_No_Free_Water_Own_Value on in `own`.
+void Keep_Stiff_Clay_No_Free_Water(Model& m, const PY_Entry& e,
+                                   const Stiff_Clay_No_Free_Water_Entry& v, PY_Node_Values own);
 
 }  // namespace tarvo

@@ -20,12 +20,12 @@
 namespace tarvo {
 namespace {
 
-std::string Pile_In_One_Layer(const std::string& layer, bool cyclic, double slope_degrees) {
+std::string Pile_In_Layers(const std::string& layers, int cycles, double slope_degrees) {
   const double area = std::numbers::pi * 300.0 * 300.0;
   const double inertia = std::numbers::pi * std::pow(600.0, 4) / 64.0;
   return "TARVOP11\nTITLE\nKept node values\n\n\n\n\n"
          "OPTIONS\nUnits SI\nUseLRFD NO\n" +
-         std::string(cyclic ? "Loading CYCLIC\n20\n" : "Loading STATIC\n") +
+         (cycles > 0 ? "Loading CYCLIC\n" + std::to_string(cycles) + "\n" : "Loading STATIC\n") +
          "UseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
          "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
          "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n200\n"
@@ -33,7 +33,7 @@ std::string Pile_In_One_Layer(const std::string& layer, bool cyclic, double slop
          "PrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n30.0\n2\n30000000.0\n600.0\n600.0\n" +
          std::to_string(area) + "\n" + std::to_string(area) + "\n" + std::to_string(inertia) +
-         "\n" + std::to_string(inertia) + "\nSOIL LAYERS\n1\n" + layer +
+         "\n" + std::to_string(inertia) + "\nSOIL LAYERS\n" + layers +
          "PILE BATTER AND SLOPE\n" + std::to_string(slope_degrees) +
          "\n0.0\nLOADING\n1\n1 1 150.0 0.0 0.0 0 1\nEND\n";
 }
@@ -46,6 +46,9 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
   const struct {
     const char* name;
     std::string layer;
+    int count = 1;  // layers in `layer`
+    bool sloping = true;  // the criterion accepts sloping ground
+    int cycles = 20;      // of the cyclic runs
   } criteria[] = {
       {"soft clay", "1 0.0 31.0\n8.0 20.0 0.0\n8.0 60.0 0.0\n"},
       {"Reese sand", "6 0.0 31.0\n9.0 35.0 16300.0\n9.0 35.0 16300.0\n"},
@@ -53,15 +56,34 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
       {"stiff clay with free water", "3 0.0 31.0\n9.0 100.0 0.0 0.0\n9.0 140.0 0.0 0.0\n"},
       {"weak rock",
        "10 0.0 31.0\n20.0 3000.0 300000.0 50.0 0.0003\n20.0 4000.0 300000.0 60.0 0.0003\n"},
+      {"soft clay with J", "2 0.0 31.0\n8.0 20.0 0.0 0.5\n8.0 60.0 0.01 0.25\n"},
+      {"stiff clay without free water", "4 0.0 31.0\n9.0 100.0 0.0\n9.0 160.0 0.005\n"},
+      {"stiff clay without free water with k",
+       "5 0.0 31.0\n9.0 100.0 0.0 135000.0\n9.0 150.0 0.004 270000.0\n"},
+      {"cemented c-phi", "15 0.0 31.0\n18.0 30.0 30.0 0.01 50000.0\n18.0 60.0 32.0 0.01 90000.0\n"},
+      // A pile in liquefied sand alone would have nothing to stand on.
+      {"liquefied sand",
+       "6 0.0 3.0\n9.0 35.0 16300.0\n9.0 35.0 16300.0\n8 3.0 10.0\n9.0\n10.0\n"
+       "6 10.0 31.0\n9.0 35.0 16300.0\n9.0 36.0 16300.0\n",
+       3},
+      {"vuggy limestone", "11 0.0 31.0\n20.0 10000.0\n21.0 14000.0\n"},
+      {"loess", "14 0.0 31.0\n9.0 3000.0\n9.5 5000.0\n", 1, false, 10},
+      {"Piedmont residual soil (SPT)",
+       "12 0.0 31.0\n9.0 1 20.0 0.0 0.0 0.0\n9.0 1 30.0 0.0 0.0 0.0\n"},
+      {"Piedmont residual soil (PMT)",
+       "12 0.0 31.0\n9.0 4 0.0 0.0 0.0 15000.0\n9.0 4 0.0 0.0 0.0 30000.0\n"},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
       for (const double slope : {0.0, 10.0}) {
+        if (slope != 0.0 && !c.sloping) continue;
         const std::string name = std::string(c.name) + (cyclic ? ", cyclic" : ", static") +
                                  ", slope " + std::to_string(slope);
         auto mp = Make_Model();
         Model& m = *mp;
-        const test::RunResult run = test::Run_Input(m, Pile_In_One_Layer(c.layer, cyclic, slope));
+        const std::string layers = std::to_string(c.count) + "\n" + c.layer;
+        const std::string input = Pile_In_Layers(layers, cyclic ? c.cycles : 0, slope);
+        const test::RunResult run = test::Run_Input(m, input);
         ASSERT_LE(run.status, 1) << name << "\n" << run.messages;
         ASSERT_TRUE(m.b_CaseConverged[1]) << name;
         bool both_signs = false;
