@@ -159,8 +159,9 @@ TEST(PrintIncrement, LongerThanThePilePrintsAsTheWholePile) {
   auto b = Make_Model();
   const test::RunResult at_length = test::Run_Input(*a, with("100"));
   const test::RunResult beyond = test::Run_Input(*b, with("2147483647"));
-  ASSERT_EQ(at_length.status, 0);
-  ASSERT_EQ(beyond.status, 0);
+  // Normal ends, with or without warnings (the example's buckling study may warn).
+  ASSERT_LE(at_length.status, 0);
+  ASSERT_EQ(beyond.status, at_length.status);
   // From the first load case's results on (the input echo shows the increment).
   const auto results = [](const std::string& report) {
     const std::size_t from = report.find("Pile-head conditions");
