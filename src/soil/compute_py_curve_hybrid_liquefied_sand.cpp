@@ -26,13 +26,13 @@ struct Hybrid_Liquefied_Sand_Criterion {
 
   // Kept from entry to entry within one call.
   bool from_blow_count = false;
-  bool e50_given = false;
   int code = 0;
   PY_Grid G{};  // meters
   double y_2i = 0.0, p_2i = 0.0;
 
   // Per entry.
   bool si = false;
+  bool e50_given = false;  // this entry's own e50 is positive
   int entry_code = 0;  // the code that applies to this entry's grid and lines
   double gamma_si = 0.0, bm = 0.0, Pd = 0.0, N = 0.0, Sr = 0.0, e50 = 0.0, z = 0.0;
   double A = 0.0, B = 0.0, C = 0.0, pu_res = 0.0, y50 = 0.0, yu_res = 0.0, pu_dil = 0.0,
@@ -74,11 +74,10 @@ struct Hybrid_Liquefied_Sand_Criterion {
     Sr = from_blow_count ? Residual_Strength_From_Blow_Count()
                          : Interpolated(m, i, m.ResidualStrength, e.x_v);
 
-    if (e50 > 0.0) {
-      e50_given = true;
-    } else if (!e50_given) {
-      e50 = std::min(std::max(0.1537 * std::exp(-0.229 * N), 0.0005), 0.05);
-    }
+    // Each depth from its own e50, so that a curve does not depend on which
+    // depths above it the same call handled.
+    e50_given = e50 > 0.0;
+    if (!e50_given) e50 = std::min(std::max(0.1537 * std::exp(-0.229 * N), 0.0005), 0.05);
 
     pu_res = 0.0;
     if (Sr > 0.0) {

@@ -203,6 +203,46 @@ TEST(HybridLiquefiedSand, ResidualStrengthFromBlowCountAndInputE50) {
   EXPECT_TRUE(test::Contains(sinks.report(), "A Coefficient                                          =  1.50024E-06\n"));
 }
 
+// e50 given at the layer's top and 0 at its bottom: the bottom depth takes the
+// blow-count default (0.1537 exp(-2.29) for N = 10) whatever depths above it the
+// same call handled first, so the printed curve is the one the analysis uses.
+TEST(HybridLiquefiedSand, EachDepthTakesTheDefaultE50WhereItsOwnIsZero) {
+  const double bottom = 1200.0, y = 4.0;
+  auto alone = Hybrid();
+  const double es_default = Es(*alone, y, bottom);
+
+  auto mp = Hybrid();
+  Model& m = *mp;
+  Set_Layer_Values(m.Epsilon50, 1, 0.004, 0.0);
+  test::Place_Node(m, 1, 60.0, y);
+  test::Place_Node(m, 2, bottom, y);
+  m.CurFirstNode = 1;
+  m.CurLastNode = 2;
+  m.i_PrintPYCurves = 0;
+  m.i_PYCurveDirections = 1;
+  Compute_PY_Curve_Hybrid_Liquefied_Sand(m, 1);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  EXPECT_EQ(m.EsNode[2], es_default) << "bottom node after a node with a given e50";
+
+  auto pp = Hybrid();
+  Model& p = *pp;
+  Set_Layer_Values(p.Epsilon50, 1, 0.004, 0.0);
+  test::CapturedSinks sinks(p);
+  test::Place_Output_Depth(p, 1, 60.0);
+  test::Place_Output_Depth(p, 2, bottom);
+  p.CurFirstNode = 1;
+  p.CurLastNode = 2;
+  p.i_PrintPYCurves = 1;
+  p.i_PYCurveDirections = 1;
+  Compute_PY_Curve_Hybrid_Liquefied_Sand(p, 1);
+  ASSERT_EQ(p.i_Error_Code, 0);
+  const std::string report = sinks.report();
+  const std::string given = "Input value for Epsilon_50                             =       0.0038\n";
+  const std::string computed = "Value of Epsilon_50 computed from STP blowcount        =       0.0156\n";
+  ASSERT_TRUE(test::Contains(report, given));
+  EXPECT_TRUE(test::Contains(report.substr(report.find(given) + given.size()), computed));
+}
+
 TEST(HybridLiquefiedSand, NoResidualStrengthCrossingOncePrintsAFlatCurve) {
   // N = 3: no residual strength, e50 at its cap 0.05, so yu_res = 0.6096 m lies
   // beyond yu_dil and the curves "cross" at the origin (code 2 with pu_res = 0,
