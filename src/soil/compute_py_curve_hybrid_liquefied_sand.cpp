@@ -55,7 +55,47 @@ struct Hybrid_Liquefied_Sand_Criterion {
     return si ? psf / 20.8854351212083 : psf / 144.0;
   }
 
+  // What is kept of a node for the passes after the first: the multipliers and
+  // the constants of its two curves (none of them depends on the deflection).
+  enum Kept : int { kPm, kYm, kPd, kA, kB, kC, kPuRes, kY50, kYuRes, kPuDil, kYuDil };
+
+  bool Recall(Model& m, PY_Entry& e) {
+    const PY_Node_Values* kept = Recall_PY_Node_Values(m, e);
+    if (kept == nullptr) return false;
+    const PY_Node_Values& v = *kept;
+    e.pm = v[kPm];
+    e.ym = v[kYm];
+    si = m.IUNITS == i_Units_SI;
+    Pd = v[kPd];
+    A = v[kA];
+    B = v[kB];
+    C = v[kC];
+    pu_res = v[kPuRes];
+    y50 = v[kY50];
+    yu_res = v[kYuRes];
+    pu_dil = v[kPuDil];
+    yu_dil = v[kYuDil];
+    return true;
+  }
+
+  void Keep(Model& m, const PY_Entry& e) const {
+    PY_Node_Values v{};
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kPd] = Pd;
+    v[kA] = A;
+    v[kB] = B;
+    v[kC] = C;
+    v[kPuRes] = pu_res;
+    v[kY50] = y50;
+    v[kYuRes] = yu_res;
+    v[kPuDil] = pu_dil;
+    v[kYuDil] = yu_dil;
+    Keep_PY_Node_Values(m, e, v);
+  }
+
   bool Evaluate(Model& m, PY_Entry& e) {
+    if (Recall(m, e)) return PY_Width(m, e);
     if (!PY_Multipliers(m, e)) return false;
     if (!PY_Width(m, e)) return false;
     const double gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
@@ -127,6 +167,7 @@ struct Hybrid_Liquefied_Sand_Criterion {
     // Any other crossing leaves the call's code as it was.
     if (entry_code != 0) code = entry_code;
     if (e.print) Fill_Grid_Meters();
+    Keep(m, e);
     return true;
   }
 

@@ -35,7 +35,7 @@ std::string Pile_In_Layers(const std::string& layers, int cycles, double slope_d
          std::to_string(area) + "\n" + std::to_string(area) + "\n" + std::to_string(inertia) +
          "\n" + std::to_string(inertia) + "\nSOIL LAYERS\n" + layers +
          "PILE BATTER AND SLOPE\n" + std::to_string(slope_degrees) +
-         "\n0.0\nLOADING\n1\n1 1 150.0 0.0 0.0 0 1\nEND\n";
+         "\n0.0\nLOADING\n1\n1 1 150.0 0.0 0.0 1 1\nEND\n";
 }
 
 std::vector<double> Moduli(const Model& m) {
@@ -72,6 +72,18 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
        "12 0.0 31.0\n9.0 1 20.0 0.0 0.0 0.0\n9.0 1 30.0 0.0 0.0 0.0\n"},
       {"Piedmont residual soil (PMT)",
        "12 0.0 31.0\n9.0 4 0.0 0.0 0.0 15000.0\n9.0 4 0.0 0.0 0.0 30000.0\n"},
+      // Hybrid liquefied sand has no initial stiffness: sand above and below it.
+      {"hybrid liquefied sand",
+       "6 0.0 3.0\n9.0 35.0 16300.0\n9.0 35.0 16300.0\n9 3.0 10.0\n9.0 10 0.0 0.01\n"
+       "9.5 14 0.0 0.0\n6 10.0 31.0\n9.0 35.0 16300.0\n9.0 36.0 16300.0\n",
+       3, false},
+      {"massive rock (intact modulus)",
+       "13 0.0 31.0\n20.0 20000.0 1 0.25 50.0 4000000.0 0.0\n21.0 25000.0 1 0.25 50.0 5000000.0 0.0\n",
+       1, false},
+      // A rock mass modulus of 5 qu at the top warns (-330) at the upper nodes.
+      {"massive rock (rock mass modulus)",
+       "13 0.0 31.0\n20.0 20000.0 5 0.2 60.0 0.0 100000.0\n21.0 22000.0 5 0.2 60.0 0.0 3000000.0\n",
+       1, false},
   };
   for (const auto& c : criteria) {
     for (const bool cyclic : {false, true}) {
@@ -91,13 +103,17 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
         EXPECT_TRUE(both_signs) << name << ": the deflection changes sign along the pile";
 
         test::CapturedSinks sinks(m);
+        m.Warning_Count.fill(0);
         Compute_PY_Curves_At_Nodes(m, 2);
         ASSERT_EQ(m.i_Error_Code, 0) << name;
         const std::vector<double> kept = Moduli(m);
+        const auto kept_warnings = m.Warning_Count;
+        m.Warning_Count.fill(0);
         Forget_Pile_Properties_At_Nodes(m);
         Compute_PY_Curves_At_Nodes(m, 2);
         ASSERT_EQ(m.i_Error_Code, 0) << name;
         const std::vector<double> fresh = Moduli(m);
+        EXPECT_TRUE(kept_warnings == m.Warning_Count) << name << ": warnings repeat on kept values";
         for (size_t i = 0; i < fresh.size(); ++i) {
           // Bit for bit: the kept values are the very doubles of the fresh pass.
           EXPECT_EQ(std::memcmp(&kept[i], &fresh[i], sizeof(double)), 0)
@@ -106,6 +122,34 @@ TEST(PYNodeValuesRecall, KeptValuesGiveTheModuliOfAFreshPass) {
       }
     }
   }
+}
+
+// Massive rock's initial slope follows the node's initial EI: when that changes
+// while the node keeps its depths, the kept curve takes the new EI.
+TEST(PYNodeValuesRecall, MassiveRockKeptSlopeFollowsTheNodesEI) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  const std::string input = Pile_In_Layers(
+      "1\n13 0.0 31.0\n20.0 20000.0 1 0.25 50.0 4000000.0 0.0\n21.0 25000.0 1 0.25 50.0 5000000.0 0.0\n",
+      0, 0.0);
+  const test::RunResult run = test::Run_Input(m, input);
+  ASSERT_LE(run.status, 1) << run.messages;
+  test::CapturedSinks sinks(m);
+  Compute_PY_Curves_At_Nodes(m, 2);  // keeps the node values
+  ASSERT_EQ(m.i_Error_Code, 0);
+  const std::vector<double> before = Moduli(m);
+  for (int n = 1; n <= m.NumNodes; ++n) m.EIInitialNode[n] *= 2.0;
+  Compute_PY_Curves_At_Nodes(m, 2);
+  const std::vector<double> kept = Moduli(m);
+  Forget_Pile_Properties_At_Nodes(m);
+  Compute_PY_Curves_At_Nodes(m, 2);
+  const std::vector<double> fresh = Moduli(m);
+  int changed = 0;
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&kept[i], &fresh[i], sizeof(double)), 0) << "node " << i + 1;
+    changed += kept[i] != before[i];
+  }
+  EXPECT_GT(changed, 0) << "a stiffer pile gives steeper initial slopes";
 }
 
 }  // namespace
