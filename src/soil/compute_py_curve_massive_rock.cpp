@@ -187,12 +187,14 @@ struct Massive_Rock_Criterion {
       }
       EI = m.EIInitialNode[e.n];
     }
+    if (!e.print && Recall(m, e)) return true;
     if (!PY_Multipliers(m, e) || !PY_Width(m, e)) return false;
     if (e.print) Print_Mode_EI(m, e);
     gamma = fn_Avg_Effective_Unit_Weight_Above_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
     qu = fn_HB_qu_at_Depth_X(m, e.x_v);
     if (m.i_Error_Code != 0) return false;
+    const bool at_interface = m.b_AtInterface;
 
     const int top = 2 * L - 1;
     const int bottom = 2 * L;
@@ -223,17 +225,7 @@ struct Massive_Rock_Criterion {
                         L, "Interpolated value of rock mass modulus = ", Em_in);
       return false;
     }
-    if (Em_in > 0.0) {
-      const double ratio = Em_in / qu;
-      if (ratio < 10.0 || ratio > 350.0) Add_Warning(m, -330);
-    } else {
-      const double ratio = Ei / qu;
-      if (ratio < 75.0 || ratio > 350.0) Add_Warning(m, -331);
-      if (Ei <= 0.0) {
-        Raise_Both_Moduli_Zero(m);
-        return false;
-      }
-    }
+    if (!Check_Moduli(m)) return false;
 
     mb = mi * std::exp((GSI - 100.0) / 28.0);
     s = std::exp((GSI - 100.0) / 9.0);
@@ -256,9 +248,75 @@ struct Massive_Rock_Criterion {
     pu = p_ud <= p_us ? p_ud : p_us;
 
     Em = Em_in > 0.0 ? Em_in : Ei / 100.0 * std::exp(GSI / 21.7);
-    const double Dref = m.IUNITS == i_Units_SI ? 0.3048 : 12.0;
-    Ki = (e.b / Dref) * Em * std::exp(-2.0 * nu) * std::pow(EI / (Em * std::pow(e.b, 4)), 0.284);
+    Initial_Slope(m, e.b);
+    if (!e.print) Keep(m, e, at_interface);
     return true;
+  }
+
+  // The moduli against the strength: warnings -330 and -331, and the error of
+  // two moduli of 0. False after an error.
+  bool Check_Moduli(Model& m) const {
+    if (Em_in > 0.0) {
+      const double ratio = Em_in / qu;
+      if (ratio < 10.0 || ratio > 350.0) Add_Warning(m, -330);
+    } else {
+      const double ratio = Ei / qu;
+      if (ratio < 75.0 || ratio > 350.0) Add_Warning(m, -331);
+      if (Ei <= 0.0) {
+        Raise_Both_Moduli_Zero(m);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void Initial_Slope(const Model& m, double b) {
+    const double Dref = m.IUNITS == i_Units_SI ? 0.3048 : 12.0;
+    Ki = (b / Dref) * Em * std::exp(-2.0 * nu) * std::pow(EI / (Em * std::pow(b, 4)), 0.284);
+  }
+
+  // What is kept of a node for the passes after the first: the multipliers, the
+  // values its warnings test, the moduli and pu. Ki follows the node's EI, which
+  // the moment-curvature update may change: it is kept with the EI it came from.
+  enum Kept : int { kPm, kYm, kAtInterface, kQu, kEmIn, kEi, kEm, kNu, kPu, kEI, kKi };
+
+  bool Recall(Model& m, PY_Entry& e) {
+    const PY_Node_Values* kept = Recall_PY_Node_Values(m, e);
+    if (kept == nullptr) return false;
+    const PY_Node_Values& v = *kept;
+    if (!PY_Width(m, e)) return false;
+    e.pm = v[kPm];
+    e.ym = v[kYm];
+    m.b_AtInterface = v[kAtInterface] != 0.0;
+    qu = v[kQu];
+    Em_in = v[kEmIn];
+    Ei = v[kEi];
+    Em = v[kEm];
+    nu = v[kNu];
+    pu = v[kPu];
+    Check_Moduli(m);
+    if (EI == v[kEI]) {
+      Ki = v[kKi];
+    } else {
+      Initial_Slope(m, e.b);
+    }
+    return true;
+  }
+
+  void Keep(Model& m, const PY_Entry& e, bool at_interface) const {
+    PY_Node_Values v{};
+    v[kPm] = e.pm;
+    v[kYm] = e.ym;
+    v[kAtInterface] = at_interface ? 1.0 : 0.0;
+    v[kQu] = qu;
+    v[kEmIn] = Em_in;
+    v[kEi] = Ei;
+    v[kEm] = Em;
+    v[kNu] = nu;
+    v[kPu] = pu;
+    v[kEI] = EI;
+    v[kKi] = Ki;
+    Keep_PY_Node_Values(m, e, v);
   }
 
   // Input errors 83 and 84 (87 and 88 for the rock mass modulus).
