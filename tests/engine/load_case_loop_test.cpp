@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.h"
 #include "engine/report_writers.h"
 #include "support/test_support.h"
 
@@ -314,23 +315,37 @@ TEST(LoadCaseLoop, EachCaseStartsFromRestWhateverTheLastOneLeft) {
   EXPECT_DOUBLE_EQ(m.EINode[50], kEI);
 }
 
+// The stub spring, and one warning -308 for each call.
+void Warning_Stub_Criterion(Model& m, int layer) {
+  Stub_Criterion(m, layer);
+  Add_Warning(m, -308);
+}
+
 TEST(LoadCaseLoop, RockLayersGetTheirInitialSlopesNodeByNode) {
-  // Before the first pass, vuggy limestone and massive rock layers are handed to
-  // their criteria once per node; other layers only in the dispatch passes
-  // (the first pass and one after each of the five solutions before convergence).
+  // Before the first pass, vuggy limestone and massive rock layers get their
+  // initial slopes once per node (101 nodes), and the warnings of each of those
+  // passes are counted; other layers only in the dispatch passes (the first pass
+  // and one after each of the five solutions before convergence). From the
+  // second set-up pass on, the rock layer lies below a rock layer.
   struct Case {
     int type;
-    int calls;
+    int warnings;
+    bool below_rock;
   };
-  for (const Case c : {Case{16, 6}, Case{11, 101 + 6}, Case{13, 101 + 6}, Case{10, 6}}) {
+  for (const Case c : {Case{16, 6, false}, Case{11, 101 + 6, true}, Case{13, 101 + 6, true},
+                       Case{10, 6, false}}) {
     auto mp = Make_Model();
     auto& m = *mp;
     CapturedSinks sinks(m);
     Build_Pile(m, 1);
     m.i_SoilLayer_py_Type[1] = c.type;
-    Run_Load_Case_Loop(m, Stubbed_Table());
+    auto table = Stubbed_Table();
+    for (auto& e : table) e.criterion = Warning_Stub_Criterion;
+    Run_Load_Case_Loop(m, table);
     EXPECT_EQ(m.Num_Converged_Cases, 1) << c.type;
-    EXPECT_EQ(g_calls, c.calls) << c.type;
+    EXPECT_EQ(m.Warning_Count[308], c.warnings) << c.type;
+    EXPECT_EQ(m.b_SkipLayeringCorrection[1], c.below_rock) << c.type;
+    EXPECT_DOUBLE_EQ(m.EsNode[50], kSpring) << c.type;
   }
 }
 
