@@ -2,7 +2,7 @@
 // in one soil layer of each of the common criteria: soft clay, Reese sand, API
 // sand, stiff clay with free water and weak rock, and of soft clay with J, stiff
 // clay without free water (with and without k), cemented c-phi soil, vuggy
-// limestone, loess and Piedmont residual soil. Each reports the time per
+// limestone, loess, Piedmont residual soil and massive rock. Each reports the time per
 // node and iteration of the whole case (set-up, iterations, results table).
 #include <benchmark/benchmark.h>
 
@@ -142,6 +142,9 @@ BENCHMARK_CAPTURE(BM_LoadCase500Increments, vuggy_limestone, 11, "20.0 10000.0",
 BENCHMARK_CAPTURE(BM_LoadCase500Increments, loess, 14, "9.0 3000.0", 100.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadCase500Increments, piedmont_spt, 12, "9.0 1 20.0 0.0 0.0 0.0", 100.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCase500Increments, massive_rock, 13,
+                  "20.0 20000.0 1 0.25 50.0 4000000.0 0.0", 300.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
