@@ -1,6 +1,7 @@
 // Timing of the moment-curvature curves of a section: the reinforced-concrete
 // shaft of examples/rc_shaft_stiffclay_rock_us.inp (36 in, twelve bars,
-// confined) and a 24 in steel pipe with a 0.5 in wall in its place. One curve
+// confined), a 24 in steel pipe with a 0.5 in wall and a 14 in square
+// prestressed pile in its place. One curve
 // is the section set-up and the curve of one thrust; the 100-thrust figure is
 // one section of the largest bending-stiffness set (20 sections x 100 thrusts
 // is twenty times it).
@@ -64,6 +65,25 @@ std::string Steel_Pipe() {
   return text;
 }
 
+// The example with its one section replaced by a 14 in square prestressed pile
+// (0.75 in chamfer, 6 ksi concrete) with twelve half-inch 270 ksi strands placed
+// on the perimeter of a square, 350 kips of prestress before a 20 % loss.
+std::string Prestressed_Square_Pile() {
+  std::string text = Concrete_Shaft();
+  const std::string head = "SECTIONS\n1\n1\n";
+  const auto from = text.find(head);
+  const auto to = text.find("SOIL LAYERS\n");
+  if (from == std::string::npos || to == std::string::npos) return {};
+  text.replace(from + head.size(), to - from - head.size(),
+               "7\n40.0\n0.0\n14.0\n0.75\n6000.0\n0.75\n"
+               "Use default concrete tensile strength\n"
+               "Use internal stress-strain curve for concrete\n"
+               "Autoposition strands\n1\n3\n12\n350000.0\n0.2\n3.0\n1\n"
+               "Do not Compute ElastoPlastic Moment Curvature\n"
+               "Do not Adjust Softening of Moment Curvature\n");
+  return text;
+}
+
 // `thrusts` thrusts evenly between zero and `top` (kips) for section 1.
 void BM_MomentCurvature(benchmark::State& state, std::string (*input)(), int thrusts, double top) {
   auto mp = tarvo::Make_Model();
@@ -92,6 +112,9 @@ void BM_MomentCurvature(benchmark::State& state, std::string (*input)(), int thr
 BENCHMARK_CAPTURE(BM_MomentCurvature, concrete_shaft_one_curve, Concrete_Shaft, 1, 0.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MomentCurvature, steel_pipe_one_curve, Steel_Pipe, 1, 0.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MomentCurvature, prestressed_square_pile_one_curve, Prestressed_Square_Pile, 1,
+                  0.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MomentCurvature, concrete_shaft_100_thrusts, Concrete_Shaft, 100, 1500.0)
     ->Unit(benchmark::kMillisecond);
