@@ -7,10 +7,10 @@
 #include "engine/build_pile_nodes.h"
 #include "engine/compute_py_curves_at_nodes.h"
 #include "engine/compute_soil_movement_at_nodes.h"
+#include "engine/set_initial_soil_moduli.h"
 #include "engine/fn_thrust_index.h"
 #include "engine/solve_pile_fd_equations.h"
 #include "engine/update_node_ei.h"
-#include "soil/soil_type_code.h"
 
 namespace tarvo {
 
@@ -30,27 +30,6 @@ void Place_Soil_Movement(Model& m, const Trial_Settings& settings) {
   const int p = settings.soil_profile;
   if (p >= 0 && p <= kMaxProfiles && m.Num_SoilMove_Points[p] > 1)
     Compute_Soil_Movement_At_Nodes(m, m.NumNodes, p);
-}
-
-// Starting moduli: 0 above the ground surface, 50000 below; after each node the
-// vuggy limestone layers get their curves' initial slopes.
-void Set_Starting_Moduli(Model& m, std::span<const PY_Criterion_Entry> criteria) {
-  const int layers = std::min(m.i_Number_of_Layers, kMaxSoilLayers);
-  for (int n = 1; n <= m.NumNodes; ++n) {
-    m.EsNode[n] = fn_Initial_Soil_Modulus(m, n);
-    for (int i = 1; i <= layers; ++i) {
-      if (m.i_TopNodeInLayer[i] == 0) continue;
-      if (Layer_Code8(m, i) != "Vuggy LS") continue;
-      m.CurFirstNode = m.i_TopNodeInLayer[i];
-      m.CurLastNode = m.i_BottomNodeInLayer[i];
-      m.i_PYDirection = 0;
-      m.i_PYCurveDirections = 1;
-      Call_PY_Criterion(m, i, criteria);
-      if (m.Num_Rock_Layers_Above > 0) m.b_SkipLayeringCorrection[i] = true;
-      if (m.i_Error_Code > 0) return;
-      ++m.Num_Rock_Layers_Above;
-    }
-  }
 }
 
 void Set_Head(Model& m, int type, double value1, double value2, double thrust) {
@@ -111,7 +90,7 @@ Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double 
   m.DYMax = m.DYMaxPrev = m.DeltaDYMax = 0.0;
   m.i_NodeDYMax = 0;
 
-  Set_Starting_Moduli(m, criteria);
+  Set_Initial_Soil_Moduli(m, criteria, Rock_Set_Up::kVuggyLimestone);
   if (m.i_Error_Code > 0) return result;
   if (settings.initial_moduli_from_criteria) {
     Compute_PY_Curves_At_Nodes(m, 1, criteria);

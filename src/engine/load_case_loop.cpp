@@ -14,9 +14,9 @@
 #include "engine/plot_records.h"
 #include "engine/print_convergence_failure.h"
 #include "engine/print_load_case_results.h"
+#include "engine/set_initial_soil_moduli.h"
 #include "engine/solve_pile_fd_equations.h"
 #include "engine/update_node_ei.h"
-#include "soil/soil_type_code.h"
 
 namespace tarvo {
 
@@ -93,54 +93,6 @@ void Clear_Case_State(Model& m) {
   m.i_SecondHingeNode = 0;
 }
 
-// One pass of the rock set-up: the vuggy limestone and massive rock layers get
-// their curves' initial slopes. Returns the number of layers it ran, or -1 when
-// an error ends the run.
-int Rock_Set_Up_Pass(Model& m, std::span<const PY_Criterion_Entry> criteria) {
-  const int layers = std::min(m.i_Number_of_Layers, kMaxSoilLayers);
-  int ran = 0;
-  for (int i = 1; i <= layers; ++i) {
-    if (m.i_TopNodeInLayer[i] == 0) continue;
-    const std::string_view code = Layer_Code8(m, i);
-    if (code != "Vuggy LS" && code != "MassRock") continue;
-    m.CurFirstNode = m.i_TopNodeInLayer[i];
-    m.CurLastNode = m.i_BottomNodeInLayer[i];
-    m.i_PYDirection = 0;
-    m.i_PYCurveDirections = 1;
-    Call_PY_Criterion(m, i, criteria);
-    if (m.i_Error_Code > 0) return -1;
-    if (m.Num_Rock_Layers_Above > 0) m.b_SkipLayeringCorrection[i] = true;
-    ++m.Num_Rock_Layers_Above;
-    ++ran;
-  }
-  return ran;
-}
-
-// Initial soil moduli; after each node's default the rock set-up pass runs, once
-// per node. Every deflection is 0 and nothing the criteria read changes from one
-// pass to the next, so the passes between the first and the last give the same
-// moduli, overwritten by the last: they are not run, only their count of rock
-// layers above and their warnings (each pass counts the first pass's) are added.
-void Set_Initial_Soil_Moduli(Model& m, std::span<const PY_Criterion_Entry> criteria) {
-  const int nodes = m.NumNodes;
-  if (nodes < 1) return;
-  const auto warnings_before = m.Warning_Count;
-  m.EsNode[1] = fn_Initial_Soil_Modulus(m, 1);
-  const int ran = Rock_Set_Up_Pass(m, criteria);
-  if (ran < 0) return;
-  for (int n = 2; n <= nodes; ++n) m.EsNode[n] = fn_Initial_Soil_Modulus(m, n);
-  if (ran == 0 || nodes == 1) return;
-  const long long skipped = nodes - 2;
-  m.Num_Rock_Layers_Above += static_cast<int>(skipped * ran);
-  for (int k = 1; k <= kMaxWarningCode; ++k) {
-    const long long added = m.Warning_Count[k] - warnings_before[k];
-    if (added <= 0) continue;
-    m.Warning_Count[k] = static_cast<int>(
-        std::min<long long>(m.Warning_Count[k] + skipped * added, kMaxWarningCode));
-  }
-  Rock_Set_Up_Pass(m, criteria);
-}
-
 // Case set-up, steps up to the initial moduli. False when an error ends the run.
 bool Set_Up_Case(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> criteria) {
   const int c = s.c;
@@ -161,7 +113,7 @@ bool Set_Up_Case(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
       m.WDistNode[n] = m.PLoadNode[n];
     }
   }
-  Set_Initial_Soil_Moduli(m, criteria);
+  Set_Initial_Soil_Moduli(m, criteria, Rock_Set_Up::kVuggyLimestoneAndMassiveRock);
   if (m.i_Error_Code > 0) return false;
   Set_Head_Condition(m, c);
   if (Analyses_Nonlinear_EI(m) && m.Max_Iterations >= 1) Update_EI_For_Case_Thrust(m);
