@@ -6,15 +6,11 @@
 // node and iteration of the whole case (set-up, iterations, results table).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/build_pile_nodes.h"
 #include "engine/compute_py_curves_at_nodes.h"
 #include "engine/lgo.h"
@@ -22,29 +18,7 @@
 #include "engine/solve_pile_fd_equations.h"
 #include "model/model.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-class Scratch_Run_Directory {
- public:
-  explicit Scratch_Run_Directory(const std::string& input) {
-    char pattern[] = "/tmp/tarvo_bench_XXXXXX";
-    path_ = mkdtemp(pattern);
-    std::ofstream(path_ / "NAMES.DAT") << "input.dat\noutput.report\noutput.plot\noutput.messages\n";
-    std::ofstream(path_ / "input.dat") << input;
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~Scratch_Run_Directory() {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-
- private:
-  fs::path path_, previous_;
-};
 
 // One layer `code` from the ground surface to below the tip, with the same
 // properties at its top and bottom, under a head shear in kN.
@@ -90,7 +64,7 @@ void BM_LoadCase500Increments(benchmark::State& state, int code, const char* pro
                               double shear) {
   auto mp = tarvo::Make_Model();
   auto& m = *mp;
-  Scratch_Run_Directory dir(Pile_In_One_Layer(code, properties, shear));
+  tarvo::bench::Run_Directory dir(Pile_In_One_Layer(code, properties, shear));
   if (tarvo::Run_Analysis(m, tarvo::kInterfaceNumber, 1) > 0 || m.NumNodes != 501 ||
       !m.b_CaseConverged[1]) {
     state.SkipWithError("the input did not run to a converged case");

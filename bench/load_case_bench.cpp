@@ -4,14 +4,9 @@
 // report. The iterations report their time per node and iteration.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/build_pile_nodes.h"
 #include "engine/compute_py_curves_at_nodes.h"
 #include "engine/fn_thrust_index.h"
@@ -21,40 +16,10 @@
 #include "engine/update_node_ei.h"
 #include "model/model.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-std::string Read_Text(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A scratch directory holding NAMES.DAT and the input; the run happens inside it.
-class Run_Directory {
- public:
-  explicit Run_Directory(const std::string& input) {
-    char pattern[] = "/tmp/tarvo_bench_XXXXXX";
-    path_ = mkdtemp(pattern);
-    std::ofstream(path_ / "NAMES.DAT") << "input.dat\noutput.report\noutput.plot\noutput.messages\n";
-    std::ofstream(path_ / "input.dat") << input;
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~Run_Directory() {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-
- private:
-  fs::path path_, previous_;
-};
-
 std::string Example(const std::string& name) {
-  return Read_Text(fs::path(TARVO_SOURCE_DIR) / "examples" / name);
+  return tarvo::bench::Example_Text(name);
 }
 
 // The soft clay example with 500 increments and one load case.
@@ -69,7 +34,7 @@ std::string Soft_Clay_500_Increments() {
 void BM_SoftClayLoadCase500Increments(benchmark::State& state) {
   auto mp = tarvo::Make_Model();
   auto& m = *mp;
-  Run_Directory dir(Soft_Clay_500_Increments());
+  tarvo::bench::Run_Directory dir(Soft_Clay_500_Increments());
   // A whole run leaves the model as the load cases see it: input read and
   // converted, layering correction done.
   const int status = tarvo::Run_Analysis(m, tarvo::kInterfaceNumber, 1);
@@ -100,7 +65,7 @@ BENCHMARK(BM_SoftClayLoadCase500Increments)->Unit(benchmark::kMillisecond);
 void BM_SoftClayIterationsOnly500Increments(benchmark::State& state) {
   auto mp = tarvo::Make_Model();
   auto& m = *mp;
-  Run_Directory dir(Soft_Clay_500_Increments());
+  tarvo::bench::Run_Directory dir(Soft_Clay_500_Increments());
   if (tarvo::Run_Analysis(m, tarvo::kInterfaceNumber, 1) > 0 || m.NumNodes != 501) {
     state.SkipWithError("the soft clay example did not run");
     return;
@@ -140,7 +105,7 @@ BENCHMARK(BM_SoftClayIterationsOnly500Increments)->Unit(benchmark::kMillisecond)
 
 void BM_WholeRunOfExample(benchmark::State& state, const char* name) {
   auto mp = tarvo::Make_Model();
-  Run_Directory dir(Example(name));
+  tarvo::bench::Run_Directory dir(Example(name));
   for (auto _ : state) {
     const int status = tarvo::Run_Analysis(*mp, tarvo::kInterfaceNumber, 1);
     if (status > 0) {

@@ -7,50 +7,16 @@
 // is twenty times it).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/lgo.h"
 #include "model/model.h"
 #include "section/compute_section_properties_and_ei.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-std::string Example_Text(const std::string& name) {
-  std::ifstream in(fs::path(TARVO_SOURCE_DIR) / "examples" / name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class Section_Run_Directory {
- public:
-  explicit Section_Run_Directory(const std::string& input) {
-    char pattern[] = "/tmp/tarvo_bench_XXXXXX";
-    path_ = mkdtemp(pattern);
-    std::ofstream(path_ / "NAMES.DAT") << "input.dat\noutput.report\noutput.plot\noutput.messages\n";
-    std::ofstream(path_ / "input.dat") << input;
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~Section_Run_Directory() {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-
- private:
-  fs::path path_, previous_;
-};
-
-std::string Concrete_Shaft() { return Example_Text("rc_shaft_stiffclay_rock_us.inp"); }
+std::string Concrete_Shaft() { return tarvo::bench::Example_Text("rc_shaft_stiffclay_rock_us.inp"); }
 
 // The example with its one section replaced by a steel pipe.
 std::string Steel_Pipe() {
@@ -88,7 +54,7 @@ std::string Prestressed_Square_Pile() {
 void BM_MomentCurvature(benchmark::State& state, std::string (*input)(), int thrusts, double top) {
   auto mp = tarvo::Make_Model();
   auto& m = *mp;
-  Section_Run_Directory dir(input());
+  tarvo::bench::Run_Directory dir(input());
   if (tarvo::Run_Analysis(m, tarvo::kInterfaceNumber, 1) > 0 || !m.b_EI_Curves_Computed) {
     state.SkipWithError("the input did not run");
     return;
