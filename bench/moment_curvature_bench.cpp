@@ -14,9 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/lgo.h"
-#include "model/model.h"
-#include "section/compute_section_properties_and_ei.h"
+#include "01_run/lgo.h"
+#include "12_model/model.h"
+#include "04_section/compute_section_properties_and_ei.h"
 
 namespace fs = std::filesystem;
 

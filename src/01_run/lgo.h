@@ -1,6 +1,6 @@
 #pragma once
 // The run driver behind the exported entry LGO.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "engine/load_case_failure_reports.h"
+#include "01_run/load_case_failure_reports.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -2,7 +2,7 @@
 // The report and message blocks of a load case that is not run or that fails:
 // the case heading, runtime errors 9 and 28, and the closing line of a case that
 // ended with an error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
-#include "engine/print_convergence_failure.h"
+#include "01_run/print_convergence_failure.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/load_case_failure_reports.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "01_run/load_case_failure_reports.h"
 
 namespace tarvo {
 

@@ -1,15 +1,15 @@
-#include "engine/print_load_case_results.h"
+#include "01_run/print_load_case_results.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/compute_node_response.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
-#include "engine/verify_output_balance.h"
+#include "07_solver/compute_node_response.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
+#include "01_run/verify_output_balance.h"
 
 namespace tarvo {
 

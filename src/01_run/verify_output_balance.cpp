@@ -1,11 +1,11 @@
-#include "engine/verify_output_balance.h"
+#include "01_run/verify_output_balance.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

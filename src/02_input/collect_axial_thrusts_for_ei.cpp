@@ -1,8 +1,8 @@
-#include "input/collect_axial_thrusts_for_ei.h"
+#include "02_input/collect_axial_thrusts_for_ei.h"
 
 #include <algorithm>
 
-#include "input/sort_ascending.h"
+#include "02_input/sort_ascending.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "input/convert_input_units.h"
+#include "02_input/convert_input_units.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "input/list_directed.h"
+#include "02_input/list_directed.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -4,7 +4,7 @@
 // returns false then. Used when the option's value line is read and again after
 // the whole input is read, on the values in force (a lateral analysis whose
 // input never set them would otherwise run with zeros).
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "input/place_section_on_depth_table.h"
+#include "02_input/place_section_on_depth_table.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "input/raise_unrecognized_line_error.h"
+#include "02_input/raise_unrecognized_line_error.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "input/list_directed.h"
+#include "11_services/errors.h"
+#include "02_input/list_directed.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "input/read_analysis_options.h"
+#include "02_input/read_analysis_options.h"
 
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "input/list_directed.h"
-#include "input/option_range_tests.h"
-#include "input/raise_unrecognized_line_error.h"
+#include "11_services/errors.h"
+#include "02_input/list_directed.h"
+#include "02_input/option_range_tests.h"
+#include "02_input/raise_unrecognized_line_error.h"
 
 namespace tarvo {
 

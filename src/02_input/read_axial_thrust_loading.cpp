@@ -1,8 +1,8 @@
-#include "input/read_axial_thrust_loading.h"
+#include "02_input/read_axial_thrust_loading.h"
 
-#include "input/list_directed.h"
-#include "input/read_axial_thrust_loads.h"
-#include "input/refuse_count_above_capacity.h"
+#include "02_input/list_directed.h"
+#include "02_input/read_axial_thrust_loads.h"
+#include "02_input/refuse_count_above_capacity.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
-#include "input/read_batter_and_slope.h"
+#include "02_input/read_batter_and_slope.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/list_directed.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/list_directed.h"
 
 namespace tarvo {
 

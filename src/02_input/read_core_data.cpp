@@ -1,10 +1,10 @@
-#include "input/read_core_data.h"
+#include "02_input/read_core_data.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "input/read_section_values.h"
+#include "02_input/read_section_values.h"
 
 namespace tarvo {
 

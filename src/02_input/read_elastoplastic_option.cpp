@@ -1,9 +1,9 @@
-#include "input/read_elastoplastic_option.h"
+#include "02_input/read_elastoplastic_option.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "input/read_section_values.h"
+#include "11_services/errors.h"
+#include "02_input/read_section_values.h"
 
 namespace tarvo {
 

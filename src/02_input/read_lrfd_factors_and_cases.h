@@ -1,5 +1,5 @@
 #pragma once
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

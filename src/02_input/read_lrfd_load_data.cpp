@@ -1,11 +1,11 @@
-#include "input/read_lrfd_load_data.h"
+#include "02_input/read_lrfd_load_data.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/list_directed.h"
-#include "input/refuse_count_above_capacity.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/list_directed.h"
+#include "02_input/refuse_count_above_capacity.h"
 
 namespace tarvo {
 

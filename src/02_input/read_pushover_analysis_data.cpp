@@ -1,10 +1,10 @@
-#include "input/read_pushover_analysis_data.h"
+#include "02_input/read_pushover_analysis_data.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/list_directed.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/list_directed.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "input/read_py_output_depths.h"
+#include "02_input/read_py_output_depths.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/list_directed.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/list_directed.h"
 
 namespace tarvo {
 

@@ -1,16 +1,16 @@
-#include "input/read_rebar_data.h"
+#include "02_input/read_rebar_data.h"
 
 #include <algorithm>
 #include <climits>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/list_directed.h"
-#include "input/read_section_values.h"
-#include "input/refuse_count_above_capacity.h"
-#include "section/compute_rebar_positions_circle.h"
-#include "section/compute_rebar_positions_rect.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/list_directed.h"
+#include "02_input/read_section_values.h"
+#include "02_input/refuse_count_above_capacity.h"
+#include "10_geometry/compute_rebar_positions_circle.h"
+#include "10_geometry/compute_rebar_positions_rect.h"
 
 namespace tarvo {
 

@@ -1,21 +1,21 @@
-#include "input/read_section_data.h"
+#include "02_input/read_section_data.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/place_section_on_depth_table.h"
-#include "input/read_concrete_data.h"
-#include "input/read_confinement_data.h"
-#include "input/read_core_data.h"
-#include "input/read_elastic_section_data.h"
-#include "input/read_elastoplastic_option.h"
-#include "input/read_rebar_data.h"
-#include "input/read_section_mphi_curves.h"
-#include "input/read_section_values.h"
-#include "input/read_softening_option.h"
-#include "input/read_strand_data.h"
-#include "input/refuse_count_above_capacity.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/place_section_on_depth_table.h"
+#include "02_input/read_concrete_data.h"
+#include "02_input/read_confinement_data.h"
+#include "02_input/read_core_data.h"
+#include "02_input/read_elastic_section_data.h"
+#include "02_input/read_elastoplastic_option.h"
+#include "02_input/read_rebar_data.h"
+#include "02_input/read_section_mphi_curves.h"
+#include "02_input/read_section_values.h"
+#include "02_input/read_softening_option.h"
+#include "02_input/read_strand_data.h"
+#include "02_input/refuse_count_above_capacity.h"
 
 namespace tarvo {
 

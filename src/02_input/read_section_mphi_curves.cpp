@@ -1,11 +1,11 @@
-#include "input/read_section_mphi_curves.h"
+#include "02_input/read_section_mphi_curves.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/read_section_values.h"
-#include "input/refuse_count_above_capacity.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/read_section_values.h"
+#include "02_input/refuse_count_above_capacity.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "input/read_softening_option.h"
+#include "02_input/read_softening_option.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/read_section_values.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/read_section_values.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
-#include "input/read_tip_curves.h"
+#include "02_input/read_tip_curves.h"
 
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "input/list_directed.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "02_input/list_directed.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "input/refuse_count_above_capacity.h"
+#include "02_input/refuse_count_above_capacity.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

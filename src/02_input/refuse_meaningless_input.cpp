@@ -1,10 +1,10 @@
-#include "input/refuse_meaningless_input.h"
+#include "02_input/refuse_meaningless_input.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

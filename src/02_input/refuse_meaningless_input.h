@@ -2,7 +2,7 @@
 // Input that reads as numbers but describes no analysis: refused once the
 // whole input is read, so that the run ends with an input error instead of a
 // plausible wrong answer.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

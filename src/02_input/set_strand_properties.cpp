@@ -1,10 +1,10 @@
-#include "input/set_strand_properties.h"
+#include "02_input/set_strand_properties.h"
 
 #include <array>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

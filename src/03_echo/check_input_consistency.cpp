@@ -1,13 +1,13 @@
-#include "echo/check_input_consistency.h"
+#include "03_echo/check_input_consistency.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "echo/echo_lines.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "03_echo/echo_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

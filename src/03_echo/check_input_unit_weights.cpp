@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
-#include "echo/echo_lines.h"
-#include "echo/print_input_soil_layers.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "soil/soil_type_code.h"
+#include "03_echo/echo_lines.h"
+#include "03_echo/print_input_soil_layers.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "echo/echo_lines.h"
+#include "03_echo/echo_lines.h"
 
 #include <algorithm>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

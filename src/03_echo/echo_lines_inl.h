@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "echo/hoek_brown_rock_types.h"
+#include "03_echo/hoek_brown_rock_types.h"
 
 #include <algorithm>
 
-#include "engine/fortran_fields.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -4,7 +4,7 @@
 // user-defined constants mi = code - 39 (4 to 32).
 #include <string>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
-#include "echo/print_input_buckling_control.h"
+#include "03_echo/print_input_buckling_control.h"
 
-#include "echo/echo_lines.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_lines.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

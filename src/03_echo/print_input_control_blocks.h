@@ -1,6 +1,6 @@
 #pragma once
 // The small control blocks that the input echo driver writes itself.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <string_view>
 
-#include "echo/echo_lines.h"
-#include "echo/print_input_section_lines.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_lines.h"
+#include "03_echo/print_input_section_lines.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

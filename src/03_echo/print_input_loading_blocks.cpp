@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "echo/echo_lines.h"
-#include "echo/print_input_control_blocks.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_lines.h"
+#include "03_echo/print_input_control_blocks.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
-#include "echo/print_input_pile_head_loads.h"
+#include "03_echo/print_input_pile_head_loads.h"
 
 #include <algorithm>
 #include <string>
 
-#include "echo/echo_lines.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_lines.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

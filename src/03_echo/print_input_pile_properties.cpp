@@ -1,13 +1,13 @@
-#include "echo/print_input_pile_properties.h"
+#include "03_echo/print_input_pile_properties.h"
 
 #include <algorithm>
 #include <string>
 
-#include "echo/echo_lines.h"
-#include "echo/print_input_section_lines.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_lines.h"
+#include "03_echo/print_input_section_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

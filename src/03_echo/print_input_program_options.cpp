@@ -1,11 +1,11 @@
-#include "echo/print_input_program_options.h"
+#include "03_echo/print_input_program_options.h"
 
 #include <string>
 
-#include "echo/echo_lines.h"
-#include "echo/reset_convergence_tolerance.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_lines.h"
+#include "03_echo/reset_convergence_tolerance.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

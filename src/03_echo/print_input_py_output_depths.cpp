@@ -1,13 +1,13 @@
-#include "echo/print_input_py_output_depths.h"
+#include "03_echo/print_input_py_output_depths.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "echo/print_tip_resistance_curve.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "03_echo/print_tip_resistance_curve.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

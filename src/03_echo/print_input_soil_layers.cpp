@@ -1,16 +1,16 @@
-#include "echo/print_input_soil_layers.h"
+#include "03_echo/print_input_soil_layers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "echo/echo_lines.h"
-#include "echo/hoek_brown_rock_types.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/soil_type_code.h"
+#include "03_echo/echo_lines.h"
+#include "03_echo/hoek_brown_rock_types.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "echo/print_input_soil_layers.h"
-#include "engine/report_writers.h"
-#include "soil/soil_type_code.h"
+#include "03_echo/print_input_soil_layers.h"
+#include "11_services/report_writers.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "echo/print_input_tip_moment_curve.h"
+#include "03_echo/print_input_tip_moment_curve.h"
 
-#include "echo/print_tip_resistance_curve.h"
+#include "03_echo/print_tip_resistance_curve.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "echo/print_report_banner.h"
+#include "03_echo/print_report_banner.h"
 
 #include <array>
 #include <cctype>
 #include <string>
 
-#include "echo/echo_lines.h"
-#include "engine/errors.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_lines.h"
+#include "11_services/errors.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

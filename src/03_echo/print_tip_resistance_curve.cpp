@@ -1,10 +1,10 @@
-#include "echo/print_tip_resistance_curve.h"
+#include "03_echo/print_tip_resistance_curve.h"
 
 #include <algorithm>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

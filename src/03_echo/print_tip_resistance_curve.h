@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "echo/echo_lines.h"
-#include "model/model.h"
+#include "03_echo/echo_lines.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

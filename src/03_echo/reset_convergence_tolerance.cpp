@@ -1,8 +1,8 @@
-#include "echo/reset_convergence_tolerance.h"
+#include "03_echo/reset_convergence_tolerance.h"
 
 #include <cmath>
 
-#include "engine/errors.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "section/compute_input_mphi_section_ei.h"
+#include "04_section/compute_input_mphi_section_ei.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

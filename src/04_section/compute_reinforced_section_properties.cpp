@@ -1,17 +1,17 @@
-#include "section/compute_reinforced_section_properties.h"
+#include "04_section/compute_reinforced_section_properties.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/report_writers.h"
-#include "mphi/compute_axial_structural_capacity.h"
-#include "mphi/compute_confinement_properties.h"
-#include "mphi/compute_tensile_capacity.h"
-#include "mphi/print_rebar_positions.h"
-#include "section/compute_rebar_positions_circle.h"
-#include "section/section_report_lines.h"
-#include "section/section_units.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/compute_axial_structural_capacity.h"
+#include "05_mphi/compute_confinement_properties.h"
+#include "05_mphi/compute_tensile_capacity.h"
+#include "05_mphi/print_rebar_positions.h"
+#include "10_geometry/compute_rebar_positions_circle.h"
+#include "04_section/section_report_lines.h"
+#include "04_section/section_units.h"
 
 namespace tarvo {
 

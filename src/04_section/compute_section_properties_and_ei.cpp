@@ -1,17 +1,17 @@
-#include "section/compute_section_properties_and_ei.h"
+#include "04_section/compute_section_properties_and_ei.h"
 
 #include <cmath>
 
-#include "mphi/compute_elastic_plastic_section_ei.h"
-#include "mphi/compute_elastic_section_ei.h"
-#include "mphi/compute_moment_curvature.h"
-#include "section/compute_input_mphi_section_ei.h"
-#include "section/compute_prestressed_section_properties.h"
-#include "section/compute_reinforced_section_properties.h"
-#include "section/compute_steel_section_properties.h"
-#include "section/map_section_type_to_kind.h"
-#include "section/set_section_unit_labels.h"
-#include "section/section_units.h"
+#include "05_mphi/compute_elastic_plastic_section_ei.h"
+#include "05_mphi/compute_elastic_section_ei.h"
+#include "05_mphi/compute_moment_curvature.h"
+#include "04_section/compute_input_mphi_section_ei.h"
+#include "04_section/compute_prestressed_section_properties.h"
+#include "04_section/compute_reinforced_section_properties.h"
+#include "04_section/compute_steel_section_properties.h"
+#include "04_section/map_section_type_to_kind.h"
+#include "04_section/set_section_unit_labels.h"
+#include "04_section/section_units.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "section/map_section_type_to_kind.h"
+#include "04_section/map_section_type_to_kind.h"
 
 namespace tarvo {
 

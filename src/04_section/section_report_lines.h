@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "model/model.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

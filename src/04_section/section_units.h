@@ -2,7 +2,7 @@
 // Unit factors of the section working set: stresses of the record (psi or kPa)
 // become ksi in US customary sections and stay kPa in SI sections; the
 // concrete and casing blocks print them back in psi.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

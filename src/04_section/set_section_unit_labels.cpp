@@ -1,4 +1,4 @@
-#include "section/set_section_unit_labels.h"
+#include "04_section/set_section_unit_labels.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
-#include "mphi/calc_bending_strains_due_to_prestressing.h"
+#include "05_mphi/calc_bending_strains_due_to_prestressing.h"
 
 #include <algorithm>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "mphi/mphi_report_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/mphi_report_lines.h"
 
 namespace tarvo {
 

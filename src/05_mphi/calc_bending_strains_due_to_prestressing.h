@@ -4,7 +4,7 @@
 // PCI estimates of its axial capacities, cracking thrust and nominal moment,
 // and (once per section) the "Computation of Loss of Prestress:" block.
 // Records runtime error 14 (no concrete area) or 15 (no strand area).
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // Compute_Axial_Structural_Capacity: TotalBarArea, AxialCompressionCapacity
 // (0.85 f'c Ac + fy As and the steel terms of the kind, or Fy As for steel
 // sections) and its report lines. Records no error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "mphi/compute_axial_thrust_force.h"
+#include "05_mphi/compute_axial_thrust_force.h"
 
 #include <algorithm>
 
-#include "mphi/concrete_stress_models.h"
-#include "mphi/steel_stress_models.h"
+#include "05_mphi/concrete_stress_models.h"
+#include "05_mphi/steel_stress_models.h"
 
 namespace tarvo {
 

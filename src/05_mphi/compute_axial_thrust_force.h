@@ -3,7 +3,7 @@
 // neutral-axis depth: strip strains, the stresses of the section kind's
 // materials, strip forces and the total AxialForce (kips or kN, compression
 // positive) in StrainState. Allocates nothing; records no error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

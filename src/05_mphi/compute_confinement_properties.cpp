@@ -1,9 +1,9 @@
-#include "mphi/compute_confinement_properties.h"
+#include "05_mphi/compute_confinement_properties.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "mphi/mphi_report_lines.h"
+#include "05_mphi/mphi_report_lines.h"
 
 namespace tarvo {
 

@@ -1,14 +1,14 @@
-#include "mphi/compute_elastic_plastic_section_ei.h"
+#include "05_mphi/compute_elastic_plastic_section_ei.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
-#include "mphi/compute_elastic_section_ei.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/compute_elastic_section_ei.h"
 
 namespace tarvo {
 

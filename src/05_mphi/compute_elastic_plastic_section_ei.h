@@ -7,7 +7,7 @@
 // progress lines to the message file and one report line. A zero modulus,
 // inertia or plastic moment gives zero curves instead of divisions by zero.
 // Records no error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

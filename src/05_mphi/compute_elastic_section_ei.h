@@ -5,7 +5,7 @@
 // curve from Ibot for the shapes that may taper (1, 2, 3, 6, 9); plot records
 // "Line 3e", "Line 4e", "Line 5e", "Line 4eb", "Line 5eb" and one report line.
 // Records no error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

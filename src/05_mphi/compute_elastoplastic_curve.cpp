@@ -1,11 +1,11 @@
-#include "mphi/compute_elastoplastic_curve.h"
+#include "05_mphi/compute_elastoplastic_curve.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "mphi/moment_curvature_report.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/moment_curvature_report.h"
 
 namespace tarvo {
 

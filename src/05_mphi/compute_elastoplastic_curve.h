@@ -5,7 +5,7 @@
 // beyond it, with its report rows and the Mp, Icr, Phi yi and Phi p lines.
 // A curve without an anchor point, or whose anchor is its last point, keeps
 // its computed curve (EPCurvature(t, 2) stays 0). Records no error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

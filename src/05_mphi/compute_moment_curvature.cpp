@@ -1,19 +1,19 @@
-#include "mphi/compute_moment_curvature.h"
+#include "05_mphi/compute_moment_curvature.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
-#include "mphi/compute_elastoplastic_curve.h"
-#include "mphi/compute_section_moment.h"
-#include "mphi/find_neutral_axis.h"
-#include "mphi/initialize_ei_vars.h"
-#include "mphi/moment_curvature_report.h"
-#include "mphi/store_mphi_curves.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/compute_elastoplastic_curve.h"
+#include "05_mphi/compute_section_moment.h"
+#include "05_mphi/find_neutral_axis.h"
+#include "05_mphi/initialize_ei_vars.h"
+#include "05_mphi/moment_curvature_report.h"
+#include "05_mphi/store_mphi_curves.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "mphi/compute_section_moment.h"
+#include "05_mphi/compute_section_moment.h"
 
 #include <algorithm>
 

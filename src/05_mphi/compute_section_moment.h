@@ -3,7 +3,7 @@
 // the neutral-axis search left, about the section's mid-depth (in-kips or
 // kN-m), with EI = M / phi and the two edge strains, into MPhi_Work_Tables.
 // Records no error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "mphi/compute_strand_properties.h"
+#include "05_mphi/compute_strand_properties.h"
 
 #include <algorithm>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "mphi/mphi_report_lines.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/mphi_report_lines.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "mphi/compute_tensile_capacity.h"
+#include "05_mphi/compute_tensile_capacity.h"
 
 #include <cmath>
 
-#include "engine/report_writers.h"
-#include "mphi/compute_axial_structural_capacity.h"
-#include "mphi/mphi_report_lines.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/compute_axial_structural_capacity.h"
+#include "05_mphi/mphi_report_lines.h"
 
 namespace tarvo {
 

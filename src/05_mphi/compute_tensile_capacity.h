@@ -4,7 +4,7 @@
 // its nominal axial tensile capacity (AxialTensionCapacity, negative), with
 // their report lines. Runs after Compute_Axial_Structural_Capacity. Records no
 // error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

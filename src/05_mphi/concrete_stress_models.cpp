@@ -1,4 +1,4 @@
-#include "mphi/concrete_stress_models.h"
+#include "05_mphi/concrete_stress_models.h"
 
 #include <cmath>
 

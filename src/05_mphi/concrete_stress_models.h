@@ -5,7 +5,7 @@
 // Stresses in ksi (US customary) or kPa (SI), positive in compression. Each
 // stress routine rewrites its whole stress array from StrainState.Strain and
 // works out b_Cracked for the evaluation; none records an error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

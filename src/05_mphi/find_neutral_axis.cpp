@@ -1,10 +1,10 @@
-#include "mphi/find_neutral_axis.h"
+#include "05_mphi/find_neutral_axis.h"
 
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "mphi/compute_axial_thrust_force.h"
+#include "11_services/errors.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/compute_axial_thrust_force.h"
 
 namespace tarvo {
 

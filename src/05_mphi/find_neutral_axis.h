@@ -5,7 +5,7 @@
 // StrainState at the last evaluation (the final depth plus the difference
 // step). Records runtime error 16 ("RUN00016", 216) when the search does not
 // converge; then nothing is stored.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // around M (from point 2 upwards; below point 2 on the segment from point 1),
 // the last point's EI from the last segment on. `moments` and `eis` are rows of
 // up to 150 points, n the points of the curve. Returns 0 for n < 1.
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

@@ -1,13 +1,13 @@
-#include "mphi/initialize_ei_vars.h"
+#include "05_mphi/initialize_ei_vars.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "mphi/calc_bending_strains_due_to_prestressing.h"
-#include "mphi/concrete_stress_models.h"
-#include "section/compute_section_slice_areas.h"
-#include "section/find_polygon_y_range.h"
-#include "section/rotate_section_polygon.h"
+#include "05_mphi/calc_bending_strains_due_to_prestressing.h"
+#include "05_mphi/concrete_stress_models.h"
+#include "10_geometry/compute_section_slice_areas.h"
+#include "10_geometry/find_polygon_y_range.h"
+#include "10_geometry/rotate_section_polygon.h"
 
 namespace tarvo {
 

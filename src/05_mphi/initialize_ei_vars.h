@@ -6,7 +6,7 @@
 // the concrete constants and, for prestressed sections, the prestressing
 // strains. Errors of the prestress step (runtime errors 14, 15) are recorded
 // there; the caller stops on the error number.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "mphi/moment_curvature_report.h"
+#include "05_mphi/moment_curvature_report.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "mphi/fn_interpolate_ei_at_moment.h"
-#include "mphi/mphi_report_lines.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/fn_interpolate_ei_at_moment.h"
+#include "05_mphi/mphi_report_lines.h"
 
 namespace tarvo {
 

@@ -4,7 +4,7 @@
 // table with its heading, the warning on too many points, the summary of
 // nominal moment capacities and the factored capacities. Values in the
 // section's working units. None records an error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "mphi/print_rebar_positions.h"
+#include "05_mphi/print_rebar_positions.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "mphi/mphi_report_lines.h"
-#include "section/compute_min_bar_clear_spacing.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "05_mphi/mphi_report_lines.h"
+#include "10_geometry/compute_min_bar_clear_spacing.h"
 
 namespace tarvo {
 

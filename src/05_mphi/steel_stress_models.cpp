@@ -1,4 +1,4 @@
-#include "mphi/steel_stress_models.h"
+#include "05_mphi/steel_stress_models.h"
 
 #include <algorithm>
 #include <cmath>

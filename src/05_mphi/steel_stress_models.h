@@ -5,7 +5,7 @@
 // (SI), positive in compression; a strip's bars sit at its mid-height strain.
 // Each routine first clears its stress array; none records an error. Clipping
 // at yield sets b_Yielded where the bar models say so.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "mphi/store_mphi_curves.h"
+#include "05_mphi/store_mphi_curves.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
 
 namespace tarvo {
 

@@ -5,7 +5,7 @@
 // elastoplastic idealisation, its four points ("Line 4ace", "Line 5ace") in
 // place of the computed curve. The curves' thrusts become the section's own
 // list (StoreThrustList). Records no error.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <span>
 
-#include "engine/compute_py_curves_at_nodes.h"
-#include "model/model.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "analyses/compute_lrfd_distributed_loads.h"
+#include "06_analyses/compute_lrfd_distributed_loads.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "engine/fn_distributed_load_at_node.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "09_pile/fn_distributed_load_at_node.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

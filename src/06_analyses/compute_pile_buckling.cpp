@@ -1,18 +1,18 @@
-#include "analyses/compute_pile_buckling.h"
+#include "06_analyses/compute_pile_buckling.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "analyses/largest_moment_and_shear.h"
-#include "analyses/solve_trial_pile.h"
-#include "analyses/write_head_condition_lines.h"
-#include "analyses/write_real_unit_line.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
+#include "06_analyses/largest_moment_and_shear.h"
+#include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/write_head_condition_lines.h"
+#include "06_analyses/write_real_unit_line.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

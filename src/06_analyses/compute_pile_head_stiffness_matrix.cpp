@@ -1,14 +1,14 @@
-#include "analyses/compute_pile_head_stiffness_matrix.h"
+#include "06_analyses/compute_pile_head_stiffness_matrix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "analyses/solve_trial_pile.h"
-#include "engine/compute_node_response.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "06_analyses/solve_trial_pile.h"
+#include "07_solver/compute_node_response.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "analyses/print_pile_head_stiffness_matrix.h"  // its report follows at once
-#include "model/model.h"
+#include "06_analyses/print_pile_head_stiffness_matrix.h"  // its report follows at once
+#include "12_model/model.h"
 
 namespace tarvo {
 

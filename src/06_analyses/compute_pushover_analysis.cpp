@@ -1,15 +1,15 @@
-#include "analyses/compute_pushover_analysis.h"
+#include "06_analyses/compute_pushover_analysis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "analyses/print_pushover_results.h"
-#include "analyses/record_pushover_step_maxima_and_hinges.h"
-#include "analyses/solve_trial_pile.h"
-#include "analyses/write_pushover_plot_lines.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "06_analyses/print_pushover_results.h"
+#include "06_analyses/record_pushover_step_maxima_and_hinges.h"
+#include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/write_pushover_plot_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -1,18 +1,18 @@
-#include "analyses/compute_py_curves_at_output_depths.h"
+#include "06_analyses/compute_py_curves_at_output_depths.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/assign_nodes_to_layers.h"
-#include "engine/assign_nodes_to_sections.h"
-#include "engine/assign_py_output_depths_to_layers.h"
-#include "engine/compute_py_curves_at_nodes.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
-#include "soil/soil_type_code.h"
+#include "07_solver/assign_nodes_to_layers.h"
+#include "07_solver/assign_nodes_to_sections.h"
+#include "07_solver/assign_py_output_depths_to_layers.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "analyses/largest_moment_and_shear.h"
+#include "06_analyses/largest_moment_and_shear.h"
 
 #include <cmath>
 
-#include "engine/compute_node_response.h"
+#include "07_solver/compute_node_response.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The largest actions along the pile of a trial solution.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

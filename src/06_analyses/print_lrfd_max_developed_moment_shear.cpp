@@ -1,10 +1,10 @@
-#include "analyses/print_lrfd_max_developed_moment_shear.h"
+#include "06_analyses/print_lrfd_max_developed_moment_shear.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,14 +1,14 @@
-#include "analyses/print_lrfd_results_by_load_combination.h"
+#include "06_analyses/print_lrfd_results_by_load_combination.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
 
-#include "analyses/write_column_line.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "06_analyses/write_column_line.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "analyses/print_pile_head_stiffness_matrix.h"
+#include "06_analyses/print_pile_head_stiffness_matrix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,15 +1,15 @@
-#include "analyses/print_pushover_results.h"
+#include "06_analyses/print_pushover_results.h"
 
 #include <span>
 #include <string>
 #include <vector>
 
-#include "analyses/write_pushover_plot_lines.h"
-#include "analyses/write_column_line.h"
-#include "analyses/write_real_unit_line.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
+#include "06_analyses/write_pushover_plot_lines.h"
+#include "06_analyses/write_column_line.h"
+#include "06_analyses/write_real_unit_line.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,16 +1,16 @@
-#include "analyses/print_summary_pile_head_responses.h"
+#include "06_analyses/print_summary_pile_head_responses.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "analyses/print_lrfd_max_developed_moment_shear.h"
-#include "analyses/print_lrfd_results_by_load_combination.h"
-#include "analyses/write_column_line.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
-#include "engine/report_writers.h"
+#include "06_analyses/print_lrfd_max_developed_moment_shear.h"
+#include "06_analyses/print_lrfd_results_by_load_combination.h"
+#include "06_analyses/write_column_line.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

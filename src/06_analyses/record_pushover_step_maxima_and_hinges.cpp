@@ -1,9 +1,9 @@
-#include "analyses/record_pushover_step_maxima_and_hinges.h"
+#include "06_analyses/record_pushover_step_maxima_and_hinges.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/compute_node_response.h"
+#include "07_solver/compute_node_response.h"
 
 namespace tarvo {
 

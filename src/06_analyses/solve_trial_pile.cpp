@@ -1,16 +1,16 @@
-#include "analyses/solve_trial_pile.h"
+#include "06_analyses/solve_trial_pile.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "analyses/compute_lrfd_distributed_loads.h"
-#include "engine/build_pile_nodes.h"
-#include "engine/compute_py_curves_at_nodes.h"
-#include "engine/compute_soil_movement_at_nodes.h"
-#include "engine/fn_thrust_index.h"
-#include "engine/solve_pile_fd_equations.h"
-#include "engine/update_node_ei.h"
-#include "soil/soil_type_code.h"
+#include "06_analyses/compute_lrfd_distributed_loads.h"
+#include "07_solver/build_pile_nodes.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "07_solver/compute_soil_movement_at_nodes.h"
+#include "09_pile/fn_thrust_index.h"
+#include "07_solver/solve_pile_fd_equations.h"
+#include "07_solver/update_node_ei.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

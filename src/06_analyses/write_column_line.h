@@ -1,8 +1,8 @@
 #pragma once
 // One line of a table whose columns a run chooses (the summary, pushover and
 // LRFD performance tables).
-#include "engine/report_writers.h"
-#include "model/model.h"
+#include "11_services/report_writers.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "analyses/write_head_condition_lines.h"
+#include "06_analyses/write_head_condition_lines.h"
 
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

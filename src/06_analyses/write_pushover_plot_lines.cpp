@@ -1,11 +1,11 @@
-#include "analyses/write_pushover_plot_lines.h"
+#include "06_analyses/write_pushover_plot_lines.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/compute_node_response.h"
-#include "engine/fortran_fields.h"
-#include "engine/plot_records.h"
+#include "07_solver/compute_node_response.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
-#include "analyses/write_real_unit_line.h"
+#include "06_analyses/write_real_unit_line.h"
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

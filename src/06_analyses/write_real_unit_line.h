@@ -2,7 +2,7 @@
 // Report lines of the special analyses that end in one real and its unit.
 #include <string_view>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

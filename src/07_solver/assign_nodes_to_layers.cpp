@@ -1,10 +1,10 @@
-#include "engine/assign_nodes_to_layers.h"
+#include "07_solver/assign_nodes_to_layers.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/assign_nodes_to_sections.h"
+#include "07_solver/assign_nodes_to_sections.h"
 
 #include <algorithm>
 

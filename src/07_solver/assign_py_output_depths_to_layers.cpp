@@ -1,6 +1,6 @@
-#include "engine/assign_py_output_depths_to_layers.h"
+#include "07_solver/assign_py_output_depths_to_layers.h"
 
-#include "engine/assign_nodes_to_layers.h"
+#include "07_solver/assign_nodes_to_layers.h"
 
 namespace tarvo {
 

@@ -1,13 +1,13 @@
-#include "engine/build_pile_nodes.h"
+#include "07_solver/build_pile_nodes.h"
 
 #include <cmath>
 
-#include "engine/assign_nodes_to_layers.h"
-#include "engine/assign_nodes_to_sections.h"
-#include "engine/compute_pile_properties_at_depth_x.h"
-#include "engine/compute_soil_movement_at_nodes.h"
-#include "engine/fn_distributed_load_at_node.h"
-#include "engine/pile_properties_at_node.h"
+#include "07_solver/assign_nodes_to_layers.h"
+#include "07_solver/assign_nodes_to_sections.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "07_solver/compute_soil_movement_at_nodes.h"
+#include "09_pile/fn_distributed_load_at_node.h"
+#include "09_pile/pile_properties_at_node.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "engine/compute_node_response.h"
+#include "07_solver/compute_node_response.h"
 
 #include <cmath>
 
-#include "engine/pile_properties_at_node.h"
+#include "09_pile/pile_properties_at_node.h"
 
 namespace tarvo {
 

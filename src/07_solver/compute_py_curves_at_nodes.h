@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/compute_soil_movement_at_nodes.h"
+#include "07_solver/compute_soil_movement_at_nodes.h"
 
 #include <algorithm>
 #include <cmath>

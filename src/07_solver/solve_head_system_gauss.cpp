@@ -1,10 +1,10 @@
-#include "engine/solve_head_system_gauss.h"
+#include "07_solver/solve_head_system_gauss.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "engine/solve_pile_fd_equations.h"
+#include "07_solver/solve_pile_fd_equations.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/solve_head_system_gauss.h"
+#include "07_solver/solve_head_system_gauss.h"
 
 namespace tarvo {
 

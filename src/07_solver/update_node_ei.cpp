@@ -1,14 +1,14 @@
-#include "engine/update_node_ei.h"
+#include "07_solver/update_node_ei.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/compute_node_response.h"
-#include "engine/compute_pile_properties_at_depth_x.h"
-#include "engine/fn_ei_at_node_from_mphi.h"
-#include "engine/fn_thrust_index.h"
-#include "engine/pile_properties_at_node.h"
-#include "engine/record_plastic_hinge.h"
+#include "07_solver/compute_node_response.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "09_pile/fn_ei_at_node_from_mphi.h"
+#include "09_pile/fn_thrust_index.h"
+#include "09_pile/pile_properties_at_node.h"
+#include "09_pile/record_plastic_hinge.h"
 
 namespace tarvo {
 

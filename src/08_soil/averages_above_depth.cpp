@@ -1,13 +1,13 @@
-#include "soil/averages_above_depth.h"
+#include "08_soil/averages_above_depth.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "soil/layer_point_count.h"
-#include "soil/soil_report_lines.h"
-#include "soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "08_soil/layer_point_count.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/strength_at_depth.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Averages of a soil value from the ground surface down to a depth X below the
 // pile head, by trapezoids over the layer-point profile.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "soil/compute_equiv_depth_api_sand.h"
+#include "08_soil/compute_equiv_depth_api_sand.h"
 
 #include <algorithm>
 
-#include "soil/compute_equiv_depth_common.h"
+#include "08_soil/compute_equiv_depth_common.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "soil/compute_equiv_depth_cemented_silt.h"
+#include "08_soil/compute_equiv_depth_cemented_silt.h"
 
-#include "soil/averages_above_depth.h"
-#include "soil/compute_equiv_depth_common.h"
-#include "soil/fn_interp_table10.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/compute_equiv_depth_common.h"
+#include "08_soil/fn_interp_table10.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "soil/compute_equiv_depth_common.h"
+#include "08_soil/compute_equiv_depth_common.h"
 
 #include <numbers>
 #include <string>
 
-#include "engine/compute_pile_properties_at_depth_x.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "soil/averages_above_depth.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "08_soil/averages_above_depth.h"
 
 namespace tarvo {
 

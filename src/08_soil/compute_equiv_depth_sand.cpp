@@ -1,9 +1,9 @@
-#include "soil/compute_equiv_depth_sand.h"
+#include "08_soil/compute_equiv_depth_sand.h"
 
 #include <algorithm>
 
-#include "soil/compute_equiv_depth_common.h"
-#include "soil/compute_reese_sand_a_b.h"
+#include "08_soil/compute_equiv_depth_common.h"
+#include "08_soil/compute_reese_sand_a_b.h"
 
 namespace tarvo {
 

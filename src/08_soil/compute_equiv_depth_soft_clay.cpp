@@ -1,9 +1,9 @@
-#include "soil/compute_equiv_depth_soft_clay.h"
+#include "08_soil/compute_equiv_depth_soft_clay.h"
 
-#include "soil/averages_above_depth.h"
-#include "soil/compute_equiv_depth_common.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_type_code.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/compute_equiv_depth_common.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

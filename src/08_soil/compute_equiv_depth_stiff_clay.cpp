@@ -1,7 +1,7 @@
-#include "soil/compute_equiv_depth_stiff_clay.h"
+#include "08_soil/compute_equiv_depth_stiff_clay.h"
 
-#include "soil/averages_above_depth.h"
-#include "soil/compute_equiv_depth_common.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/compute_equiv_depth_common.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "soil/compute_equiv_depth_stiff_clay_water.h"
+#include "08_soil/compute_equiv_depth_stiff_clay_water.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "soil/averages_above_depth.h"
-#include "soil/compute_equiv_depth_common.h"
-#include "soil/fn_ac_stiff_clay_free_water.h"
-#include "soil/fn_as_stiff_clay_free_water.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/compute_equiv_depth_common.h"
+#include "08_soil/fn_ac_stiff_clay_free_water.h"
+#include "08_soil/fn_as_stiff_clay_free_water.h"
 
 namespace tarvo {
 

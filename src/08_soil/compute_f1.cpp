@@ -1,4 +1,4 @@
-#include "soil/compute_f1.h"
+#include "08_soil/compute_f1.h"
 
 #include <algorithm>
 #include <array>
@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "engine/compute_pile_properties_at_depth_x.h"
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "soil/averages_above_depth.h"
-#include "soil/compute_equiv_depth_common.h"
-#include "soil/compute_reese_sand_a_b.h"
-#include "soil/fn_ac_stiff_clay_free_water.h"
-#include "soil/fn_as_stiff_clay_free_water.h"
-#include "soil/fn_interp_table10.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_report_lines.h"
-#include "soil/soil_type_code.h"
-#include "soil/strength_at_depth.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/compute_equiv_depth_common.h"
+#include "08_soil/compute_reese_sand_a_b.h"
+#include "08_soil/fn_ac_stiff_clay_free_water.h"
+#include "08_soil/fn_as_stiff_clay_free_water.h"
+#include "08_soil/fn_interp_table10.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/soil_type_code.h"
+#include "08_soil/strength_at_depth.h"
 
 namespace tarvo {
 

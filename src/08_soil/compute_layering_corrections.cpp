@@ -1,19 +1,19 @@
-#include "soil/compute_layering_corrections.h"
+#include "08_soil/compute_layering_corrections.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "model/text_sink.h"
-#include "soil/compute_equiv_depth_api_sand.h"
-#include "soil/compute_equiv_depth_cemented_silt.h"
-#include "soil/compute_equiv_depth_sand.h"
-#include "soil/compute_equiv_depth_soft_clay.h"
-#include "soil/compute_equiv_depth_stiff_clay.h"
-#include "soil/compute_equiv_depth_stiff_clay_water.h"
-#include "soil/compute_f1.h"
-#include "soil/soil_type_code.h"
+#include "11_services/errors.h"
+#include "11_services/report_writers.h"
+#include "12_model/text_sink.h"
+#include "08_soil/compute_equiv_depth_api_sand.h"
+#include "08_soil/compute_equiv_depth_cemented_silt.h"
+#include "08_soil/compute_equiv_depth_sand.h"
+#include "08_soil/compute_equiv_depth_soft_clay.h"
+#include "08_soil/compute_equiv_depth_stiff_clay.h"
+#include "08_soil/compute_equiv_depth_stiff_clay_water.h"
+#include "08_soil/compute_f1.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

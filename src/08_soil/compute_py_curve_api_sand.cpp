@@ -1,18 +1,18 @@
-#include "soil/compute_py_curve_api_sand.h"
+#include "08_soil/compute_py_curve_api_sand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/fn_k_api_sand_default.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/sand_subgrade_k_at_depth.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_report_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/fn_k_api_sand_default.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/sand_subgrade_k_at_depth.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_report_lines.h"
 
 namespace tarvo {
 

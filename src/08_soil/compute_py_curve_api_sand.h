@@ -1,11 +1,11 @@
 #pragma once
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 
 // The p-y criterion of "API Sand" layers (the hyperbolic-tangent sand curve,
 // static or cyclic), called as the frame describes
-// (src/soil/py_criterion_frame.h): two directions, equivalent depth,
+// (src/08_soil/py_criterion_frame.h): two directions, equivalent depth,
 // soil-movement load. A layer whose top subgrade modulus is 0 or less has both
 // of its moduli set to 0 and uses the default modulus from then on. Records
 // input errors 1 (zero friction angle below the first entry) and 2 (a slope

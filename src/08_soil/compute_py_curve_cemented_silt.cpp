@@ -1,19 +1,19 @@
-#include "soil/compute_py_curve_cemented_silt.h"
+#include "08_soil/compute_py_curve_cemented_silt.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/fn_interp_table10.h"
-#include "soil/fn_slope_between_points.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_report_lines.h"
-#include "soil/strength_at_depth.h"
-#include "soil/linear_in_depth.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/fn_interp_table10.h"
+#include "08_soil/fn_slope_between_points.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/strength_at_depth.h"
+#include "08_soil/linear_in_depth.h"
 
 namespace tarvo {
 

@@ -1,16 +1,16 @@
-#include "soil/compute_py_curve_hybrid_liquefied_sand.h"
+#include "08_soil/compute_py_curve_hybrid_liquefied_sand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_report_lines.h"
-#include "soil/linear_in_depth.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/linear_in_depth.h"
 
 namespace tarvo {
 

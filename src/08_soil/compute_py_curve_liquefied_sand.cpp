@@ -1,14 +1,14 @@
-#include "soil/compute_py_curve_liquefied_sand.h"
+#include "08_soil/compute_py_curve_liquefied_sand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soil_report_lines.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soil_report_lines.h"
 
 namespace tarvo {
 

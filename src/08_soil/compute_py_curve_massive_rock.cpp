@@ -1,4 +1,4 @@
-#include "soil/compute_py_curve_massive_rock.h"
+#include "08_soil/compute_py_curve_massive_rock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/fn_ei_at_node_from_mphi.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/fn_massrock_prop_at_depth_x.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soil_report_lines.h"
-#include "soil/strength_at_depth.h"
-#include "soil/linear_in_depth.h"
+#include "11_services/errors.h"
+#include "09_pile/fn_ei_at_node_from_mphi.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/fn_massrock_prop_at_depth_x.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/strength_at_depth.h"
+#include "08_soil/linear_in_depth.h"
 
 namespace tarvo {
 

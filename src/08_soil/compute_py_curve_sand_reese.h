@@ -1,10 +1,10 @@
 #pragma once
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 
 // The p-y criterion of "Sand" layers (Reese et al., static or cyclic), called
-// as the frame describes (src/soil/py_criterion_frame.h): two directions,
+// as the frame describes (src/08_soil/py_criterion_frame.h): two directions,
 // equivalent depth, soil-movement load. A layer whose top subgrade modulus is 0
 // or less has both of its moduli set to 0 and uses the default modulus from
 // then on. Records input errors 8 (zero friction angle) and 9 (a slope steeper

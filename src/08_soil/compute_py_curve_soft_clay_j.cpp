@@ -1,17 +1,17 @@
-#include "soil/compute_py_curve_soft_clay_j.h"
+#include "08_soil/compute_py_curve_soft_clay_j.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soft_clay_curve.h"
-#include "soil/soft_clay_node_checks.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_report_lines.h"
-#include "soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soft_clay_curve.h"
+#include "08_soil/soft_clay_node_checks.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/strength_at_depth.h"
 
 namespace tarvo {
 

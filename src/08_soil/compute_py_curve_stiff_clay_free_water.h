@@ -1,10 +1,10 @@
 #pragma once
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 
 // The p-y criterion of "StfClyBW" layers (stiff clay below free water, static or
-// cyclic), called as the frame describes (src/soil/py_criterion_frame.h): two
+// cyclic), called as the frame describes (src/08_soil/py_criterion_frame.h): two
 // directions, equivalent depth, soil-movement load. Replaces a SubgradeKBottom
 // of 0 or less by SubgradeKTop in the layer table. Records input error 14 (zero
 // strength below the first entry); counts warnings -3051 to -3054; a static

@@ -1,18 +1,18 @@
-#include "soil/compute_py_curve_stiff_clay_no_free_water_k.h"
+#include "08_soil/compute_py_curve_stiff_clay_no_free_water_k.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_report_lines.h"
-#include "soil/stiff_clay_subgrade_k.h"
-#include "soil/stiff_clay_no_free_water_curve.h"
-#include "soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/stiff_clay_subgrade_k.h"
+#include "08_soil/stiff_clay_no_free_water_curve.h"
+#include "08_soil/strength_at_depth.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "soil/compute_py_curve_user_input_interpolated.h"
+#include "08_soil/compute_py_curve_user_input_interpolated.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soil_report_lines.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soil_report_lines.h"
 
 namespace tarvo {
 

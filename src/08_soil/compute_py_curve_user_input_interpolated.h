@@ -1,5 +1,5 @@
 #pragma once
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 
@@ -7,7 +7,7 @@ namespace tarvo {
 // and bottom, each read at the deflection by linear interpolation between its
 // points (the line from the origin to its first point below that point, its
 // last resistance beyond its last point), then interpolated linearly in depth.
-// Called as the frame describes (src/soil/py_criterion_frame.h): one direction,
+// Called as the frame describes (src/08_soil/py_criterion_frame.h): one direction,
 // no equivalent depth, soil-movement load, no error of its own.
 void Compute_PY_Curve_User_Input_Interpolated(Model& m, int layer);
 

@@ -1,19 +1,19 @@
-#include "soil/compute_py_curve_weak_rock.h"
+#include "08_soil/compute_py_curve_weak_rock.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/fn_eir_at_depth_x.h"
-#include "soil/fn_k_rm_at_depth_x.h"
-#include "soil/fn_rqd_at_depth_x.h"
-#include "soil/layer_point_count.h"
-#include "soil/py_criterion_frame.h"
-#include "soil/soil_report_lines.h"
-#include "soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/fn_eir_at_depth_x.h"
+#include "08_soil/fn_k_rm_at_depth_x.h"
+#include "08_soil/fn_rqd_at_depth_x.h"
+#include "08_soil/layer_point_count.h"
+#include "08_soil/py_criterion_frame.h"
+#include "08_soil/soil_report_lines.h"
+#include "08_soil/strength_at_depth.h"
 
 namespace tarvo {
 

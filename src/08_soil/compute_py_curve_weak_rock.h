@@ -1,10 +1,10 @@
 #pragma once
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 
 // The p-y criterion of "WeakRock" layers, called as the frame describes
-// (src/soil/py_criterion_frame.h): one direction, the physical depth, the
+// (src/08_soil/py_criterion_frame.h): one direction, the physical depth, the
 // soil-movement load. The curve is a line of slope Mir up to yA, then a
 // quarter-power curve capped at pur, from qu (cohesion column), Eir (the layer's
 // subgrade moduli), RQD and k_rm. Raises NumCycles to 1 when it is 0 or less.

@@ -1,4 +1,4 @@
-#include "soil/compute_reese_sand_a_b.h"
+#include "08_soil/compute_reese_sand_a_b.h"
 
 #include <limits>
 

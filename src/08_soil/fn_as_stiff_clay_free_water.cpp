@@ -1,4 +1,4 @@
-#include "soil/fn_as_stiff_clay_free_water.h"
+#include "08_soil/fn_as_stiff_clay_free_water.h"
 
 #include <algorithm>
 

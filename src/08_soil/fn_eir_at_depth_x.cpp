@@ -1,6 +1,6 @@
-#include "soil/fn_eir_at_depth_x.h"
+#include "08_soil/fn_eir_at_depth_x.h"
 
-#include "engine/errors.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

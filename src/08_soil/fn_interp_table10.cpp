@@ -1,4 +1,4 @@
-#include "soil/fn_interp_table10.h"
+#include "08_soil/fn_interp_table10.h"
 
 #include <limits>
 

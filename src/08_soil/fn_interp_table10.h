@@ -2,7 +2,7 @@
 // Ten-point tables interpolated at z = a / b, and the Reese sand factor tables
 // (z = depth / pile width) that the sand and cemented c-phi criteria and the
 // layering correction read.
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

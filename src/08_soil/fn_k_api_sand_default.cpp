@@ -1,6 +1,6 @@
-#include "soil/fn_k_api_sand_default.h"
+#include "08_soil/fn_k_api_sand_default.h"
 
-#include "engine/errors.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "soil/fn_k_rm_at_depth_x.h"
+#include "08_soil/fn_k_rm_at_depth_x.h"
 
-#include "soil/layer_point_count.h"
+#include "08_soil/layer_point_count.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "soil/fn_massrock_prop_at_depth_x.h"
+#include "08_soil/fn_massrock_prop_at_depth_x.h"
 
-#include "soil/linear_in_depth.h"
+#include "08_soil/linear_in_depth.h"
 
 namespace tarvo {
 

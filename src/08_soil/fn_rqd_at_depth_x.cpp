@@ -1,10 +1,10 @@
-#include "soil/fn_rqd_at_depth_x.h"
+#include "08_soil/fn_rqd_at_depth_x.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "soil/layer_point_count.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "08_soil/layer_point_count.h"
 
 namespace tarvo {
 

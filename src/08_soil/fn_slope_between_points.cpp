@@ -1,4 +1,4 @@
-#include "soil/fn_slope_between_points.h"
+#include "08_soil/fn_slope_between_points.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // within the table, so a corrupt count can never index past it.
 #include <algorithm>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,16 +1,16 @@
-#include "soil/py_criterion_frame.h"
+#include "08_soil/py_criterion_frame.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/compute_pile_properties_at_depth_x.h"
-#include "engine/errors.h"
-#include "engine/fn_distributed_load_at_node.h"
-#include "engine/fortran_fields.h"
-#include "engine/pile_properties_at_node.h"
-#include "engine/plot_records.h"
-#include "soil/py_multipliers.h"
-#include "soil/soil_report_lines.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "11_services/errors.h"
+#include "09_pile/fn_distributed_load_at_node.h"
+#include "11_services/fortran_fields.h"
+#include "09_pile/pile_properties_at_node.h"
+#include "11_services/plot_records.h"
+#include "08_soil/py_multipliers.h"
+#include "08_soil/soil_report_lines.h"
 
 namespace tarvo {
 

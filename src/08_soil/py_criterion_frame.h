@@ -10,7 +10,7 @@
 //                                  ground, else 1;
 //   m.i_PYDirection                0 before the call (the two-direction criteria set it);
 //   m.Num_Rock_Layers_Above        0 lets the criterion use the equivalent depth;
-// then Compute_PY_Curve_<Name>(m, layer) from src/soil/compute_py_curve_<name>.h,
+// then Compute_PY_Curve_<Name>(m, layer) from src/08_soil/compute_py_curve_<name>.h,
 // and return at once when m.i_Error_Code != 0 afterwards.
 //
 // Analysis mode stores EsNode(n) (and, for the criteria that carry it and when
@@ -50,9 +50,9 @@
 #include <concepts>
 #include <string_view>
 
-#include "engine/pile_properties_at_node.h"
-#include "engine/report_writers.h"
-#include "model/model.h"
+#include "09_pile/pile_properties_at_node.h"
+#include "11_services/report_writers.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "soil/py_multipliers.h"
+#include "08_soil/py_multipliers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The p- and y-multipliers of group action at a depth below the pile head, from
 // the p-y modification table (1.0 without modifiers or outside the table).
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "soil/sand_subgrade_k_at_depth.h"
+#include "08_soil/sand_subgrade_k_at_depth.h"
 
-#include "soil/linear_in_depth.h"
+#include "08_soil/linear_in_depth.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "soil/soft_clay_curve.h"
+#include "08_soil/soft_clay_curve.h"
 
 #include <algorithm>
 #include <cmath>

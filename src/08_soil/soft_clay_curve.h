@@ -1,7 +1,7 @@
 #pragma once
 // The Matlock soft clay p-y curve at one depth, static or cyclic, shared by the
 // soft clay criteria (with the default J and with an input J).
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

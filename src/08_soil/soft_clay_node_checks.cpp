@@ -1,13 +1,13 @@
-#include "soil/soft_clay_node_checks.h"
+#include "08_soil/soft_clay_node_checks.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_fields.h"
-#include "soil/soft_clay_curve.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/soil_report_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "08_soil/soft_clay_curve.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/soil_report_lines.h"
 
 namespace tarvo {
 

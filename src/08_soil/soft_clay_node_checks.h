@@ -3,7 +3,7 @@
 // a strength above the range the criterion is meant for, and the default e50.
 #include <string_view>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "soil/soil_properties_at_depth.h"
+#include "08_soil/soil_properties_at_depth.h"
 
 #include <string>
 
-#include "engine/errors.h"
-#include "soil/layer_point_count.h"
-#include "soil/soil_report_lines.h"
+#include "11_services/errors.h"
+#include "08_soil/layer_point_count.h"
+#include "08_soil/soil_report_lines.h"
 
 namespace tarvo {
 

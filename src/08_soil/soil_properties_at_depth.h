@@ -3,7 +3,7 @@
 // friction angle, e50, the soft clay factor J and the loess cone tip resistance.
 // Between points the value is linear in depth; at a boundary between two
 // layers each function has its own rule.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

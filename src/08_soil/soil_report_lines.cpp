@@ -1,7 +1,7 @@
-#include "soil/soil_report_lines.h"
+#include "08_soil/soil_report_lines.h"
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

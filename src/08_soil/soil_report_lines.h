@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fortran_fields.h"  // Format_F0
-#include "engine/report_writers.h"  // Write_Label_Text
-#include "model/model.h"
+#include "11_services/fortran_fields.h"  // Format_F0
+#include "11_services/report_writers.h"  // Write_Label_Text
+#include "12_model/model.h"
 
 namespace tarvo {
 

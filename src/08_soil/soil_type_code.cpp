@@ -1,4 +1,4 @@
-#include "soil/soil_type_code.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // characters of its entry in Soil_Type_Code_Table, trailing blanks removed.
 #include <string_view>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

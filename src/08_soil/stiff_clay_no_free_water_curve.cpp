@@ -1,12 +1,12 @@
-#include "soil/stiff_clay_no_free_water_curve.h"
+#include "08_soil/stiff_clay_no_free_water_curve.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.h"
-#include "soil/averages_above_depth.h"
-#include "soil/soil_properties_at_depth.h"
-#include "soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/soil_properties_at_depth.h"
+#include "08_soil/strength_at_depth.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "soil/stiff_clay_subgrade_k.h"
+#include "08_soil/stiff_clay_subgrade_k.h"
 
-#include "soil/linear_in_depth.h"
+#include "08_soil/linear_in_depth.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Strength of the ground at one depth from the layer-point tables, with the rule
 // for a depth on the boundary between two layers.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/compute_line_through_two_points.h"
+#include "09_pile/compute_line_through_two_points.h"
 
 namespace tarvo {
 

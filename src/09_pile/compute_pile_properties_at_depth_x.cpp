@@ -1,9 +1,9 @@
-#include "engine/compute_pile_properties_at_depth_x.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "engine/compute_line_through_two_points.h"
+#include "09_pile/compute_line_through_two_points.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/fn_distributed_load_at_node.h"
+#include "09_pile/fn_distributed_load_at_node.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "engine/fn_ei_at_node_from_mphi.h"
+#include "09_pile/fn_ei_at_node_from_mphi.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/record_plastic_hinge.h"
+#include "09_pile/record_plastic_hinge.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/fn_thrust_index.h"
+#include "09_pile/fn_thrust_index.h"
 
 #include <algorithm>
 

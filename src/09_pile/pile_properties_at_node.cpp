@@ -1,6 +1,6 @@
-#include "engine/pile_properties_at_node.h"
+#include "09_pile/pile_properties_at_node.h"
 
-#include "engine/compute_pile_properties_at_depth_x.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
 
 namespace tarvo {
 

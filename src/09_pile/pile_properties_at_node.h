@@ -1,7 +1,7 @@
 #pragma once
 // Pile properties at a node's depth, as Compute_Pile_Properties_at_Depth_X gives
 // them, from the values the node build kept for the node.
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

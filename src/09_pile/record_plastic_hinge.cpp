@@ -1,4 +1,4 @@
-#include "engine/record_plastic_hinge.h"
+#include "09_pile/record_plastic_hinge.h"
 
 namespace tarvo {
 

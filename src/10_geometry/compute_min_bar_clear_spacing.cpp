@@ -1,4 +1,4 @@
-#include "section/compute_min_bar_clear_spacing.h"
+#include "10_geometry/compute_min_bar_clear_spacing.h"
 
 #include <algorithm>
 #include <cmath>

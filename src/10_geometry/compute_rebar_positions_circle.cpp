@@ -1,9 +1,9 @@
-#include "section/compute_rebar_positions_circle.h"
+#include "10_geometry/compute_rebar_positions_circle.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "section/report_bar_placement_error.h"
+#include "10_geometry/report_bar_placement_error.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "section/compute_rebar_positions_rect.h"
+#include "10_geometry/compute_rebar_positions_rect.h"
 
 #include <cmath>
 
-#include "section/report_bar_placement_error.h"
+#include "10_geometry/report_bar_placement_error.h"
 
 namespace tarvo {
 

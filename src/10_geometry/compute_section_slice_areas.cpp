@@ -1,16 +1,16 @@
-#include "section/compute_section_slice_areas.h"
+#include "10_geometry/compute_section_slice_areas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "section/find_polygon_y_range.h"
-#include "section/fn_circular_segment_area.h"
-#include "section/fn_find_slice_y.h"
-#include "section/fn_polygon_area_below_y.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "10_geometry/find_polygon_y_range.h"
+#include "10_geometry/fn_circular_segment_area.h"
+#include "10_geometry/fn_find_slice_y.h"
+#include "10_geometry/fn_polygon_area_below_y.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "section/find_polygon_y_range.h"
+#include "10_geometry/find_polygon_y_range.h"
 
 #include <algorithm>
 

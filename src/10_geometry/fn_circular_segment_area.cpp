@@ -1,4 +1,4 @@
-#include "section/fn_circular_segment_area.h"
+#include "10_geometry/fn_circular_segment_area.h"
 
 #include <cmath>
 #include <numbers>

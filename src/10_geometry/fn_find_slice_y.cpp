@@ -1,9 +1,9 @@
-#include "section/fn_find_slice_y.h"
+#include "10_geometry/fn_find_slice_y.h"
 
 #include <algorithm>
 #include <numbers>
 
-#include "section/fn_circular_segment_area.h"
+#include "10_geometry/fn_circular_segment_area.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "section/fn_polygon_area.h"
+#include "10_geometry/fn_polygon_area.h"
 
 namespace tarvo {
 

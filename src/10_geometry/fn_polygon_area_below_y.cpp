@@ -1,8 +1,8 @@
-#include "section/fn_polygon_area_below_y.h"
+#include "10_geometry/fn_polygon_area_below_y.h"
 
 #include <algorithm>
 
-#include "section/fn_polygon_area.h"
+#include "10_geometry/fn_polygon_area.h"
 
 namespace tarvo {
 

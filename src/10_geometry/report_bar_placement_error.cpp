@@ -1,9 +1,9 @@
-#include "section/report_bar_placement_error.h"
+#include "10_geometry/report_bar_placement_error.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

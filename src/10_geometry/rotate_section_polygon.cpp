@@ -1,4 +1,4 @@
-#include "section/rotate_section_polygon.h"
+#include "10_geometry/rotate_section_polygon.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "engine/errors.h"
+#include "11_services/errors.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/fortran_fields.h"
-#include "engine/report_writers.h"
-#include "engine/warning_texts.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+#include "11_services/warning_texts.h"
 
 namespace tarvo {
 

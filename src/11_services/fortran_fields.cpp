@@ -1,4 +1,4 @@
-#include "engine/fortran_fields.h"
+#include "11_services/fortran_fields.h"
 
 #include <bit>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "engine/plot_records.h"
+#include "11_services/plot_records.h"
 
 #include <string>
 
-#include "engine/fortran_fields.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "engine/fortran_fields.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "engine/warning_texts.h"
+#include "11_services/warning_texts.h"
 
 #include <map>
 

@@ -4,11 +4,11 @@
 // buckling results.
 #include <string>
 
-#include "model/arrays.h"
-#include "model/loading.h"
-#include "model/nodes.h"
-#include "model/results.h"
-#include "model/sections.h"
+#include "12_model/arrays.h"
+#include "12_model/loading.h"
+#include "12_model/nodes.h"
+#include "12_model/results.h"
+#include "12_model/sections.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // p-y output depths, stiffness-matrix, pushover and buckling control. Filled by
 // the input reader, values in input units (the unit conversion converts the
 // output depths and the multiplier depths of US customary runs).
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

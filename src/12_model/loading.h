@@ -3,7 +3,7 @@
 // EI_Thrust_List and the LRFD tables. Filled by the input reader.
 #include <string>
 
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "model/model.h"
+#include "12_model/model.h"
 
 #include <sys/mman.h>
 

@@ -11,20 +11,20 @@
 #include <cstddef>
 #include <memory>
 
-#include "model/analyses.h"
-#include "model/control.h"
-#include "model/echo.h"
-#include "model/loading.h"
-#include "model/mphi.h"
-#include "model/mphi_work.h"
-#include "model/nodes.h"
-#include "model/options.h"
-#include "model/results.h"
-#include "model/run_state.h"
-#include "model/section_work.h"
-#include "model/sections.h"
-#include "model/soil_layers.h"
-#include "model/soil_state.h"
+#include "12_model/analyses.h"
+#include "12_model/control.h"
+#include "12_model/echo.h"
+#include "12_model/loading.h"
+#include "12_model/mphi.h"
+#include "12_model/mphi_work.h"
+#include "12_model/nodes.h"
+#include "12_model/options.h"
+#include "12_model/results.h"
+#include "12_model/run_state.h"
+#include "12_model/section_work.h"
+#include "12_model/sections.h"
+#include "12_model/soil_layers.h"
+#include "12_model/soil_state.h"
 
 namespace tarvo {
 

@@ -8,9 +8,9 @@
 // multiply EI by 1000 and divide node moments by 1000); per meter, kN-m^2 and
 // kN-m in SI runs. The store is zero until a run fills it; readers respect
 // StoreNumPoints and the current run's section and thrust counts.
-#include "model/arrays.h"
-#include "model/loading.h"
-#include "model/nodes.h"
+#include "12_model/arrays.h"
+#include "12_model/loading.h"
+#include "12_model/nodes.h"
 
 namespace tarvo {
 

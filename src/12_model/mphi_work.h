@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

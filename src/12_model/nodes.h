@@ -4,9 +4,9 @@
 // node-to-layer maps, the pile-head conditions, the solver's state and work
 // arrays, and the response at one node. Depths along the pile from the head,
 // in inches (US customary) or meters (SI).
-#include "model/arrays.h"
-#include "model/sections.h"
-#include "model/soil_layers.h"
+#include "12_model/arrays.h"
+#include "12_model/sections.h"
+#include "12_model/soil_layers.h"
 
 namespace tarvo {
 

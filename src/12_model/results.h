@@ -2,7 +2,7 @@
 // Per-case results: Load_Case_Results, Head_Response_By_Case, Section_Envelope_By_Case,
 // Node_Results_By_Case, the largest deflection of every node over the cases, and the
 // state of the output verification of the case being written.
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

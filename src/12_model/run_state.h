@@ -3,9 +3,9 @@
 // the soil-type codes and the run counters.
 #include <string>
 
-#include "model/arrays.h"
-#include "model/input_source.h"
-#include "model/text_sink.h"
+#include "12_model/arrays.h"
+#include "12_model/input_source.h"
+#include "12_model/text_sink.h"
 
 namespace tarvo {
 

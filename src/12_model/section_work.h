@@ -11,7 +11,7 @@
 // labels are the run's UnitLabelMoment8 and UnitLabelEI8.
 #include <string>
 
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // section computation adds the two axial capacities of each record.
 #include <string>
 
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // Layer i has its property points 2i - 1 (top) and 2i (bottom); user p-y curve
 // 2i - 1 belongs to the top of a "User p-y" layer i and curve 2i to its bottom.
 // Values are held in the input units until the US customary conversion.
-#include "model/arrays.h"
+#include "12_model/arrays.h"
 
 namespace tarvo {
 

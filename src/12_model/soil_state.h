@@ -4,9 +4,9 @@
 // entries a criterion works on.
 #include <array>
 
-#include "model/arrays.h"
-#include "model/nodes.h"
-#include "model/soil_layers.h"
+#include "12_model/arrays.h"
+#include "12_model/nodes.h"
+#include "12_model/soil_layers.h"
 
 namespace tarvo {
 

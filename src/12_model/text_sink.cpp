@@ -1,4 +1,4 @@
-#include "model/text_sink.h"
+#include "12_model/text_sink.h"
 
 #include <unistd.h>
 

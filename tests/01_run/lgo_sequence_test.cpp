@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/lgo.h"
+#include "01_run/lgo.h"
 #include "support/test_support.h"
 
 namespace tarvo {

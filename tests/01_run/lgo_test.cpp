@@ -1,6 +1,6 @@
 // Whole calls of the run driver: interface check, NAMES.DAT, file errors, the
 // header word, decimal mode and the closing lines.
-#include "engine/lgo.h"
+#include "01_run/lgo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A load case allocates no memory while it iterates.
 //
 // How it counts: this file replaces the global operator new (every form: plain,
-// array, nothrow, aligned) for the whole engine_tests program with versions that
+// array, nothrow, aligned) for the whole 01_run_tests program with versions that
 // add one to a counter and take the memory from malloc. The runtime message file
 // of the case is a stream whose writes land in a fixed buffer of this file
 // (fopencookie, unbuffered), so the counter is read at the moment each
@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/load_case_loop.h"
-#include "model/model.h"
+#include "01_run/load_case_loop.h"
+#include "12_model/model.h"
 #include "support/test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/lgo.h"
+#include "01_run/lgo.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 // The load-case loop on a pile built in the test, with the p-y criteria stubbed:
 // convergence after at least six solutions, runtime errors 9, 10 and 28 ending
 // only their case, cases that are not run, and the counts of the run.
-#include "engine/load_case_loop.h"
+#include "01_run/load_case_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,12 +1,12 @@
 // The runtime error 10 block: its layout, the estimate of the iterations still
 // needed and the recommendations drawn from it.
-#include "engine/print_convergence_failure.h"
+#include "01_run/print_convergence_failure.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

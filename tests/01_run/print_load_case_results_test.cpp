@@ -1,4 +1,4 @@
-#include "engine/print_load_case_results.h"
+#include "01_run/print_load_case_results.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <sstream>
 #include <string>
 
-#include "elastic_pile_fixture.h"
-#include "engine/report_writers.h"
-#include "engine/solve_pile_fd_equations.h"
+#include "07_solver/elastic_pile_fixture.h"
+#include "11_services/report_writers.h"
+#include "07_solver/solve_pile_fd_equations.h"
 #include "support/test_support.h"
 
 namespace tarvo {
 namespace {
 
 std::string Golden_Path(const std::string& name) {
-  return std::string(TARVO_SOURCE_DIR) + "/tests/engine/golden/" + name;
+  return std::string(TARVO_SOURCE_DIR) + "/tests/01_run/golden/" + name;
 }
 
 // Compares with the golden file; a mismatch leaves the actual text next to the

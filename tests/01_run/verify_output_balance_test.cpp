@@ -1,15 +1,15 @@
-#include "engine/verify_output_balance.h"
+#include "01_run/verify_output_balance.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "elastic_pile_fixture.h"
-#include "engine/compute_node_response.h"
-#include "engine/fortran_fields.h"
-#include "engine/print_load_case_results.h"
-#include "engine/report_writers.h"
-#include "engine/solve_pile_fd_equations.h"
+#include "07_solver/elastic_pile_fixture.h"
+#include "07_solver/compute_node_response.h"
+#include "11_services/fortran_fields.h"
+#include "01_run/print_load_case_results.h"
+#include "11_services/report_writers.h"
+#include "07_solver/solve_pile_fd_equations.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,4 +1,4 @@
-#include "input/collect_axial_thrusts_for_ei.h"
+#include "02_input/collect_axial_thrusts_for_ei.h"
 
 #include <gtest/gtest.h>
 

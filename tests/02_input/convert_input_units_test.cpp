@@ -1,10 +1,10 @@
-#include "input/convert_input_units.h"
+#include "02_input/convert_input_units.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/read_soil_layer_data.h"
+#include "02_input/read_soil_layer_data.h"
 #include "support/test_support.h"
 
 namespace tarvo {

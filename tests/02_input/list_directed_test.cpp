@@ -1,4 +1,4 @@
-#include "input/list_directed.h"
+#include "02_input/list_directed.h"
 
 #include <gtest/gtest.h>
 

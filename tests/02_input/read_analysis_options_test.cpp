@@ -1,10 +1,10 @@
-#include "input/read_analysis_options.h"
+#include "02_input/read_analysis_options.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/reader_test_support.h"
+#include "02_input/reader_test_support.h"
 
 namespace tarvo {
 namespace {

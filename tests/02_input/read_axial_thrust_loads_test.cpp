@@ -1,10 +1,10 @@
-#include "input/read_axial_thrust_loads.h"
+#include "02_input/read_axial_thrust_loads.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/read_axial_thrust_loading.h"
+#include "02_input/read_axial_thrust_loading.h"
 #include "support/test_support.h"
 
 namespace tarvo {

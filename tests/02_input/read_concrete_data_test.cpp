@@ -1,10 +1,10 @@
-#include "input/read_concrete_data.h"
+#include "02_input/read_concrete_data.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/section_fixtures.h"
+#include "02_input/section_fixtures.h"
 
 namespace tarvo {
 namespace {

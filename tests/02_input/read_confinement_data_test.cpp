@@ -1,12 +1,12 @@
-#include "input/read_confinement_data.h"
+#include "02_input/read_confinement_data.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/read_elastoplastic_option.h"
-#include "input/read_softening_option.h"
-#include "input/section_fixtures.h"
+#include "02_input/read_elastoplastic_option.h"
+#include "02_input/read_softening_option.h"
+#include "02_input/section_fixtures.h"
 
 namespace tarvo {
 namespace {

@@ -1,12 +1,12 @@
-#include "input/read_core_data.h"
+#include "02_input/read_core_data.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "input/read_section_data.h"
-#include "input/section_fixtures.h"
+#include "02_input/read_section_data.h"
+#include "02_input/section_fixtures.h"
 
 namespace tarvo {
 namespace {

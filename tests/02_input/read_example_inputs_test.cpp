@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "input/convert_input_units.h"
-#include "input/list_directed.h"
-#include "input/read_input_data.h"
+#include "02_input/convert_input_units.h"
+#include "02_input/list_directed.h"
+#include "02_input/read_input_data.h"
 #include "support/test_support.h"
 
 namespace tarvo {

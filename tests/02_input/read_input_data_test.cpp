@@ -1,4 +1,4 @@
-#include "input/read_input_data.h"
+#include "02_input/read_input_data.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "input/list_directed.h"
-#include "input/reader_test_support.h"
+#include "02_input/list_directed.h"
+#include "02_input/reader_test_support.h"
 
 namespace tarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "input/read_lrfd_factors_and_cases.h"
+#include "02_input/read_lrfd_factors_and_cases.h"
 
 #include <gtest/gtest.h>
 

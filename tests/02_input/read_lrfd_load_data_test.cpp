@@ -1,4 +1,4 @@
-#include "input/read_lrfd_load_data.h"
+#include "02_input/read_lrfd_load_data.h"
 
 #include <gtest/gtest.h>
 

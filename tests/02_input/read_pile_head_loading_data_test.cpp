@@ -1,4 +1,4 @@
-#include "input/read_pile_head_loading_data.h"
+#include "02_input/read_pile_head_loading_data.h"
 
 #include <gtest/gtest.h>
 

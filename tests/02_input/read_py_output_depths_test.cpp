@@ -1,11 +1,11 @@
-#include "input/read_py_output_depths.h"
+#include "02_input/read_py_output_depths.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "input/reader_test_support.h"
+#include "02_input/reader_test_support.h"
 
 namespace tarvo {
 namespace {

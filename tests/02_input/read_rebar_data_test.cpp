@@ -1,4 +1,4 @@
-#include "input/read_rebar_data.h"
+#include "02_input/read_rebar_data.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "input/read_section_data.h"
-#include "input/section_fixtures.h"
+#include "02_input/read_section_data.h"
+#include "02_input/section_fixtures.h"
 
 namespace tarvo {
 namespace {

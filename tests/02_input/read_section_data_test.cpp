@@ -1,4 +1,4 @@
-#include "input/read_section_data.h"
+#include "02_input/read_section_data.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "input/section_fixtures.h"
+#include "02_input/section_fixtures.h"
 
 namespace tarvo {
 namespace {

@@ -1,11 +1,11 @@
-#include "input/read_section_mphi_curves.h"
+#include "02_input/read_section_mphi_curves.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/read_section_data.h"
-#include "input/section_fixtures.h"
+#include "02_input/read_section_data.h"
+#include "02_input/section_fixtures.h"
 
 namespace tarvo {
 namespace {

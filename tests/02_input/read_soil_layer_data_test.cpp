@@ -1,4 +1,4 @@
-#include "input/read_soil_layer_data.h"
+#include "02_input/read_soil_layer_data.h"
 
 #include <gtest/gtest.h>
 

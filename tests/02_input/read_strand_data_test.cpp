@@ -1,4 +1,4 @@
-#include "input/read_strand_data.h"
+#include "02_input/read_strand_data.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <numbers>
 #include <string>
 
-#include "input/read_section_data.h"
-#include "input/section_fixtures.h"
-#include "input/set_strand_properties.h"
+#include "02_input/read_section_data.h"
+#include "02_input/section_fixtures.h"
+#include "02_input/set_strand_properties.h"
 
 namespace tarvo {
 namespace {

@@ -3,7 +3,7 @@
 // the message file captured.
 #include <string>
 
-#include "model/model.h"
+#include "12_model/model.h"
 #include "support/test_support.h"
 
 namespace tarvo::test {

@@ -1,7 +1,7 @@
 // Whole runs of the elastic-subgrade example with one piece of input changed to
 // something that describes no analysis: each ends with an input error whose
 // block names the section, layer or line and the value, never with a normal end.
-#include "input/refuse_meaningless_input.h"
+#include "02_input/refuse_meaningless_input.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // be the next line read.
 #include <string>
 
-#include "input/reader_test_support.h"
+#include "02_input/reader_test_support.h"
 
 namespace tarvo::test {
 

@@ -2,8 +2,8 @@
 // Small helpers of the input echo tests.
 #include <string>
 
-#include "engine/report_writers.h"
-#include "model/model.h"
+#include "11_services/report_writers.h"
+#include "12_model/model.h"
 
 namespace tarvo::test {
 

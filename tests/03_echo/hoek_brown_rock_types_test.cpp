@@ -1,11 +1,11 @@
-#include "echo/hoek_brown_rock_types.h"
+#include "03_echo/hoek_brown_rock_types.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "echo/print_input_soil_layers.h"
-#include "engine/report_writers.h"
+#include "03_echo/print_input_soil_layers.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

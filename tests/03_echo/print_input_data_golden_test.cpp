@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "echo/print_input_data.h"
-#include "engine/report_writers.h"
-#include "input/read_input_data.h"
+#include "03_echo/print_input_data.h"
+#include "11_services/report_writers.h"
+#include "02_input/read_input_data.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kEchoTests = fs::path(TARVO_SOURCE_DIR) / "tests" / "echo";
+const fs::path kEchoTests = fs::path(TARVO_SOURCE_DIR) / "tests" / "03_echo";
 
 Calendar_Time Fixed_Clock() { return {2026, 12, 31, 23, 5, 7}; }
 

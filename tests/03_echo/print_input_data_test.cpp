@@ -1,11 +1,11 @@
-#include "echo/print_input_data.h"
+#include "03_echo/print_input_data.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "echo/echo_test_support.h"
+#include "03_echo/echo_test_support.h"
 #include "support/test_support.h"
 
 namespace tarvo {

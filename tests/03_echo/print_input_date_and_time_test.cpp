@@ -1,11 +1,11 @@
-#include "echo/print_input_date_and_time.h"
+#include "03_echo/print_input_date_and_time.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
-#include "echo/echo_test_support.h"
+#include "03_echo/echo_test_support.h"
 #include "support/test_support.h"
 
 namespace tarvo {

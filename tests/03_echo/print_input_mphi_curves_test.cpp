@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "echo/echo_lines.h"
-#include "echo/print_input_section_lines.h"
-#include "echo/echo_test_support.h"
+#include "03_echo/echo_lines.h"
+#include "03_echo/print_input_section_lines.h"
+#include "03_echo/echo_test_support.h"
 #include "support/test_support.h"
 
 namespace tarvo {

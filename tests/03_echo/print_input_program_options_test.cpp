@@ -1,10 +1,10 @@
-#include "echo/print_input_program_options.h"
+#include "03_echo/print_input_program_options.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "echo/echo_test_support.h"
+#include "03_echo/echo_test_support.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,12 +1,12 @@
-#include "echo/print_input_py_output_depths.h"
+#include "03_echo/print_input_py_output_depths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "echo/echo_test_support.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_test_support.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "echo/echo_test_support.h"
-#include "echo/print_input_soil_layers.h"
+#include "03_echo/echo_test_support.h"
+#include "03_echo/print_input_soil_layers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

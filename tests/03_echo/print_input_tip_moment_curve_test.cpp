@@ -1,11 +1,11 @@
-#include "echo/print_input_tip_moment_curve.h"
+#include "03_echo/print_input_tip_moment_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "echo/echo_test_support.h"
-#include "engine/report_writers.h"
+#include "03_echo/echo_test_support.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,4 +1,4 @@
-#include "echo/reset_convergence_tolerance.h"
+#include "03_echo/reset_convergence_tolerance.h"
 
 #include <gtest/gtest.h>
 

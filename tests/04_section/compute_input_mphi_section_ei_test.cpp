@@ -1,4 +1,4 @@
-#include "section/compute_input_mphi_section_ei.h"
+#include "04_section/compute_input_mphi_section_ei.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The section driver: type mapping, the working set, the dimensions-and-
 // properties block of every family and the sections that end early.
-#include "section/compute_section_properties_and_ei.h"
+#include "04_section/compute_section_properties_and_ei.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/report_writers.h"
-#include "section/map_section_type_to_kind.h"
+#include "11_services/report_writers.h"
+#include "04_section/map_section_type_to_kind.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -17,7 +17,7 @@ TEST(SectionsWholeRun, PipeHPileCasedShaftAndPrestressedSquare) {
   auto mp = Make_Model();
   Model& m = *mp;
   const std::string input =
-      test::Read_File(std::string(TARVO_SOURCE_DIR) + "/tests/section/data/four_sections_ei_only_us.inp");
+      test::Read_File(std::string(TARVO_SOURCE_DIR) + "/tests/04_section/data/four_sections_ei_only_us.inp");
   const test::RunResult run = test::Run_Input(m, input);
   ASSERT_EQ(run.status, 0) << run.messages;
   std::size_t at = 0;

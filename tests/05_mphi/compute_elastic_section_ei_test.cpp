@@ -1,10 +1,10 @@
-#include "mphi/compute_elastic_section_ei.h"
+#include "05_mphi/compute_elastic_section_ei.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "mphi/compute_elastic_plastic_section_ei.h"
+#include "05_mphi/compute_elastic_plastic_section_ei.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,10 +1,10 @@
-#include "mphi/compute_elastoplastic_curve.h"
+#include "05_mphi/compute_elastoplastic_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "mphi/store_mphi_curves.h"
+#include "05_mphi/store_mphi_curves.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,14 +1,14 @@
-#include "mphi/compute_moment_curvature.h"
+#include "05_mphi/compute_moment_curvature.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "mphi/compute_axial_structural_capacity.h"
-#include "mphi/compute_axial_thrust_force.h"
-#include "mphi/compute_strand_properties.h"
-#include "mphi/compute_tensile_capacity.h"
+#include "05_mphi/compute_axial_structural_capacity.h"
+#include "05_mphi/compute_axial_thrust_force.h"
+#include "05_mphi/compute_strand_properties.h"
+#include "05_mphi/compute_tensile_capacity.h"
 #include "support/test_support.h"
 
 namespace tarvo {

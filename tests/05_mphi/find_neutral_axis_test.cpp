@@ -1,12 +1,12 @@
-#include "mphi/find_neutral_axis.h"
+#include "05_mphi/find_neutral_axis.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "mphi/concrete_stress_models.h"
-#include "mphi/initialize_ei_vars.h"
+#include "05_mphi/concrete_stress_models.h"
+#include "05_mphi/initialize_ei_vars.h"
 #include "support/test_support.h"
 
 namespace tarvo {

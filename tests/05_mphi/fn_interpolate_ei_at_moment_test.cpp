@@ -1,4 +1,4 @@
-#include "mphi/fn_interpolate_ei_at_moment.h"
+#include "05_mphi/fn_interpolate_ei_at_moment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mphi/initialize_ei_vars.h"
+#include "05_mphi/initialize_ei_vars.h"
 
 #include <gtest/gtest.h>
 

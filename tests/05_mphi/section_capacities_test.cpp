@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "mphi/calc_bending_strains_due_to_prestressing.h"
-#include "mphi/compute_confinement_properties.h"
-#include "mphi/print_rebar_positions.h"
+#include "05_mphi/calc_bending_strains_due_to_prestressing.h"
+#include "05_mphi/compute_confinement_properties.h"
+#include "05_mphi/print_rebar_positions.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,10 +1,10 @@
-#include "mphi/steel_stress_models.h"
+#include "05_mphi/steel_stress_models.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 namespace {

@@ -1,14 +1,14 @@
 // Pile-head deflection against pile length on a linear elastic pile: a pile longer
 // than a few 1/beta has the head deflection of an infinitely long one, shorter
 // piles deflect more; the trial lengths, the records and the restored pile.
-#include "analyses/compute_deflection_vs_length.h"
+#include "06_analyses/compute_deflection_vs_length.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "analyses/elastic_soil_fixture.h"
+#include "06_analyses/elastic_soil_fixture.h"
 #include "support/test_support.h"
 
 namespace tarvo {

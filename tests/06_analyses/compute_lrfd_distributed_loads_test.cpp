@@ -1,12 +1,12 @@
 // LRFD distributed loads lumped on the nodes: a uniform load, a profile starting
 // at the head, a step, two loads of one type, and the factored sum at a node.
-#include "analyses/compute_lrfd_distributed_loads.h"
+#include "06_analyses/compute_lrfd_distributed_loads.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

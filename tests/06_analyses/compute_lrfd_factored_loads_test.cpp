@@ -1,6 +1,6 @@
 // LRFD factored loads: totals by type, factored sums, the batter transformation
 // and the thrust list, against hand evaluation.
-#include "analyses/compute_lrfd_factored_loads.h"
+#include "06_analyses/compute_lrfd_factored_loads.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -4,14 +4,14 @@
 // sqrt(k EI) (half the 2 sqrt(k EI) of an endless beam: the free end buckles
 // first), the limits of the capacity, and the cut of the thrusts to the
 // structural capacity.
-#include "analyses/compute_pile_buckling.h"
+#include "06_analyses/compute_pile_buckling.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "analyses/elastic_soil_fixture.h"
+#include "06_analyses/elastic_soil_fixture.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,13 +1,13 @@
 // The stiffness matrix of a linear elastic pile on a linear subgrade against the
 // closed-form head stiffnesses of a long beam on an elastic foundation.
-#include "analyses/compute_pile_head_stiffness_matrix.h"
+#include "06_analyses/compute_pile_head_stiffness_matrix.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "analyses/elastic_soil_fixture.h"
+#include "06_analyses/elastic_soil_fixture.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 // Pushover of a linear elastic pile on a linear subgrade: the head shear for an
 // imposed deflection against the long-pile closed forms (free head 2 EI beta^3 y,
 // fixed head 4 EI beta^3 y), the place of the largest moment, and the records.
-#include "analyses/compute_pushover_analysis.h"
+#include "06_analyses/compute_pushover_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "analyses/elastic_soil_fixture.h"
+#include "06_analyses/elastic_soil_fixture.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,13 +1,13 @@
 // p-y curves at output depths: the curve count of "Line 6", the depth check's
 // non-fatal input error 23, the depth-check-only pass, and the node table
 // rebuilt afterwards.
-#include "analyses/compute_py_curves_at_output_depths.h"
+#include "06_analyses/compute_py_curves_at_output_depths.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "analyses/elastic_soil_fixture.h"
+#include "06_analyses/elastic_soil_fixture.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/elastic_pile_fixture.h"
-#include "engine/report_writers.h"
-#include "model/model.h"
+#include "07_solver/elastic_pile_fixture.h"
+#include "11_services/report_writers.h"
+#include "12_model/model.h"
 
 namespace tarvo::test {
 

@@ -2,14 +2,14 @@
 // a ratio of exactly 1 failing, an elastic section without capacity, the count
 // of failed combinations with warning -400, the governing cell, and a section
 // without a shear capacity.
-#include "analyses/print_lrfd_results_by_load_combination.h"
+#include "06_analyses/print_lrfd_results_by_load_combination.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "analyses/print_summary_pile_head_responses.h"
-#include "engine/report_writers.h"
+#include "06_analyses/print_summary_pile_head_responses.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 // The summary of pile-head responses: the conventional table of two converged
 // cases (a third failed) against hand-derived text, the maxima lines, the
 // "Line 13" records, and the narrow column set.
-#include "analyses/print_summary_pile_head_responses.h"
+#include "06_analyses/print_summary_pile_head_responses.h"
 
 #include <gtest/gtest.h>
 

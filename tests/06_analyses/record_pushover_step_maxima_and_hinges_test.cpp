@@ -1,13 +1,13 @@
 // The hinge labels of pushover steps: the first hinge zone grows over adjacent
 // flagged nodes, a flagged node beyond it is the second hinge, and a step with
 // nothing new keeps "P.Hinge"; the pinned and fixed halves keep their own books.
-#include "analyses/record_pushover_step_maxima_and_hinges.h"
+#include "06_analyses/record_pushover_step_maxima_and_hinges.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-#include "engine/elastic_pile_fixture.h"
+#include "07_solver/elastic_pile_fixture.h"
 
 namespace tarvo {
 namespace {

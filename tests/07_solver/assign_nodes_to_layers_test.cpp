@@ -1,9 +1,9 @@
-#include "engine/assign_nodes_to_layers.h"
+#include "07_solver/assign_nodes_to_layers.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/assign_nodes_to_sections.h"
-#include "engine/assign_py_output_depths_to_layers.h"
+#include "07_solver/assign_nodes_to_sections.h"
+#include "07_solver/assign_py_output_depths_to_layers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

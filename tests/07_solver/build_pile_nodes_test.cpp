@@ -1,4 +1,4 @@
-#include "engine/build_pile_nodes.h"
+#include "07_solver/build_pile_nodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/compute_node_response.h"
+#include "07_solver/compute_node_response.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "elastic_pile_fixture.h"
-#include "engine/solve_pile_fd_equations.h"
+#include "07_solver/solve_pile_fd_equations.h"
 
 namespace tarvo {
 namespace {

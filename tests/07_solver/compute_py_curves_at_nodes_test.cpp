@@ -1,7 +1,7 @@
 // The soil-criterion dispatch over the layers, with the criteria stubbed: which
 // criterion gets which nodes, the count of rock-like layers above, the layering
 // flags, skipped layers, errors and the first-pass clean-up of the moduli.
-#include "engine/compute_py_curves_at_nodes.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "soil/soil_type_code.h"
+#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 namespace {

@@ -6,7 +6,7 @@
 #include <complex>
 #include <numbers>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo::test {
 

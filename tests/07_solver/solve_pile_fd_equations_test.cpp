@@ -1,4 +1,4 @@
-#include "engine/solve_pile_fd_equations.h"
+#include "07_solver/solve_pile_fd_equations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "elastic_pile_fixture.h"
-#include "engine/compute_node_response.h"
+#include "07_solver/compute_node_response.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,14 +1,14 @@
 // The nonlinear EI update against hand-filled moment-curvature curves: secant
 // stiffness on a curve, interpolation between two thrust levels, the uncracked
 // range, the capped elastic-plastic branch and the plastic hinges.
-#include "engine/update_node_ei.h"
+#include "07_solver/update_node_ei.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/fn_ei_at_node_from_mphi.h"
-#include "engine/record_plastic_hinge.h"
+#include "09_pile/fn_ei_at_node_from_mphi.h"
+#include "09_pile/record_plastic_hinge.h"
 
 namespace tarvo {
 namespace {

@@ -2,13 +2,13 @@
 // with Piedmont residual soil alone counted as rock-like.
 #include <gtest/gtest.h>
 
-#include "engine/compute_py_curves_at_nodes.h"
-#include "soil/compute_py_curve_loess.h"
-#include "soil/compute_py_curve_piedmont_residual.h"
-#include "soil/compute_py_curve_soft_clay_j.h"
-#include "soil/compute_py_curve_stiff_clay_free_water.h"
-#include "soil/compute_py_curve_stiff_clay_no_free_water.h"
-#include "soil/compute_py_curve_stiff_clay_no_free_water_k.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "08_soil/compute_py_curve_loess.h"
+#include "08_soil/compute_py_curve_piedmont_residual.h"
+#include "08_soil/compute_py_curve_soft_clay_j.h"
+#include "08_soil/compute_py_curve_stiff_clay_free_water.h"
+#include "08_soil/compute_py_curve_stiff_clay_no_free_water.h"
+#include "08_soil/compute_py_curve_stiff_clay_no_free_water_k.h"
 
 namespace tarvo {
 namespace {

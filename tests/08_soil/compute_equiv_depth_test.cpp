@@ -7,14 +7,14 @@
 #include <string>
 
 #include "layering_test_model.h"
-#include "soil/compute_equiv_depth_api_sand.h"
-#include "soil/compute_equiv_depth_cemented_silt.h"
-#include "soil/compute_equiv_depth_common.h"
-#include "soil/compute_equiv_depth_sand.h"
-#include "soil/compute_equiv_depth_soft_clay.h"
-#include "soil/compute_equiv_depth_stiff_clay.h"
-#include "soil/compute_equiv_depth_stiff_clay_water.h"
-#include "soil/compute_f1.h"
+#include "08_soil/compute_equiv_depth_api_sand.h"
+#include "08_soil/compute_equiv_depth_cemented_silt.h"
+#include "08_soil/compute_equiv_depth_common.h"
+#include "08_soil/compute_equiv_depth_sand.h"
+#include "08_soil/compute_equiv_depth_soft_clay.h"
+#include "08_soil/compute_equiv_depth_stiff_clay.h"
+#include "08_soil/compute_equiv_depth_stiff_clay_water.h"
+#include "08_soil/compute_f1.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 // The F1 integral of a layer's ultimate resistance against closed forms of the
 // clay expressions, unit-system twins of liquefied sand, codes without an
 // expression, and layers cut by the pile tip.
-#include "soil/compute_f1.h"
+#include "08_soil/compute_f1.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "layering_test_model.h"
-#include "soil/compute_equiv_depth_common.h"
+#include "08_soil/compute_equiv_depth_common.h"
 #include "support/test_support.h"
 
 namespace tarvo {

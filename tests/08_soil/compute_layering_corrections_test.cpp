@@ -2,7 +2,7 @@
 // match), equivalent depths of the clay columns against their closed forms,
 // layers of the same type, rock and the pile tip, the report table, and errors
 // that leave the loop and the table complete.
-#include "soil/compute_layering_corrections.h"
+#include "08_soil/compute_layering_corrections.h"
 
 #include <gtest/gtest.h>
 

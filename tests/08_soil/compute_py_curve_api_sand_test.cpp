@@ -2,7 +2,7 @@
 // Expected values were worked from the formulas independently of the code: at
 // 5 ft pus = 563.782 (the level-ground wedge), pud = 2796.399, A = 3 - 0.8 x/b
 // = 1.0; at 50 ft the deep value 27963.99 controls and A = 0.9.
-#include "soil/compute_py_curve_api_sand.h"
+#include "08_soil/compute_py_curve_api_sand.h"
 
 #include <gtest/gtest.h>
 

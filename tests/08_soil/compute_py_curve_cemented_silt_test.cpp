@@ -4,7 +4,7 @@
 // 1106.4 lb/in; the wedge resistance Pu,phi = 805.7346407709813 lb/in was
 // evaluated by hand from its formula (a separate script). The default k for
 // these values is 500 + 90 = 590 pci.
-#include "soil/compute_py_curve_cemented_silt.h"
+#include "08_soil/compute_py_curve_cemented_silt.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "criterion_test_model.h"
-#include "engine/fortran_fields.h"
+#include "11_services/fortran_fields.h"
 #include "support/test_support.h"
 
 namespace tarvo {

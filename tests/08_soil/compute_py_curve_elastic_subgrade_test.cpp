@@ -1,6 +1,6 @@
 // Elastic subgrade: a straight spring p = k b y with k linear between the
 // layer's points; the modulus pm k b / ym at every deflection.
-#include "soil/compute_py_curve_elastic_subgrade.h"
+#include "08_soil/compute_py_curve_elastic_subgrade.h"
 
 #include <gtest/gtest.h>
 

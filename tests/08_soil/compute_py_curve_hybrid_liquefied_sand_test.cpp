@@ -2,7 +2,7 @@
 // strength 247.807 psf from the blow count, e50 = 0.1537 exp(-2.29)). At 5 ft
 // the curves cross once (code 2: dilative, then residual); at 10 ft twice
 // (code 4). Values worked from the formulas independently of the code.
-#include "soil/compute_py_curve_hybrid_liquefied_sand.h"
+#include "08_soil/compute_py_curve_hybrid_liquefied_sand.h"
 
 #include <gtest/gtest.h>
 

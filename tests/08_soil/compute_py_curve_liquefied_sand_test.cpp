@@ -2,7 +2,7 @@
 // in the first layer (z = 1.524 m) the curve does not reach the cap (p150 =
 // 12.906 kN/m); at 20 ft (z = 6.096 m) it is capped at 15 Pd kN/m from
 // yu = 1.1291 in. Values worked from the formulas independently of the code.
-#include "soil/compute_py_curve_liquefied_sand.h"
+#include "08_soil/compute_py_curve_liquefied_sand.h"
 
 #include <gtest/gtest.h>
 

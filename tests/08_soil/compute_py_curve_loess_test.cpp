@@ -2,7 +2,7 @@
 // p_u0 = 204.5 psi, p_u = 4908 lb/in for one cycle, E_i = p_u / 0.117 in), the
 // near-surface reduction of qc, the number of cycles and its limit (input error
 // 70), the printed block and a US/SI twin.
-#include "soil/compute_py_curve_loess.h"
+#include "08_soil/compute_py_curve_loess.h"
 
 #include <gtest/gtest.h>
 

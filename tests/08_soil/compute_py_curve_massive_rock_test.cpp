@@ -3,7 +3,7 @@
 // rock surface at the pile head. pu and Ki below were evaluated by hand from
 // the Hoek-Brown and wedge formulas (a separate script); the hyperbola gives
 // p = pu / 2 at y = pu / Ki, so the secant there is Ki / 2.
-#include "soil/compute_py_curve_massive_rock.h"
+#include "08_soil/compute_py_curve_massive_rock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "criterion_test_model.h"
-#include "soil/fn_massrock_prop_at_depth_x.h"
+#include "08_soil/fn_massrock_prop_at_depth_x.h"
 #include "support/test_support.h"
 
 namespace tarvo {

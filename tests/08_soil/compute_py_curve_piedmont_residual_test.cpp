@@ -2,7 +2,7 @@
 // worked by hand (N60 = 10, b = 24 in: E_si = 220 psi/in, linear to 0.024 in with
 // slope 5,280 lb/in per in, flat at 0.00811202840151955 * 576 * 220 lb/in from
 // 0.9 in), the modulus rules, the printed block and a US/SI twin.
-#include "soil/compute_py_curve_piedmont_residual.h"
+#include "08_soil/compute_py_curve_piedmont_residual.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // 0.98, 0.77 cyclic). The expected values were worked from the formulas
 // independently of the code: pst = 563.782, psd = 2796.399, pu = 693.452,
 // pm = 484.853, m = 417.199, n = 2.905405, C = 664.6227, yk = 0.0409909 in.
-#include "soil/compute_py_curve_sand_reese.h"
+#include "08_soil/compute_py_curve_sand_reese.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // gamma' = 0.02 pci, e50 = 0.01 at 10 ft; J = 0.25 gives Np = 0.48 + 3 + 1.25
 // = 4.73, pu = 567.6 lb/in, y50 = 0.6 in), the cyclic printed grid, the report
 // block, the error blocks and a US/SI twin.
-#include "soil/compute_py_curve_soft_clay_j.h"
+#include "08_soil/compute_py_curve_soft_clay_j.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "clay_test_support.h"
-#include "soil/compute_py_curve_soft_clay.h"
+#include "08_soil/compute_py_curve_soft_clay.h"
 #include "support/test_support.h"
 
 namespace tarvo {

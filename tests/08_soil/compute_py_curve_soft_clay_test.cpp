@@ -2,7 +2,7 @@
 // c = 5 psi, gamma' = 0.02 pci, e50 = 0.01, J = 0.5 at 10 ft: Np = 5.98,
 // pu = 717.6 lb/in, y50 = 0.6 in), in analysis and print mode, the sloping-
 // ground factors, the error blocks, and a US/SI twin of one problem.
-#include "soil/compute_py_curve_soft_clay.h"
+#include "08_soil/compute_py_curve_soft_clay.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "criterion_test_model.h"
-#include "engine/fortran_fields.h"
+#include "11_services/fortran_fields.h"
 #include "support/test_support.h"
 
 namespace tarvo {

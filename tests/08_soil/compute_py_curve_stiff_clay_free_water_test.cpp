@@ -4,7 +4,7 @@
 // p_cd = 2640 lb/in, default e50 = 0.007 so y50 = 0.168 in, default k = 500 pci
 // static and 200 pci cyclic), the subgrade modulus rules, the average cohesion
 // below the first layer, the errors, warnings and the printed blocks.
-#include "soil/compute_py_curve_stiff_clay_free_water.h"
+#include "08_soil/compute_py_curve_stiff_clay_free_water.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 
 #include "clay_test_support.h"
-#include "soil/fn_ac_stiff_clay_free_water.h"
-#include "soil/fn_as_stiff_clay_free_water.h"
+#include "08_soil/fn_ac_stiff_clay_free_water.h"
+#include "08_soil/fn_as_stiff_clay_free_water.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -3,7 +3,7 @@
 // pu = 994.56 lb/in, y50 = 0.42 in) cut off by the line k x u, the default k by
 // strength and loading, the layer-table replacement, the number of cycles, the
 // error block of its own and the printed block.
-#include "soil/compute_py_curve_stiff_clay_no_free_water_k.h"
+#include "08_soil/compute_py_curve_stiff_clay_no_free_water_k.h"
 
 #include <gtest/gtest.h>
 

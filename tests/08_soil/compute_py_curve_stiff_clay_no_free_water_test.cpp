@@ -3,7 +3,7 @@
 // = 994.56 lb/in < p_cd = 2160 lb/in, default e50 = 0.007 so y50 = 0.42 in), the
 // small-deflection modulus, the cyclic stretch, the number of cycles it writes,
 // the errors and warnings, the printed block and a US/SI twin.
-#include "soil/compute_py_curve_stiff_clay_no_free_water.h"
+#include "08_soil/compute_py_curve_stiff_clay_no_free_water.h"
 
 #include <gtest/gtest.h>
 

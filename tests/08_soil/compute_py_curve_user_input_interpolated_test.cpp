@@ -1,6 +1,6 @@
 // User-input p-y curves: points read by linear interpolation on each curve and
 // then in depth, with the curve's slope to its second point at zero deflection.
-#include "soil/compute_py_curve_user_input_interpolated.h"
+#include "08_soil/compute_py_curve_user_input_interpolated.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // psi, ya = 0.0096 in, yb = 0.0576 in, ki = 2,000,000 psi; p(ya) = 19,200 lb/in,
 // p(yb) = b su = 24,000 lb/in; beyond yb 0.5 g b x), the range warning, and
 // one printed curve.
-#include "soil/compute_py_curve_vuggy_limestone.h"
+#include "08_soil/compute_py_curve_vuggy_limestone.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // qu = 300 psi, RQD = 40 %, Eir = 50,000 psi, k_rm = 0.0001), the depth into
 // the rock over rock layers above, the warnings, every error block, the
 // property functions at layer boundaries, and one printed curve.
-#include "soil/compute_py_curve_weak_rock.h"
+#include "08_soil/compute_py_curve_weak_rock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "criterion_test_model.h"
-#include "soil/fn_eir_at_depth_x.h"
-#include "soil/fn_k_rm_at_depth_x.h"
-#include "soil/fn_rqd_at_depth_x.h"
+#include "08_soil/fn_eir_at_depth_x.h"
+#include "08_soil/fn_k_rm_at_depth_x.h"
+#include "08_soil/fn_rqd_at_depth_x.h"
 #include "support/test_support.h"
 
 namespace tarvo {

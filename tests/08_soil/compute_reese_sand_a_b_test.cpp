@@ -1,10 +1,10 @@
 // The smooth fits of the Reese sand A and B factors: their value at the
 // surface, their closeness to the tables they fit, and the deep constants.
-#include "soil/compute_reese_sand_a_b.h"
+#include "08_soil/compute_reese_sand_a_b.h"
 
 #include <gtest/gtest.h>
 
-#include "soil/fn_interp_table10.h"
+#include "08_soil/fn_interp_table10.h"
 
 namespace tarvo {
 namespace {

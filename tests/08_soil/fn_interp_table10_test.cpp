@@ -1,6 +1,6 @@
 // Ten-point table interpolation at and between the points, beyond the last
 // point and below the first, on the Reese sand tables.
-#include "soil/fn_interp_table10.h"
+#include "08_soil/fn_interp_table10.h"
 
 #include <gtest/gtest.h>
 

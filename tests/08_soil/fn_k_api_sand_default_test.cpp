@@ -1,6 +1,6 @@
 // The default subgrade modulus of sand: the published points of both curves,
 // their joins, the SI factor, and generic units.
-#include "soil/fn_k_api_sand_default.h"
+#include "08_soil/fn_k_api_sand_default.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "model/model.h"
+#include "12_model/model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -4,8 +4,8 @@
 // ultimate resistance.
 #include <memory>
 
-#include "engine/report_writers.h"
-#include "model/model.h"
+#include "11_services/report_writers.h"
+#include "12_model/model.h"
 #include "soil_profile_fixture.h"
 
 namespace tarvo::test {

@@ -1,7 +1,7 @@
 // The criterion frame with a toy criterion (a straight line p = 2 u): the entry
 // loop, directions and curve numbers, relative deflection, the optional hooks,
 // the equivalent depth and the clay sloping-ground factors.
-#include "soil/py_criterion_frame.h"
+#include "08_soil/py_criterion_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "criterion_test_model.h"
-#include "soil/compute_py_curve_api_sand.h"
-#include "soil/compute_py_curve_cemented_silt.h"
-#include "soil/compute_py_curve_sand_reese.h"
-#include "soil/compute_py_curve_soft_clay.h"
-#include "soil/compute_py_curve_stiff_clay_no_free_water.h"
-#include "soil/compute_py_curve_vuggy_limestone.h"
-#include "soil/compute_py_curve_weak_rock.h"
+#include "08_soil/compute_py_curve_api_sand.h"
+#include "08_soil/compute_py_curve_cemented_silt.h"
+#include "08_soil/compute_py_curve_sand_reese.h"
+#include "08_soil/compute_py_curve_soft_clay.h"
+#include "08_soil/compute_py_curve_stiff_clay_no_free_water.h"
+#include "08_soil/compute_py_curve_vuggy_limestone.h"
+#include "08_soil/compute_py_curve_weak_rock.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/compute_py_curves_at_nodes.h"
-#include "engine/pile_properties_at_node.h"
-#include "model/model.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "09_pile/pile_properties_at_node.h"
+#include "12_model/model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

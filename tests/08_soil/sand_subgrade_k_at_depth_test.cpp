@@ -1,6 +1,6 @@
 // The subgrade modulus of a sand layer at a depth, against values read off the
 // straight line between the layer's two values by hand.
-#include "soil/sand_subgrade_k_at_depth.h"
+#include "08_soil/sand_subgrade_k_at_depth.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "criterion_test_model.h"
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo::test {
 

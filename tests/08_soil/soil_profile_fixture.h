@@ -3,7 +3,7 @@
 // layers with their two property points.
 #include <string>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo::test {
 

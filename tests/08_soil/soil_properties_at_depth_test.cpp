@@ -1,15 +1,15 @@
 // Values at a depth (friction angle, e50, J, cone tip resistance), the averages
 // from the ground surface and the group-action multipliers, against the rules
 // evaluated by hand on small profiles.
-#include "soil/soil_properties_at_depth.h"
+#include "08_soil/soil_properties_at_depth.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/report_writers.h"
-#include "soil/averages_above_depth.h"
-#include "soil/py_multipliers.h"
+#include "11_services/report_writers.h"
+#include "08_soil/averages_above_depth.h"
+#include "08_soil/py_multipliers.h"
 #include "soil_profile_fixture.h"
 #include "support/test_support.h"
 

@@ -1,13 +1,13 @@
 // Strength at a depth: straight lines between layer points, the boundary rule of
 // every pair of layer classes, the tip rule, the 1e-6 tolerances and the error
 // blocks. Expected values are the Part's rules evaluated by hand.
-#include "soil/strength_at_depth.h"
+#include "08_soil/strength_at_depth.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 #include "soil_profile_fixture.h"
 #include "support/test_support.h"
 

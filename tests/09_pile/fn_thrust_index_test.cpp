@@ -1,5 +1,5 @@
 // The thrust level of a load case in the list of thrusts for bending stiffness.
-#include "engine/fn_thrust_index.h"
+#include "09_pile/fn_thrust_index.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "engine/pile_properties_at_node.h"
+#include "09_pile/pile_properties_at_node.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/build_pile_nodes.h"
-#include "engine/compute_pile_properties_at_depth_x.h"
-#include "engine/compute_py_curves_at_nodes.h"
-#include "model/model.h"
+#include "07_solver/build_pile_nodes.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "12_model/model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

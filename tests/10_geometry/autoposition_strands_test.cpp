@@ -1,4 +1,4 @@
-#include "section/autoposition_strands.h"
+#include "10_geometry/autoposition_strands.h"
 
 #include <gtest/gtest.h>
 

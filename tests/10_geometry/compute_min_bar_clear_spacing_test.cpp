@@ -1,11 +1,11 @@
-#include "section/compute_min_bar_clear_spacing.h"
+#include "10_geometry/compute_min_bar_clear_spacing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "section/compute_rebar_positions_circle.h"
+#include "10_geometry/compute_rebar_positions_circle.h"
 
 namespace tarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "section/compute_rebar_positions_rect.h"
+#include "10_geometry/compute_rebar_positions_rect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Strip areas of every material: sums against closed-form areas, second moments
 // against closed-form inertias, and the strip a level or a bar falls in.
-#include "section/compute_section_slice_areas.h"
+#include "10_geometry/compute_section_slice_areas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "section/fn_find_slice_y.h"
-#include "section/fn_polygon_area.h"
+#include "10_geometry/fn_find_slice_y.h"
+#include "10_geometry/fn_polygon_area.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
 // Error records, message codes, warning counts, the warning summary and the
 // warning part of the status.
-#include "engine/errors.h"
+#include "11_services/errors.h"
 
 #include <gtest/gtest.h>
 

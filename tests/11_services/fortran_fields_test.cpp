@@ -1,7 +1,7 @@
 // Field edits checked against results worked by hand from the Fortran edit
 // rules: right-justified, rounded half away from zero on the exact binary value,
 // asterisks when the digits do not fit.
-#include "engine/fortran_fields.h"
+#include "11_services/fortran_fields.h"
 
 #include <gtest/gtest.h>
 

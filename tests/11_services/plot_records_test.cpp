@@ -1,6 +1,6 @@
 // Plot records: values from column 1, the label from column 120, decimal points
 // whatever the report's mode.
-#include "engine/plot_records.h"
+#include "11_services/plot_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Report writers checked against fields worked by hand from the magnitude
 // rules (blanks counted), and the open-line and heading layouts.
-#include "engine/report_writers.h"
+#include "11_services/report_writers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A fresh model: every table zero and every field at its default, whatever an
 // earlier model held, without touching the pages of tables nobody reads.
-#include "model/model.h"
+#include "12_model/model.h"
 
 #include <gtest/gtest.h>
 
