@@ -15,10 +15,10 @@
 #include <numbers>
 #include <string>
 
-#include "07_solver/build_pile_nodes.h"
-#include "07_solver/compute_py_curves_at_nodes.h"
 #include "01_run/lgo.h"
 #include "01_run/load_case_loop.h"
+#include "07_solver/build_pile_nodes.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
 #include "07_solver/solve_pile_fd_equations.h"
 #include "12_model/model.h"
 

@@ -12,13 +12,13 @@
 #include <sstream>
 #include <string>
 
-#include "07_solver/build_pile_nodes.h"
-#include "07_solver/compute_py_curves_at_nodes.h"
-#include "09_pile/fn_thrust_index.h"
 #include "01_run/lgo.h"
 #include "01_run/load_case_loop.h"
+#include "07_solver/build_pile_nodes.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
 #include "07_solver/solve_pile_fd_equations.h"
 #include "07_solver/update_node_ei.h"
+#include "09_pile/fn_thrust_index.h"
 #include "12_model/model.h"
 
 namespace fs = std::filesystem;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "01_run/lgo.h"
-#include "12_model/model.h"
 #include "04_section/compute_section_properties_and_ei.h"
+#include "12_model/model.h"
 
 namespace fs = std::filesystem;
 

@@ -8,24 +8,24 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "01_run/load_case_failure_reports.h"
+#include "01_run/load_case_loop.h"
+#include "02_input/convert_input_units.h"
+#include "02_input/list_directed.h"
+#include "02_input/read_input_data.h"
+#include "03_echo/print_input_data.h"
+#include "04_section/compute_section_properties_and_ei.h"
 #include "06_analyses/compute_pile_buckling.h"
 #include "06_analyses/compute_pile_head_stiffness_matrix.h"
 #include "06_analyses/compute_pushover_analysis.h"
 #include "06_analyses/compute_py_curves_at_output_depths.h"
 #include "06_analyses/print_summary_pile_head_responses.h"
-#include "03_echo/print_input_data.h"
 #include "07_solver/assign_nodes_to_sections.h"
+#include "08_soil/compute_layering_corrections.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "01_run/load_case_failure_reports.h"
-#include "01_run/load_case_loop.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
-#include "02_input/convert_input_units.h"
-#include "02_input/list_directed.h"
-#include "02_input/read_input_data.h"
-#include "04_section/compute_section_properties_and_ei.h"
-#include "08_soil/compute_layering_corrections.h"
 
 namespace tarvo {
 

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <string>
 
+#include "01_run/load_case_failure_reports.h"
+#include "01_run/print_convergence_failure.h"
+#include "01_run/print_load_case_results.h"
 #include "06_analyses/compute_deflection_vs_length.h"
 #include "06_analyses/compute_lrfd_distributed_loads.h"
 #include "07_solver/build_pile_nodes.h"
-#include "11_services/errors.h"
-#include "09_pile/fn_thrust_index.h"
-#include "11_services/fortran_fields.h"
-#include "01_run/load_case_failure_reports.h"
-#include "11_services/plot_records.h"
-#include "01_run/print_convergence_failure.h"
-#include "01_run/print_load_case_results.h"
 #include "07_solver/solve_pile_fd_equations.h"
 #include "07_solver/update_node_ei.h"
 #include "08_soil/soil_type_code.h"
+#include "09_pile/fn_thrust_index.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
 
 namespace tarvo {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "01_run/load_case_failure_reports.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "01_run/load_case_failure_reports.h"
 
 namespace tarvo {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "01_run/verify_output_balance.h"
 #include "07_solver/compute_node_response.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
-#include "01_run/verify_output_balance.h"
 
 namespace tarvo {
 

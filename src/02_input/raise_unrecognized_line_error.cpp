@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "11_services/errors.h"
 #include "02_input/list_directed.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

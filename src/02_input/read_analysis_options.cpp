@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "11_services/errors.h"
 #include "02_input/list_directed.h"
 #include "02_input/option_range_tests.h"
 #include "02_input/raise_unrecognized_line_error.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

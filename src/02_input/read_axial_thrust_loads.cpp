@@ -1,9 +1,9 @@
 #include "02_input/read_axial_thrust_loads.h"
 
-#include "11_services/errors.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
 #include "02_input/sort_ascending.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "02_input/list_directed.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 #include "02_input/read_elastic_section_data.h"
 
+#include "02_input/read_section_values.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "02_input/read_section_values.h"
 
 namespace tarvo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "11_services/errors.h"
 #include "02_input/read_section_values.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

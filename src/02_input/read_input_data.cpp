@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "11_services/errors.h"
 #include "02_input/collect_axial_thrusts_for_ei.h"
 #include "02_input/collect_lrfd_axial_thrusts_for_ei.h"
 #include "02_input/list_directed.h"
@@ -26,6 +25,7 @@
 #include "02_input/read_soil_movement_data.h"
 #include "02_input/read_tip_curves.h"
 #include "02_input/refuse_meaningless_input.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

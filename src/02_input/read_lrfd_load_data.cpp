@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 #include "02_input/read_pile_head_loading_data.h"
 
-#include "11_services/errors.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "02_input/list_directed.h"
 
 namespace tarvo {
 

@@ -4,13 +4,13 @@
 #include <climits>
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
 #include "02_input/list_directed.h"
 #include "02_input/read_section_values.h"
 #include "02_input/refuse_count_above_capacity.h"
 #include "10_geometry/compute_rebar_positions_circle.h"
 #include "10_geometry/compute_rebar_positions_rect.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
 #include "02_input/place_section_on_depth_table.h"
 #include "02_input/read_concrete_data.h"
 #include "02_input/read_confinement_data.h"
@@ -16,6 +14,8 @@
 #include "02_input/read_softening_option.h"
 #include "02_input/read_strand_data.h"
 #include "02_input/refuse_count_above_capacity.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "02_input/read_section_values.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "02_input/read_section_values.h"
 
 namespace tarvo {
 

@@ -4,9 +4,9 @@
 
 #include "03_echo/echo_lines.h"
 #include "03_echo/print_input_soil_layers.h"
+#include "08_soil/soil_type_code.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

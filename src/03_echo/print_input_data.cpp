@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "06_analyses/compute_lrfd_factored_loads.h"
 #include "03_echo/check_input_consistency.h"
 #include "03_echo/echo_lines.h"
 #include "03_echo/print_input_buckling_control.h"
@@ -16,6 +15,7 @@
 #include "03_echo/print_input_tip_moment_curve.h"
 #include "03_echo/print_input_tip_shear_curve.h"
 #include "03_echo/print_report_banner.h"
+#include "06_analyses/compute_lrfd_factored_loads.h"
 #include "11_services/errors.h"
 #include "11_services/report_writers.h"
 

@@ -7,10 +7,10 @@
 
 #include "03_echo/echo_lines.h"
 #include "03_echo/hoek_brown_rock_types.h"
+#include "08_soil/soil_type_code.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/report_writers.h"
-#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "03_echo/print_input_soil_layers.h"
-#include "11_services/report_writers.h"
 #include "08_soil/soil_type_code.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

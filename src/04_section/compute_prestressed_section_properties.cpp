@@ -1,9 +1,9 @@
 #include "04_section/compute_prestressed_section_properties.h"
 
-#include "11_services/report_writers.h"
-#include "05_mphi/compute_strand_properties.h"
 #include "04_section/section_report_lines.h"
 #include "04_section/section_units.h"
+#include "05_mphi/compute_strand_properties.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

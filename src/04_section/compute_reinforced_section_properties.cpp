@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "11_services/report_writers.h"
+#include "04_section/section_report_lines.h"
+#include "04_section/section_units.h"
 #include "05_mphi/compute_axial_structural_capacity.h"
 #include "05_mphi/compute_confinement_properties.h"
 #include "05_mphi/compute_tensile_capacity.h"
 #include "05_mphi/print_rebar_positions.h"
 #include "10_geometry/compute_rebar_positions_circle.h"
-#include "04_section/section_report_lines.h"
-#include "04_section/section_units.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
 #include "04_section/compute_steel_section_properties.h"
 
-#include "05_mphi/compute_axial_structural_capacity.h"
-#include "05_mphi/compute_tensile_capacity.h"
 #include "04_section/section_report_lines.h"
 #include "04_section/section_units.h"
+#include "05_mphi/compute_axial_structural_capacity.h"
+#include "05_mphi/compute_tensile_capacity.h"
 
 namespace tarvo {
 

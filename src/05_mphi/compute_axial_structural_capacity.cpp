@@ -1,7 +1,7 @@
 #include "05_mphi/compute_axial_structural_capacity.h"
 
-#include "11_services/report_writers.h"
 #include "05_mphi/mphi_report_lines.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "05_mphi/compute_elastic_section_ei.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
-#include "05_mphi/compute_elastic_section_ei.h"
 
 namespace tarvo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "05_mphi/moment_curvature_report.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/report_writers.h"
-#include "05_mphi/moment_curvature_report.h"
 
 namespace tarvo {
 

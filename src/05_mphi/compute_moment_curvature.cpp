@@ -4,16 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
-#include "11_services/plot_records.h"
-#include "11_services/report_writers.h"
 #include "05_mphi/compute_elastoplastic_curve.h"
 #include "05_mphi/compute_section_moment.h"
 #include "05_mphi/find_neutral_axis.h"
 #include "05_mphi/initialize_ei_vars.h"
 #include "05_mphi/moment_curvature_report.h"
 #include "05_mphi/store_mphi_curves.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "05_mphi/mphi_report_lines.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/report_writers.h"
-#include "05_mphi/mphi_report_lines.h"
 
 namespace tarvo {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "05_mphi/compute_axial_thrust_force.h"
 #include "11_services/errors.h"
 #include "11_services/report_writers.h"
-#include "05_mphi/compute_axial_thrust_force.h"
 
 namespace tarvo {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "11_services/fortran_fields.h"
-#include "11_services/report_writers.h"
 #include "05_mphi/fn_interpolate_ei_at_moment.h"
 #include "05_mphi/mphi_report_lines.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "11_services/fortran_fields.h"
-#include "11_services/report_writers.h"
 #include "05_mphi/mphi_report_lines.h"
 #include "10_geometry/compute_min_bar_clear_spacing.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -8,11 +8,11 @@
 #include "07_solver/assign_nodes_to_sections.h"
 #include "07_solver/assign_py_output_depths_to_layers.h"
 #include "07_solver/compute_py_curves_at_nodes.h"
+#include "08_soil/soil_type_code.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
-#include "08_soil/soil_type_code.h"
 
 namespace tarvo {
 

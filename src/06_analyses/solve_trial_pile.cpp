@@ -7,10 +7,10 @@
 #include "07_solver/build_pile_nodes.h"
 #include "07_solver/compute_py_curves_at_nodes.h"
 #include "07_solver/compute_soil_movement_at_nodes.h"
-#include "09_pile/fn_thrust_index.h"
 #include "07_solver/solve_pile_fd_equations.h"
 #include "07_solver/update_node_ei.h"
 #include "08_soil/soil_type_code.h"
+#include "09_pile/fn_thrust_index.h"
 
 namespace tarvo {
 

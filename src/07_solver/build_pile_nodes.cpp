@@ -4,8 +4,8 @@
 
 #include "07_solver/assign_nodes_to_layers.h"
 #include "07_solver/assign_nodes_to_sections.h"
-#include "09_pile/compute_pile_properties_at_depth_x.h"
 #include "07_solver/compute_soil_movement_at_nodes.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
 #include "09_pile/fn_distributed_load_at_node.h"
 #include "09_pile/pile_properties_at_node.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
 #include "08_soil/layer_point_count.h"
 #include "08_soil/soil_report_lines.h"
 #include "08_soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

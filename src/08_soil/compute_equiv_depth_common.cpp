@@ -3,10 +3,10 @@
 #include <numbers>
 #include <string>
 
+#include "08_soil/averages_above_depth.h"
 #include "09_pile/compute_pile_properties_at_depth_x.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "08_soil/averages_above_depth.h"
 
 namespace tarvo {
 

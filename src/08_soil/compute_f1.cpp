@@ -6,9 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "09_pile/compute_pile_properties_at_depth_x.h"
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/compute_equiv_depth_common.h"
 #include "08_soil/compute_reese_sand_a_b.h"
@@ -19,6 +16,9 @@
 #include "08_soil/soil_report_lines.h"
 #include "08_soil/soil_type_code.h"
 #include "08_soil/strength_at_depth.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "11_services/errors.h"
-#include "11_services/report_writers.h"
-#include "12_model/text_sink.h"
 #include "08_soil/compute_equiv_depth_api_sand.h"
 #include "08_soil/compute_equiv_depth_cemented_silt.h"
 #include "08_soil/compute_equiv_depth_sand.h"
@@ -14,6 +11,9 @@
 #include "08_soil/compute_equiv_depth_stiff_clay_water.h"
 #include "08_soil/compute_f1.h"
 #include "08_soil/soil_type_code.h"
+#include "11_services/errors.h"
+#include "11_services/report_writers.h"
+#include "12_model/text_sink.h"
 
 namespace tarvo {
 

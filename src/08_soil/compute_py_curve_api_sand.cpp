@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
-#include "11_services/report_writers.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/fn_k_api_sand_default.h"
 #include "08_soil/py_criterion_frame.h"
 #include "08_soil/sand_subgrade_k_at_depth.h"
 #include "08_soil/soil_properties_at_depth.h"
 #include "08_soil/soil_report_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

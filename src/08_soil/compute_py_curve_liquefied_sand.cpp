@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "11_services/fortran_fields.h"
-#include "11_services/report_writers.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/py_criterion_frame.h"
 #include "08_soil/soil_report_lines.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

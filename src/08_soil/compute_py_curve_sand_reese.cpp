@@ -4,9 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
-#include "11_services/report_writers.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/fn_interp_table10.h"
 #include "08_soil/fn_k_api_sand_default.h"
@@ -14,6 +11,9 @@
 #include "08_soil/sand_subgrade_k_at_depth.h"
 #include "08_soil/soil_properties_at_depth.h"
 #include "08_soil/soil_report_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

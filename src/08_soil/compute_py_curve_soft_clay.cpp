@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/report_writers.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/py_criterion_frame.h"
 #include "08_soil/soft_clay_curve.h"
@@ -12,6 +10,8 @@
 #include "08_soil/soil_properties_at_depth.h"
 #include "08_soil/soil_report_lines.h"
 #include "08_soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

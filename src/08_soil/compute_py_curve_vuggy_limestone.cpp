@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
-#include "11_services/report_writers.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/py_criterion_frame.h"
 #include "08_soil/soil_report_lines.h"
 #include "08_soil/strength_at_depth.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "08_soil/layer_point_count.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
-#include "08_soil/layer_point_count.h"
 
 namespace tarvo {
 

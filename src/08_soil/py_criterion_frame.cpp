@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "09_pile/compute_pile_properties_at_depth_x.h"
-#include "11_services/errors.h"
-#include "09_pile/fn_distributed_load_at_node.h"
-#include "11_services/fortran_fields.h"
-#include "09_pile/pile_properties_at_node.h"
-#include "11_services/plot_records.h"
 #include "08_soil/py_multipliers.h"
 #include "08_soil/soil_report_lines.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
+#include "09_pile/fn_distributed_load_at_node.h"
+#include "09_pile/pile_properties_at_node.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
 
 namespace tarvo {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "11_services/errors.h"
-#include "11_services/fortran_fields.h"
 #include "08_soil/soft_clay_curve.h"
 #include "08_soil/soil_properties_at_depth.h"
 #include "08_soil/soil_report_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 

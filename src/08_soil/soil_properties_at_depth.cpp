@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "11_services/errors.h"
 #include "08_soil/layer_point_count.h"
 #include "08_soil/soil_report_lines.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

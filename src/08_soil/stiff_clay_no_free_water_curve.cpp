@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "11_services/errors.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/soil_properties_at_depth.h"
 #include "08_soil/strength_at_depth.h"
+#include "11_services/errors.h"
 
 namespace tarvo {
 

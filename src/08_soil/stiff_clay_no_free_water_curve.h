@@ -2,8 +2,8 @@
 // The fourth-power p-y curve of stiff clay above the water table, static or
 // cyclic, shared by the stiff clay criteria without free water (with the
 // default small-deflection modulus and with an input initial modulus k).
-#include "12_model/model.h"
 #include "08_soil/py_criterion_frame.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 

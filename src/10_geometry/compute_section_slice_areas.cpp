@@ -5,12 +5,12 @@
 #include <numbers>
 #include <string>
 
-#include "11_services/fortran_fields.h"
-#include "11_services/report_writers.h"
 #include "10_geometry/find_polygon_y_range.h"
 #include "10_geometry/fn_circular_segment_area.h"
 #include "10_geometry/fn_find_slice_y.h"
 #include "10_geometry/fn_polygon_area_below_y.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 

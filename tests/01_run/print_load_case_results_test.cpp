@@ -9,8 +9,8 @@
 #include <string>
 
 #include "07_solver/elastic_pile_fixture.h"
-#include "11_services/report_writers.h"
 #include "07_solver/solve_pile_fd_equations.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

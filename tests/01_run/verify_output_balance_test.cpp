@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "07_solver/elastic_pile_fixture.h"
-#include "07_solver/compute_node_response.h"
-#include "11_services/fortran_fields.h"
 #include "01_run/print_load_case_results.h"
-#include "11_services/report_writers.h"
+#include "07_solver/compute_node_response.h"
+#include "07_solver/elastic_pile_fixture.h"
 #include "07_solver/solve_pile_fd_equations.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "02_input/read_input_data.h"
 #include "03_echo/print_input_data.h"
 #include "11_services/report_writers.h"
-#include "02_input/read_input_data.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "11_services/report_writers.h"
 #include "04_section/map_section_type_to_kind.h"
+#include "11_services/report_writers.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "01_run/load_case_loop.h"
 #include "06_analyses/compute_lrfd_factored_loads.h"
 #include "06_analyses/elastic_soil_fixture.h"
-#include "01_run/load_case_loop.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "elastic_pile_fixture.h"
 #include "07_solver/solve_pile_fd_equations.h"
+#include "elastic_pile_fixture.h"
 
 namespace tarvo {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "elastic_pile_fixture.h"
 #include "07_solver/compute_node_response.h"
+#include "elastic_pile_fixture.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "clay_test_support.h"
 #include "08_soil/compute_py_curve_loess.h"
 #include "08_soil/compute_py_curve_piedmont_residual.h"
 #include "08_soil/compute_py_curve_soft_clay_j.h"
 #include "08_soil/compute_py_curve_stiff_clay_free_water.h"
 #include "08_soil/compute_py_curve_stiff_clay_no_free_water.h"
 #include "08_soil/compute_py_curve_stiff_clay_no_free_water_k.h"
+#include "clay_test_support.h"
 #include "support/test_support.h"
 
 namespace tarvo {

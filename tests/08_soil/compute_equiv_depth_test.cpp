@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "layering_test_model.h"
 #include "08_soil/compute_equiv_depth_api_sand.h"
 #include "08_soil/compute_equiv_depth_cemented_silt.h"
 #include "08_soil/compute_equiv_depth_common.h"
@@ -15,6 +14,7 @@
 #include "08_soil/compute_equiv_depth_stiff_clay.h"
 #include "08_soil/compute_equiv_depth_stiff_clay_water.h"
 #include "08_soil/compute_f1.h"
+#include "layering_test_model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

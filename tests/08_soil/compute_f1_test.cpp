@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "layering_test_model.h"
 #include "08_soil/compute_equiv_depth_common.h"
+#include "layering_test_model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -9,8 +9,8 @@
 #include <numbers>
 #include <string>
 
-#include "12_model/model.h"
 #include "08_soil/winkler_pile_solver.h"
+#include "12_model/model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

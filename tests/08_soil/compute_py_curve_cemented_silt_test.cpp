@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "criterion_test_model.h"
 #include "11_services/fortran_fields.h"
+#include "criterion_test_model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

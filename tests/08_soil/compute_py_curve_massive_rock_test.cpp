@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "criterion_test_model.h"
 #include "08_soil/fn_massrock_prop_at_depth_x.h"
+#include "criterion_test_model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

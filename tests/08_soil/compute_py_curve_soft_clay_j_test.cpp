@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "clay_test_support.h"
 #include "08_soil/compute_py_curve_soft_clay.h"
+#include "clay_test_support.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <string>
 
-#include "clay_test_support.h"
 #include "08_soil/fn_ac_stiff_clay_free_water.h"
 #include "08_soil/fn_as_stiff_clay_free_water.h"
+#include "clay_test_support.h"
 #include "support/test_support.h"
 
 namespace tarvo {

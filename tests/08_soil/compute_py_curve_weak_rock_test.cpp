@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "criterion_test_model.h"
 #include "08_soil/fn_eir_at_depth_x.h"
 #include "08_soil/fn_k_rm_at_depth_x.h"
 #include "08_soil/fn_rqd_at_depth_x.h"
+#include "criterion_test_model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "criterion_test_model.h"
 #include "08_soil/compute_py_curve_api_sand.h"
 #include "08_soil/compute_py_curve_cemented_silt.h"
 #include "08_soil/compute_py_curve_sand_reese.h"
@@ -18,6 +17,7 @@
 #include "08_soil/compute_py_curve_stiff_clay_no_free_water.h"
 #include "08_soil/compute_py_curve_vuggy_limestone.h"
 #include "08_soil/compute_py_curve_weak_rock.h"
+#include "criterion_test_model.h"
 #include "support/test_support.h"
 
 namespace tarvo {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "criterion_test_model.h"
 #include "12_model/model.h"
+#include "criterion_test_model.h"
 
 namespace tarvo::test {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "11_services/report_writers.h"
 #include "08_soil/averages_above_depth.h"
 #include "08_soil/py_multipliers.h"
+#include "11_services/report_writers.h"
 #include "soil_profile_fixture.h"
 #include "support/test_support.h"
 

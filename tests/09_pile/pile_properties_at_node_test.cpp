@@ -5,8 +5,8 @@
 #include <string>
 
 #include "07_solver/build_pile_nodes.h"
-#include "09_pile/compute_pile_properties_at_depth_x.h"
 #include "07_solver/compute_py_curves_at_nodes.h"
+#include "09_pile/compute_pile_properties_at_depth_x.h"
 #include "12_model/model.h"
 #include "support/test_support.h"
 

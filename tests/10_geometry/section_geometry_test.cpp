@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "12_model/model.h"
 #include "10_geometry/find_polygon_y_range.h"
 #include "10_geometry/fn_circular_segment_area.h"
 #include "10_geometry/fn_polygon_area.h"
 #include "10_geometry/fn_polygon_area_below_y.h"
 #include "10_geometry/rotate_section_polygon.h"
+#include "12_model/model.h"
 
 namespace tarvo {
 namespace {
