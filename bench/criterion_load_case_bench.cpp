@@ -10,13 +10,13 @@
 #include <numbers>
 #include <string>
 
+#include "01_run/lgo.h"
+#include "01_run/load_case_loop.h"
+#include "07_solver/build_pile_nodes.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "07_solver/solve_pile_fd_equations.h"
+#include "12_model/model.h"
 #include "bench_support.h"
-#include "engine/build_pile_nodes.h"
-#include "engine/compute_py_curves_at_nodes.h"
-#include "engine/lgo.h"
-#include "engine/load_case_loop.h"
-#include "engine/solve_pile_fd_equations.h"
-#include "model/model.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/lgo.h"
+#include "01_run/lgo.h"
 
 extern char** environ;
 

@@ -6,15 +6,15 @@
 
 #include <string>
 
+#include "01_run/lgo.h"
+#include "01_run/load_case_loop.h"
+#include "07_solver/build_pile_nodes.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "07_solver/solve_pile_fd_equations.h"
+#include "07_solver/update_node_ei.h"
+#include "09_pile/fn_thrust_index.h"
+#include "12_model/model.h"
 #include "bench_support.h"
-#include "engine/build_pile_nodes.h"
-#include "engine/compute_py_curves_at_nodes.h"
-#include "engine/fn_thrust_index.h"
-#include "engine/lgo.h"
-#include "engine/load_case_loop.h"
-#include "engine/solve_pile_fd_equations.h"
-#include "engine/update_node_ei.h"
-#include "model/model.h"
 
 namespace {
 

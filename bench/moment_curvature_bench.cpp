@@ -9,10 +9,10 @@
 
 #include <string>
 
+#include "01_run/lgo.h"
+#include "04_section/compute_section_properties_and_ei.h"
+#include "12_model/model.h"
 #include "bench_support.h"
-#include "engine/lgo.h"
-#include "model/model.h"
-#include "section/compute_section_properties_and_ei.h"
 
 namespace {
 

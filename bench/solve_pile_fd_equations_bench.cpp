@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/compute_node_response.h"
-#include "engine/solve_pile_fd_equations.h"
-#include "model/model.h"
+#include "07_solver/compute_node_response.h"
+#include "07_solver/solve_pile_fd_equations.h"
+#include "12_model/model.h"
 
 namespace {
 

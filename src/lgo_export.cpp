@@ -1,7 +1,7 @@
 // The one symbol the shared library exports.
 #include "tarvo/lgo.h"
 
-#include "engine/lgo.h"
+#include "01_run/lgo.h"
 
 extern "C" __attribute__((visibility("default"))) int LGO(int interface_number, int decimal_mode,
                                                           int unused) {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/lgo.h"
+#include "01_run/lgo.h"
 
 namespace tarvo::test {
 

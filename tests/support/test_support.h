@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/model.h"
+#include "12_model/model.h"
 
 namespace tarvo::test {
 

@@ -1,0 +1,31 @@
+#include "02_input/read_py_multipliers.h"
+
+#include <string>
+
+#include "02_input/list_directed.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+
+namespace tarvo {
+
+void Read_PY_Multipliers(Model& m) {
+  int n = m.Num_PY_Modifiers;
+  if (!Read_List(m, {n})) return;
+  if (n > kMaxPYModifiers) {
+    const std::string problem = "Problem:  The number of rows of p-y modification factors = " +
+                                Format_I0(n) + " and exceeds the maximum of 80";
+    Raise_Input_Error(m, 90,
+                      {problem, "Solution: Give the p-y modification factors in 80 rows or less."});
+    return;
+  }
+  m.Num_PY_Modifiers = n;
+  if (!m.b_UsePYModifiers) return;
+  Write_Message(m, "Reading p-y multiplier data");
+  double running_number = 0.0;
+  for (int r = 1; r <= n; ++r) {
+    if (!Read_List(m, {running_number, m.XPYModifier[r], m.PMultiplier[r], m.YMultiplier[r]}))
+      return;
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,122 @@
+#include "02_input/refuse_meaningless_input.h"
+
+#include <algorithm>
+#include <string>
+
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+
+namespace tarvo {
+
+namespace {
+
+std::string Real(const Model& m, double x) { return Unpadded(Format_ES(x, 12, 4, m.Report.comma)); }
+
+void Refuse(Model& m, const std::string& problem, const std::string& solution) {
+  Raise_Input_Error(m, 92, {"Problem:  " + problem, "Solution: " + solution});
+}
+
+bool Sections_Have_Length(Model& m) {
+  const int n = std::min(m.Num_Pile_Sections, kMaxPileSections);
+  for (int s = 1; s <= n; ++s) {
+    const double length = m.Pile_Sections[s].LengthOfSection;
+    if (length > 0.0) continue;
+    Refuse(m,
+           "The length of pile section " + Format_I0(s) + " = " + Real(m, length) +
+               " is not greater than zero.",
+           "Give every pile section a length greater than zero.");
+    return false;
+  }
+  return true;
+}
+
+bool Layers_Are_Ordered(Model& m) {
+  const int n = std::clamp(m.i_Number_of_Layers, 0, kMaxSoilLayers);
+  for (int i = 1; i <= n; ++i) {
+    if (m.XLayerBottom[i] < m.XLayerTop[i]) {
+      Refuse(m,
+             "The bottom of soil layer " + Format_I0(i) + " at " + Real(m, m.XLayerBottom[i]) +
+                 " is above its top at " + Real(m, m.XLayerTop[i]) + ".",
+             "Give every soil layer a bottom depth below its top depth.");
+      return false;
+    }
+    if (i >= 2 && m.XLayerTop[i] < m.XLayerBottom[i - 1]) {
+      Refuse(m,
+             "The top of soil layer " + Format_I0(i) + " at " + Real(m, m.XLayerTop[i]) +
+                 " is above the bottom of soil layer " + Format_I0(i - 1) + " at " +
+                 Real(m, m.XLayerBottom[i - 1]) + ": the layers overlap.",
+             "Start every soil layer at the bottom of the layer above it.");
+      return false;
+    }
+  }
+  // With no layers the profile check of the input echo reports the missing soil.
+  if (n >= 1 && !(m.XLayerTop[1] < m.PileLength)) {
+    Refuse(m,
+           "The ground surface (top of soil layer 1) at " + Real(m, m.XLayerTop[1]) +
+               " is not above the pile tip at " + Real(m, m.PileLength) +
+               ": no soil layer reaches the pile.",
+           "Correct the depths of the soil layers or the lengths of the pile sections.");
+    return false;
+  }
+  return true;
+}
+
+// The stiffness matrix, pushover and buckling solve trials of their own, and the
+// p-y curves at output depths need no load case: a run of only those is a study.
+bool Has_Something_To_Analyse(Model& m) {
+  if (m.b_UseLRFD || m.NumLoadCases >= 1) return true;
+  if (m.ib_ComputeKmatrix_1T0F != 0 || m.b_ComputePushover || m.b_ComputePileBuckling ||
+      m.Num_PY_Output_Depths >= 1) {
+    return true;
+  }
+  Refuse(m,
+         "The number of pile-head load cases = " + Format_I0(m.NumLoadCases) +
+             ": there is no load case to analyse.",
+         "Give at least one load case in the section LOADING.");
+  return false;
+}
+
+bool Stiffness_Matrix_Controls_In_Range(Model& m) {
+  if (m.ib_ComputeKmatrix_1T0F == 0) return true;
+  const std::string where = " of the pile-head stiffness matrix";
+  if (m.i_Kmatrix_Method < 0 || m.i_Kmatrix_Method > 2) {
+    Refuse(m,
+           "The method" + where + " = " + Format_I0(m.i_Kmatrix_Method) +
+               " is outside the valid range of 0 to 2.",
+           "Use method 0, 1 or 2 in the section FOUNDATION STIFFNESS.");
+    return false;
+  }
+  if (m.Num_Kmatrix_Points <= 0) {
+    Refuse(m,
+           "The number of points" + where + " = " + Format_I0(m.Num_Kmatrix_Points) +
+               " is not greater than zero.",
+           "Give 1 to 101 points in the section FOUNDATION STIFFNESS.");
+    return false;
+  }
+  if (m.i_Kmatrix_Spacing < 0 || m.i_Kmatrix_Spacing > 1) {
+    Refuse(m,
+           "The point spacing" + where + " = " + Format_I0(m.i_Kmatrix_Spacing) +
+               " is outside the valid range of 0 to 1.",
+           "Use spacing 0 (logarithmic) or 1 (arithmetic) in the section FOUNDATION STIFFNESS.");
+    return false;
+  }
+  if (m.i_Kmatrix_Method == 2 && (m.Kmatrix_YMax == 0.0 || m.Kmatrix_RotationMax == 0.0)) {
+    Refuse(m,
+           "The maximum pile-head displacement = " + Real(m, m.Kmatrix_YMax) +
+               " and rotation = " + Real(m, m.Kmatrix_RotationMax) + where +
+               " (method 2): neither may be zero.",
+           "Give a maximum displacement and a maximum rotation other than zero.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Refuse_Meaningless_Input(Model& m) {
+  if (m.i_Error_Code != 0 || m.i_Analysis_Type == i_Analysis_EI_Only) return;
+  if (!Sections_Have_Length(m) || !Layers_Are_Ordered(m) || !Has_Something_To_Analyse(m)) return;
+  Stiffness_Matrix_Controls_In_Range(m);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,18 @@
+#pragma once
+// The neutral-axis depth of the current curvature point at which the section's
+// axial force equals the thrust MPhiThrust(t): Newton's method with a central
+// difference, at most 1,000 iterations. Stores NeutralAxisPt(p, t) and leaves
+// StrainState at the last evaluation (the final depth plus the difference
+// step). Records runtime error 16 ("RUN00016", 216) when the search does not
+// converge; then nothing is stored.
+#include "12_model/model.h"
+
+namespace tarvo {
+
+void Find_Neutral_Axis(Model& m, int t);
+// AxialForce at depth z minus the thrust p; the concrete's cracking test is
+// made at `crack_depth` (the search's iterate for its difference evaluations).
+double fn_Axial_Force_Residual(Model& m, double z, double p);
+double fn_Axial_Force_Residual(Model& m, double z, double p, double crack_depth);
+
+}  // namespace tarvo

@@ -1,0 +1,22 @@
+#pragma once
+#include <span>
+
+#include "07_solver/compute_py_curves_at_nodes.h"
+#include "12_model/model.h"
+
+namespace tarvo {
+
+// Pile-head deflection against pile length for converged load case k: the case
+// solved again for lengths of 100 %, 95 %, 90 % ... of the pile (each at least
+// 5 % of the length below the ground surface, at most 20 trials) with the same
+// number of increments; records the head deflection and the largest moment and
+// shear of every converged trial within the deflection limit, stopping at the
+// first failed trial; writes the report table and the plot records "Line 11a"
+// (or "Line 11b" with no point) and "Line 12". Restores PileLength and HInc and
+// switches b_PrintSummaryOnly off. An error inside a trial is left in
+// i_Error_Code (the run then ends) and nothing is reported.
+void Compute_Deflection_vs_Length(Model& m, int k);
+// The same with the p-y criteria of the caller's table.
+void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_Entry> criteria);
+
+}  // namespace tarvo

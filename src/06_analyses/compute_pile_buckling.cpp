@@ -1,0 +1,338 @@
+#include "06_analyses/compute_pile_buckling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "06_analyses/largest_moment_and_shear.h"
+#include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/write_head_condition_lines.h"
+#include "06_analyses/write_real_unit_line.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kCapacityWarning = -356;
+constexpr int kNoCapacityWarning = -411;
+
+bool Section_Has_Capacities(const Model& m) {
+  return m.Num_Pile_Sections >= 1 && m.Pile_Sections[1].Section_Type_Code < kSectionElastic;
+}
+
+// The capacities are computed only where the run analysed its sections; a pile of
+// given (elastic) bending stiffness has none, and a capacity of 0 would cut every thrust.
+bool Structural_Limit_Applies(const Model& m) {
+  return m.i_Analysis_Type >= i_Analysis_With_EI && Section_Has_Capacities(m);
+}
+
+void Capacity_Warning(Model& m, std::string_view which) {
+  Write_Records(m, kReport,
+                {"", "", "",
+                 "WARNING:  The " + std::string(which) + " compression loading specified for the pile buckling ",
+                 "          analysis exceeds the structural capacity of the pile. The " + std::string(which) + " ",
+                 "          compression loading has been reduced to the axial compression ",
+                 "          capacity of the pile.",
+                 ""});
+  Add_Warning(m, kCapacityWarning);
+}
+
+void Limit_Thrusts_To_Capacity(Model& m) {
+  if (!Structural_Limit_Applies(m)) return;
+  const double cap = m.Pile_Sections[1].AxialCapacityCompression;
+  if (cap < m.Buckling_QMin) {
+    Capacity_Warning(m, "minimum");
+    m.Buckling_QMin = cap;
+    m.Buckling_QMax = cap;
+  }
+  if (cap < m.Buckling_QMax) {
+    Capacity_Warning(m, "maximum");
+    m.Buckling_QMax = cap;
+  }
+}
+
+double Second_Head_Value(const Model& m) {
+  switch (m.i_Buckling_HeadCondition) {
+    case i_Buckling_Shear_Moment: return m.Buckling_MHead;
+    case i_Buckling_Shear_Slope: return m.Buckling_SHead;
+    case i_Buckling_Shear_Rot_Stiffness: return m.Buckling_RHead;
+    default: return 0.0;
+  }
+}
+
+void Record_Step(Model& m, double thrust) {
+  const int n = ++m.Num_Buckling_Points;
+  const Largest_Actions largest = Largest_Moment_And_Shear(m);
+  m.BK_Thrust[n] = thrust;
+  m.BK_HeadDefl[n] = m.YNode[1];
+  m.BK_MaxMoment[n] = largest.moment;
+  m.BK_MaxShear[n] = largest.shear;
+}
+
+void Condition_Block(Model& m) {
+  const bool comma = m.Report.comma;
+  const std::string force = Trimmed_Text(m.UnitLabelForce);
+  const std::string moment = Trimmed_Text(m.UnitLabelLength) + "-" + force;
+  const Head_Value shear = {"Shear      = ", Format_F(m.Buckling_VHead, 15, 0, comma), force};
+  switch (m.i_Buckling_HeadCondition) {
+    case i_Buckling_Shear_Moment:
+      Write_Head_Condition_Lines(m, "Pile-head Condition 0, Shear Force and Moment", shear,
+                                 {"Moment     = ", Format_F(m.Buckling_MHead, 15, 0, comma), moment});
+      break;
+    case i_Buckling_Shear_Slope:
+      Write_Head_Condition_Lines(m, "Pile-head Condition 1, Shear Force and Pile-head Slope", shear,
+                                 {"Slope      = ", Format_F(m.Buckling_SHead, 15, 5, comma), ""});
+      break;
+    case i_Buckling_Shear_Rot_Stiffness:
+      Write_Head_Condition_Lines(m, "Pile-head Condition 2, Shear Force and Rotational Restraint", shear,
+                                 {"Rot. Rest. = ", Format_ES(m.Buckling_RHead, 15, 7, comma), moment + "/Radian"});
+      break;
+    default: break;
+  }
+}
+
+void Write_Line18(Model& m, int j) {
+  std::string values;
+  Append_Plot_ES(values, m.BK_Thrust[j]);
+  Append_Plot_ES(values, m.BK_HeadDefl[j]);
+  Append_Plot_ES(values, m.BK_MaxMoment[j]);
+  Append_Plot_ES(values, m.BK_MaxShear[j]);
+  Write_Plot_Record(m, values,
+                    m.IUNITS == i_Units_USCS
+                        ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                        : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
+}
+
+void Results_Table(Model& m, int n) {
+  const bool us = m.IUNITS == i_Units_USCS;
+  Write_Records(m, kReport,
+                {"", "", "   Trial          Axial        Pile Head        Maximum        Maximum  ",
+                 "   Thrust         Thrust       Deflection       Moment          Shear   ",
+                 us ? "   Number           lbs          inches         in-lbs           lbs    "
+                    : "   Number           kN           meters          kN-m            kN     ",
+                 "------------   ------------   ------------   ------------   ------------"});
+  for (int j = 1; j <= n; ++j) {
+    int width = 8;
+    Write_Integer_In_Width(m, j, width);
+    Write_Blanks(m, 7);
+    Write_Real_In_Width(m, m.BK_Thrust[j], 12);
+    Write_Blanks(m, 3);
+    Write_Real_In_Width(m, m.BK_HeadDefl[j], 12);
+    Write_Blanks(m, 3);
+    Write_Real_In_Width(m, m.BK_MaxMoment[j], 12);
+    Write_Blanks(m, 3);
+    Write_Real_In_Width(m, m.BK_MaxShear[j], 12);
+    Write_Line_End(m);
+  }
+}
+
+void Moment_Capacity_Line(Model& m, int n) {
+  if (!Section_Has_Capacities(m)) return;
+  double largest = 0.0;
+  for (int j = 1; j <= n; ++j)
+    if (std::fabs(m.BK_MaxMoment[j]) > std::fabs(largest)) largest = m.BK_MaxMoment[j];
+  const double Mn = m.StoreNominalMoment[1][1];
+  // Only a moment-curvature analysis gives the section a plastic moment; with
+  // elastic bending stiffness there is none to compare with.
+  if (m.i_Analysis_Type < i_Analysis_With_EI || !std::isfinite(Mn) || !(std::fabs(Mn) > 0.0)) {
+    Write_Records(m, kReport,
+                  {"", "Maximum moment is not compared with a plastic moment capacity: pile section 1",
+                   "has no plastic moment capacity in this analysis.", ""});
+    return;
+  }
+  Write_Records(m, kReport,
+                {"", "Maximum moment is " + Format_F(std::fabs(100.0 * largest / Mn), 6, 2, m.Report.comma) +
+                         "% of the plastic moment capacity of pile section 1",
+                 ""});
+}
+
+// The hyperbola Q - Q(1) = (y - y(1)) / (b + a (y - y(1))) fitted to the recorded
+// steps 1..n by least squares of (y - y(1)) / (Q - Q(1)) on y - y(1).
+void Fit_Hyperbola(Model& m, int n) {
+  const int count = n - 1;
+  double sx = 0.0, sy = 0.0;
+  Arr1<double, kMaxBucklingRows> X{}, Y{};
+  for (int j = 1; j <= count; ++j) {
+    X[j] = m.BK_HeadDefl[j + 1] - m.BK_HeadDefl[1];
+    Y[j] = X[j] / (m.BK_Thrust[j + 1] - m.BK_Thrust[1]);
+    sx += X[j];
+    sy += Y[j];
+  }
+  const double xm = sx / count, ym = sy / count;
+  double sxy = 0.0, sxx = 0.0, syy = 0.0;
+  for (int j = 1; j <= count; ++j) {
+    sxy += (Y[j] - ym) * (X[j] - xm);
+    sxx += (X[j] - xm) * (X[j] - xm);
+    syy += (Y[j] - ym) * (Y[j] - ym);
+  }
+  double a = sxy / sxx;
+  double b = ym - xm * a;
+  const double r = sxy / (count * std::sqrt(sxx / count) * std::sqrt(syy / count));
+  double r2 = r * r;
+  m.BK_Capacity = 0.0;
+  if (!std::isnan(a)) m.BK_Capacity = 1.0 / a + m.BK_Thrust[1];
+  else a = 0.0;
+  if (std::isnan(b)) b = 1.0;
+  if (std::isnan(r2)) r2 = 0.0;
+  m.BK_FitA = a;
+  m.BK_FitB = b;
+  m.BK_RSquared = r2;
+}
+
+void Note_And_Plot_Records(Model& m, int n) {
+  Write_Records(m, kReport,
+                {"", "Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+                 "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+                 "conditions. It is recommended that all analyses of pile buckling be performed ",
+                 "using the maximum pile-head loads expected for the structure in order to compute",
+                 "the most conservative estimate of pile buckling capacity.", "",
+                 "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+                 "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+                 "buckling capacity may be controlled by the development of a plastic hinge in ",
+                 "the pile. Please check the magnitude of maximum moment developed in the pile ",
+                 "and compare the value to the plastic moment capacity for the pile. If the ",
+                 "values are close, report the buckling capacity as the last computed value of ",
+                 "axial thrust for which a solution was reported. ",
+                 ""});
+
+  std::string values;
+  Append_Plot_I5(values, n);
+  Append_Plot_ES(values, m.BK_Capacity);
+  Append_Plot_ES(values, m.BK_FitA);
+  Append_Plot_ES(values, m.BK_FitB);
+  Write_Plot_Record(m, values,
+                    m.IUNITS == i_Units_USCS
+                        ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                        : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
+  for (int j = 1; j <= n; ++j) Write_Line18(m, j);
+}
+
+// Too few steps of one sign, or a fit without a positive slope: there is no
+// asymptote, so no capacity is reported, only the largest thrust at which the
+// pile stood. The capacity and the fit go to the plot as not-a-number.
+void No_Asymptote_Block(Model& m, int n) {
+  if (n < 3) {
+    Write_Records(m, kReport,
+                  {"No asymptote was found: fewer than three analysed thrusts give head deflections",
+                   "of one sign, too few for the hyperbolic fit."});
+  } else {
+    Write_Records(m, kReport, {"No asymptote was found: the fitted slope a is not a positive number."});
+  }
+  Write_Records(m, kReport, {"No pile buckling capacity is reported.", ""});
+  Write_Label_Real_Unit_Line(m, "Largest axial thrust at which the pile was stable", m.BK_Thrust[n],
+                             m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1],
+                             m.UnitLabelLength);
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  m.BK_Capacity = m.BK_FitA = m.BK_FitB = m.BK_RSquared = none;
+  Add_Warning(m, kNoCapacityWarning);
+  Note_And_Plot_Records(m, n);
+}
+
+}  // namespace
+
+void Compute_Pile_Buckling(Model& m) {
+  if (!m.b_ComputePileBuckling || m.i_Error_Code > 0) return;
+  Limit_Thrusts_To_Capacity(m);
+  // 101 steps is what the result rows hold.
+  const int N = std::clamp(m.Num_Buckling_Loads, 0, kMaxAnalysisPoints);
+  const int type = m.i_Buckling_HeadCondition + 1;
+  const double value2 = Second_Head_Value(m);
+  for (int i = 1; i <= std::min(N, kMaxLoadCases); ++i) {
+    m.Load1[i] = m.Buckling_VHead;
+    m.Load2[i] = value2;
+  }
+  m.Num_Buckling_Points = 0;
+
+  const Trial_Settings settings = Profile_Load_Trial_Settings(m.i_DistLoadProfile, 0);
+
+  for (int i = 1; i <= N; ++i) {
+    m.HInc = m.Num_Pile_Increments > 0 ? m.PileLength / m.Num_Pile_Increments : 0.0;
+    Write_Message(m, "Computing lateral response of pile buckling trial " + Format_I0(i));
+    // A single step takes the minimum thrust.
+    const double thrust =
+        N > 1 ? m.Buckling_QMin + (m.Buckling_QMax - m.Buckling_QMin) * (i - 1) / (N - 1) : m.Buckling_QMin;
+    const Trial_Result r = Solve_Trial_Pile(m, type, m.Buckling_VHead, value2, thrust, settings);
+    if (m.i_Error_Code > 0) return;
+    if (r.outcome != Trial_Outcome::Converged) break;
+    if (std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance)
+      Record_Step(m, thrust);
+  }
+
+  Print_Centered_Heading(m, "Results of Pile Buckling Analysis");
+  Write_Real_Unit_Line(m, "Minimum Compression Loading for Pile Buckling Analysis = ", m.Buckling_QMin, m.UnitLabelForce);
+  Write_String(m, "");
+  Write_Real_Unit_Line(m, "Maximum Compression Loading for Pile Buckling Analysis = ", m.Buckling_QMax, m.UnitLabelForce);
+  Write_String(m, "");
+  Condition_Block(m);
+
+  int n = m.Num_Buckling_Points;
+  if (n == 0) {
+    Write_Records(m, kReport,
+                  {"", "", "**** Runtime Error No. 47 ****", "",
+                   "Problem: No computations for pile buckling were successful.",
+                   "         This may be due to either no pile-head loading being specified or ",
+                   "         by specification of pile-head loading that is too high to obtain ",
+                   "         a solution.",
+                   "Solution: Please revise the input data for control of pile buckling analyses.", ""});
+    m.i_Error_Code = 247;
+    std::string values;
+    Append_Plot_I5(values, 0);
+    Append_Plot_ES(values, 0.0);
+    Append_Plot_ES(values, 0.0);
+    Write_Plot_Record(m, values, "Line 18: Number of buckling points computed, Vtop, Mtop");
+    return;
+  }
+  Results_Table(m, n);
+  Moment_Capacity_Line(m, n);
+
+  // A head deflection that turns sign is a step beyond buckling: it and the
+  // steps after it are off the curve being fitted, however few steps there are.
+  for (int j = 2; j <= n; ++j) {
+    if (m.BK_HeadDefl[j] * m.BK_HeadDefl[1] <= 0.0) {
+      n = j - 1;
+      break;
+    }
+  }
+  m.BK_FitA = m.BK_FitB = m.BK_RSquared = 0.0;
+  if (n >= 3) Fit_Hyperbola(m, n);
+  // A slope of zero or less (or none) has no asymptote to report as a capacity.
+  const bool fitted = n >= 3 && m.BK_FitA > 0.0 && std::isfinite(m.BK_Capacity);
+
+  Write_Records(m, kReport,
+                {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))",
+                 ""});
+  if (!fitted) {
+    No_Asymptote_Block(m, n);
+    return;
+  }
+  Write_Real_Unit_Line(m, "Pile buckling capacity estimated from hyperbolic curve = ", m.BK_Capacity, m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Maximum axial thrust from analysis", m.BK_Thrust[n], m.UnitLabelForce);
+
+  if (m.BK_Thrust[n] < m.Buckling_QMax) m.BK_Capacity = m.BK_Thrust[n];
+  else m.BK_Capacity = std::min(m.Buckling_QMax, m.BK_Capacity);
+  if (m.BK_Capacity == m.Buckling_QMax)
+    Write_Records(m, kReport,
+                  {"", "Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
+  if (m.BK_Capacity == m.BK_Thrust[n])
+    Write_Records(m, kReport,
+                  {"", "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
+                   "buckling analysis.", ""});
+
+  Write_Label_Real_Unit_Line(m, "Fitting parameter a (slope)", m.BK_FitA, m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Fitting parameter b (intercept)", m.BK_FitB, m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1], m.UnitLabelLength);
+  {
+    Sink_Put(m.Report, Label_Equals("R-squared for fitted curve"));
+    Write_Real_In_Width(m, m.BK_RSquared, 12);
+    Write_Line_End(m);
+  }
+  Note_And_Plot_Records(m, n);
+}
+
+}  // namespace tarvo

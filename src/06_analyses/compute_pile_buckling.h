@@ -1,0 +1,19 @@
+#pragma once
+#include "12_model/model.h"
+
+namespace tarvo {
+
+// Pile buckling analysis: the pile solved under the buckling pile-head loading
+// for N thrusts evenly spaced from Buckling_QMin to Buckling_QMax (both cut to
+// the axial compression capacity of pile section 1 with warning -356 when it is
+// smaller), each a trial; records thrust, head deflection and the largest moment
+// and shear of every converged step within the deflection limit, fits a
+// hyperbola to thrust against head deflection and reports its asymptote as the
+// buckling capacity, limited by the largest thrust analysed and Buckling_QMax.
+// Writes the report block and "Line 17a" and "Line 18" records. Runtime error 47
+// (247, no message code) when no step is recorded. Fewer than three steps whose
+// head deflections keep one sign, or a fit without a positive slope, report no
+// capacity (not-a-number in BK_Capacity and "Line 17a") and add warning -411.
+void Compute_Pile_Buckling(Model& m);
+
+}  // namespace tarvo

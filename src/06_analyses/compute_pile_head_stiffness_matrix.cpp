@@ -1,0 +1,171 @@
+#include "06_analyses/compute_pile_head_stiffness_matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "06_analyses/solve_trial_pile.h"
+#include "07_solver/compute_node_response.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
+
+namespace tarvo {
+
+namespace {
+
+// Step values of one half: a_1 = A/N, then a running sum (arithmetic) or
+// a_1 + (A - a_1) log10(i) / log10(N) (logarithmic).
+void Step_Values(const Model& m, double A, int N, int first_row, Arr1<double, kMaxTrialRows>& out) {
+  if (N < 1) return;
+  const double a1 = A / N;
+  double a = a1;
+  for (int i = 1; i <= N; ++i) {
+    if (m.i_Kmatrix_Spacing == i_Spacing_Arithmetic) {
+      if (i > 1) a += A / N;
+    } else if (m.i_Kmatrix_Spacing == i_Spacing_Logarithmic) {
+      a = i == 1 ? a1 : a1 + (A - a1) * std::log10(static_cast<double>(i)) / std::log10(static_cast<double>(N));
+    } else {
+      return;  // no values for another spacing code
+    }
+    out[first_row + i - 1] = a;
+  }
+}
+
+void Generate_Cases(Model& m, int N) {
+  const bool us = m.IUNITS == i_Units_USCS;
+  double A = 0.0, B = 0.0;
+  int type1 = 5, type2 = 5;
+  switch (m.i_Kmatrix_Method) {
+    case 0:
+      if (std::fabs(m.Kmatrix_Load1) < 1.0e-7) m.Kmatrix_Load1 = us ? 10.0 : 0.0444822;
+      if (std::fabs(m.Kmatrix_Load2) < 1.0e-7) m.Kmatrix_Load2 = us ? 1.0 : 0.0001129848;
+      A = m.Kmatrix_Load1;
+      B = m.Kmatrix_Load2;
+      type1 = 2;
+      type2 = 4;
+      break;
+    case 1:
+      A = m.HeadDefl[1];
+      B = m.HeadRotation[1];
+      break;
+    case 2:
+      A = m.Kmatrix_YMax;
+      B = m.Kmatrix_RotationMax;
+      break;
+    default:
+      // No values for another method: the cases run with what the case rows hold.
+      for (int c = 1; c <= std::min(2 * N, kMaxLoadCases); ++c) {
+        m.KM_LoadType[c] = m.i_LoadType[c];
+        m.KM_Load1[c] = m.Load1[c];
+        m.KM_Load2[c] = m.Load2[c];
+      }
+      return;
+  }
+  Arr1<double, kMaxTrialRows> first{}, second{};
+  Step_Values(m, A, N, 1, first);
+  Step_Values(m, B, N, N + 1, second);
+  for (int i = 1; i <= N; ++i) {
+    // Method 0: shear with zero slope, then zero deflection with a moment.
+    // Methods 1 and 2: deflection with zero slope, then zero deflection with a slope.
+    m.KM_LoadType[i] = type1;
+    m.KM_Load1[i] = first[i];
+    m.KM_Load2[i] = 0.0;
+    m.KM_LoadType[N + i] = type2;
+    m.KM_Load1[N + i] = 0.0;
+    m.KM_Load2[N + i] = second[N + i];
+  }
+}
+
+void Mirror_Into_Load_Case_Table(Model& m, int cases) {
+  for (int c = 1; c <= std::min(cases, kMaxLoadCases); ++c) {
+    m.i_LoadType[c] = m.KM_LoadType[c];
+    m.Load1[c] = m.KM_Load1[c];
+    m.Load2[c] = m.KM_Load2[c];
+    m.AxialThrust[c] = m.Kmatrix_AxialThrust;
+  }
+}
+
+void Report_Solved_Case(Model& m, int c) {
+  Compute_Node_Response(m, 1);
+  m.HeadY_ByCase[c] = m.YNode[1];
+  m.HeadSlope_ByCase[c] = m.SlopeAtNode;
+  m.HeadMoment_ByCase[c] = m.MomentAtNode;
+  m.HeadShear_ByCase[c] = m.ShearAtNode;
+  const bool comma = m.Messages.comma;
+  Write_Message(m, "   i_Type_BC             = " + Format_I(m.i_Type_BC, 12));
+  Write_Message(m, "   Pile-head deflection  = " + Format_ES(m.YNode[1], 12, 3, comma));
+  Write_Message(m, "   Pile-head moment      = " + Format_ES(m.MomentAtNode, 12, 3, comma));
+  Write_Message(m, "   Pile-head shear force = " + Format_ES(m.ShearAtNode, 12, 3, comma));
+  Write_Message(m, "   Pile-head rotation    = " + Format_ES(m.SlopeAtNode, 12, 3, comma));
+}
+
+// The cases after a failed one are not solved: their rows would show other
+// cases' results. An incomplete matrix always leaves a warning.
+void Stop_At_Case(Model& m, int reason) {
+  m.i_Kmatrix_Stop_Reason = reason;
+  Add_Warning(m, -410);
+}
+
+}  // namespace
+
+void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
+  m.Num_Kmatrix_Cases_Solved = 0;
+  m.i_Kmatrix_Stop_Reason = i_Kmatrix_All_Solved;
+  if (m.ib_ComputeKmatrix_1T0F == 0) return;
+  // 101 points (202 cases) is what the result rows hold.
+  const int N = std::clamp(m.Num_Kmatrix_Points, 0, kMaxAnalysisPoints);
+  if (m.i_Error_Code > 0) {
+    if (N > 0) Stop_At_Case(m, i_Kmatrix_Stop_Error);
+    return;
+  }
+  Generate_Cases(m, N);
+  Mirror_Into_Load_Case_Table(m, 2 * N);
+
+  const Trial_Settings settings = Kept_Load_Trial_Settings(6);
+
+  for (int c = 1; c <= 2 * N; ++c) {
+    Write_Message(m, "Computing pile response for pile-head stiffness matrix case " + Format_I0(c));
+    const Trial_Result r =
+        Solve_Trial_Pile(m, m.KM_LoadType[c], m.KM_Load1[c], m.KM_Load2[c], m.Kmatrix_AxialThrust, settings);
+    if (m.i_Error_Code > 0) {
+      Stop_At_Case(m, i_Kmatrix_Stop_Error);
+      return;
+    }
+    switch (r.outcome) {
+      case Trial_Outcome::Converged:
+        Report_Solved_Case(m, c);
+        m.Num_Kmatrix_Cases_Solved = c;
+        break;
+      case Trial_Outcome::Not_A_Number:
+        Stop_At_Case(m, i_Kmatrix_Stop_Not_A_Number);
+        Write_Records(m, kReport,
+                      {"**** Runtime Error No. 28 ****", "",
+                       "An error has occured in computing pile-head stiffness matrix.",
+                       "Either top deflection or the maximum change in deflection is not-a-number ",
+                       "after iteration " + Format_I0(r.iterations) + " in the pile-head stiffness computations."});
+        m.i_Error_Code = 228;
+        return;
+      case Trial_Outcome::Failed_Iterations:
+      case Trial_Outcome::Failed_Deflection_Limit:
+        Write_Records(m, kReport,
+                      {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix", "",
+                       "Loading step = " + Format_I0(c), "Iteration Count = " + Format_I0(r.iterations), ""});
+        Stop_At_Case(m, r.iterations >= m.Max_Iterations ? i_Kmatrix_Stop_Iterations_Limit
+                                                         : i_Kmatrix_Stop_Deflection_Limit);
+        if (r.iterations >= m.Max_Iterations) {
+          Write_Records(m, kReport,
+                        {"The analysis has reached the iterations limit. Please increase the maximum "
+                         "iterations allowed and repeat the analysis."});
+          Set_Error_Code(m, "RUN00045", 245);
+          return;
+        }
+        Write_Records(m, kReport,
+                      {"Shear Force = " + Format_F(m.KM_Load1[c], 15, 2, m.Report.comma),
+                       "Moment      = " + Format_F(m.KM_Load2[c], 15, 2, m.Report.comma), ""});
+        return;
+    }
+  }
+}
+
+}  // namespace tarvo

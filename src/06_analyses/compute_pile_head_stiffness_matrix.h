@@ -1,0 +1,19 @@
+#pragma once
+#include "06_analyses/print_pile_head_stiffness_matrix.h"  // its report follows at once
+#include "12_model/model.h"
+
+namespace tarvo {
+
+// The pile-head stiffness cases: N deflection cases (rows 1..N) and N rotation
+// cases (rows N + 1..2N) stepped up to the loads of load case 1 (method 0), its
+// computed head deflection and rotation (1) or the input maxima (2), each solved
+// as a trial; the head deflection, slope, moment and shear of each go to
+// Head_Response_By_Case. Runtime error 28 (228, no message code) for a solution
+// that is not a number, runtime error 45 ("RUN00045") when a case uses up the
+// iterations limit; a case stopped earlier by the deflection limit ends the
+// computation without an error. The cases solved before the stop and its reason
+// go to Num_Kmatrix_Cases_Solved and i_Kmatrix_Stop_Reason; any stop adds
+// warning -410.
+void Compute_Pile_Head_Stiffness_Matrix(Model& m);
+
+}  // namespace tarvo

@@ -1,0 +1,130 @@
+#include "06_analyses/compute_pushover_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "06_analyses/print_pushover_results.h"
+#include "06_analyses/record_pushover_step_maxima_and_hinges.h"
+#include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/write_pushover_plot_lines.h"
+#include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kPinnedHead = 4;
+constexpr int kFixedHead = 5;
+
+// The steps' loading types and imposed deflections; the number of steps.
+int Generate_Steps(Model& m, int N) {
+  const int fixity = m.i_Pushover_Fixity;
+  for (int i = 1; i <= N; ++i) {
+    if (fixity == i_Pushover_Free_Head || fixity == i_Pushover_Free_And_Fixed) m.PO_LoadType[i] = kPinnedHead;
+    else if (fixity == i_Pushover_Fixed_Head) m.PO_LoadType[i] = kFixedHead;
+    else m.PO_LoadType[i] = i <= kMaxLoadCases ? m.i_LoadType[i] : 0;  // another code keeps the rows' types
+    if (fixity == i_Pushover_Free_And_Fixed) m.PO_LoadType[N + i] = kFixedHead;
+  }
+  const double ymin = m.Pushover_YMin, ymax = m.Pushover_YMax;
+  for (int i = 1; i <= N; ++i) {
+    double y = ymin;
+    if (m.i_Pushover_Spacing == i_Spacing_Arithmetic) {
+      if (i > 1) y = ymin + (i - 1) * (ymax - ymin) / (N - 1);
+    } else if (m.i_Pushover_Spacing == i_Spacing_Logarithmic) {
+      if (i > 1) y = ymin + (ymax - ymin) * std::log10(static_cast<double>(i)) / std::log10(static_cast<double>(N));
+    } else {
+      y = m.Pushover_YList[i];
+    }
+    m.PO_HeadDefl[i] = y;
+  }
+  int steps = N;
+  m.Num_Pinned_Steps = m.Num_Fixed_Steps = 0;
+  switch (fixity) {
+    case i_Pushover_Free_Head: m.Num_Pinned_Steps = N; break;
+    case i_Pushover_Fixed_Head: m.Num_Fixed_Steps = N; break;
+    case i_Pushover_Free_And_Fixed:
+      steps = 2 * N;
+      m.Num_Pinned_Steps = m.Num_Fixed_Steps = N;
+      for (int i = 1; i <= N; ++i) m.PO_HeadDefl[N + i] = m.PO_HeadDefl[i];
+      break;
+    default: break;
+  }
+  // The load-case table keeps the steps it has rows for.
+  for (int i = 1; i <= std::min(steps, kMaxLoadCases); ++i) {
+    m.i_LoadType[i] = m.PO_LoadType[i];
+    m.Load1[i] = m.PO_HeadDefl[i];
+    m.Load2[i] = 0.0;
+  }
+  return steps;
+}
+
+void Report_Not_A_Number(Model& m, int i, int k) {
+  Write_Records(m, kReport,
+                {"", "", "**** Runtime Error No. 28 ****", "", "An error has occured during pushover analysis.",
+                 "Either top deflection or maximum change in deflection is not-a-number ",
+                 "after iteration " + Format_I0(k) + " for pushover analysis.", "",
+                 "The pushover analysis step is " + Format_I0(i)});
+}
+
+void Report_No_Solution(Model& m, int k) {
+  Write_Records(m, kReport, {"", "", "", "**** Runtime Error No. 248 ****", ""});
+  if (k < 1000)
+    Write_Records(m, kReport,
+                  {"The limit on iterations has been reached in computing pile pushover analysis. ",
+                   "Please increase the maximum number of iterations to 1000 in the Program Options ",
+                   "and Settings and repeat the analysis.", ""});
+  else
+    Write_Records(m, kReport,
+                  {"The limit of 1000 iterations has been reached. Please increase the convergence",
+                   "tolerance in the Program Options and Settings and repeat the analysis.", ""});
+}
+
+}  // namespace
+
+void Compute_Pushover_Analysis(Model& m) {
+  if (!m.b_ComputePushover || m.i_Error_Code > 0) return;
+  // 101 points per head condition is what the step rows hold.
+  const int N = std::clamp(m.Num_Pushover_Points, 0, kMaxAnalysisPoints);
+  // The imposed deflections live in the step rows: the first N, then a copy.
+  Arr1<double, kMaxTrialRows> deflection{};
+  const int steps = Generate_Steps(m, N);
+  for (int i = 1; i <= steps; ++i) deflection[i] = m.PO_HeadDefl[i];
+  Write_Pushover_Step_Counts_Plot_Line(m, "16po");
+  m.Num_Pinned_Steps = m.Num_Fixed_Steps = 0;
+  for (int h = 1; h <= 2; ++h) {
+    m.b_PO_FirstHinge[h] = m.b_PO_SecondHinge[h] = false;
+    m.PO_HingeZoneNode[h] = 0;
+  }
+
+  const Trial_Settings settings = Kept_Load_Trial_Settings(11);
+
+  for (int i = 1; i <= steps; ++i) {
+    const int half = i <= N ? 1 : 2;
+    m.PO_HingeLabel[i] = "       ";
+    m.PO_HingeCode[i] = 0;
+    m.PO_HingeDepth[i] = 0.0;
+    Write_Message(m, "Computing pile response for pushover case " + Format_I0(i));
+    const Trial_Result r =
+        Solve_Trial_Pile(m, m.PO_LoadType[i], deflection[i], 0.0, m.Pushover_AxialThrust, settings);
+    if (m.i_Error_Code > 0) return;
+    if (r.outcome == Trial_Outcome::Not_A_Number) {
+      Report_Not_A_Number(m, i, r.iterations);
+      m.i_Error_Code = 228;
+      return;
+    }
+    if (r.outcome != Trial_Outcome::Converged) {
+      Report_No_Solution(m, r.iterations);
+      m.i_Error_Code = 248;
+      return;
+    }
+    if (m.PO_LoadType[i] == kPinnedHead) ++m.Num_Pinned_Steps;
+    if (m.PO_LoadType[i] == kFixedHead) ++m.Num_Fixed_Steps;
+    Record_Pushover_Step_Maxima_And_Hinges(m, i, half);
+    Write_Pushover_Nodal_Plot_Lines(m, i);
+  }
+  Print_Pushover_Results(m);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,14 @@
+#pragma once
+#include "12_model/model.h"
+
+namespace tarvo {
+
+// The LRFD performance table: for every combination (load case) and pile section
+// the factored moment and shear capacities, the developed moment and shear and
+// their ratios (LRFD_Results), printed by the columns of LRFD_Column_List with
+// LRFDCellWidth and LRFDColumnGap. A check passes when |ratio| < 1; each printed
+// failure counts warning -400; elastic sections (type 11) have no capacity.
+// Ends with the count of combinations that failed in this table.
+void Print_LRFD_Results_By_Load_Combination(Model& m);
+
+}  // namespace tarvo

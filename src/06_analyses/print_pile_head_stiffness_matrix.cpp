@@ -1,0 +1,162 @@
+#include "06_analyses/print_pile_head_stiffness_matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "11_services/fortran_fields.h"
+#include "11_services/plot_records.h"
+#include "11_services/report_writers.h"
+
+namespace tarvo {
+
+namespace {
+
+void Row(Model& m, double y, double rotation, double shear, double moment, double k1, double k2) {
+  Write_Real_In_Width(m, y, 13);
+  Write_Real_In_Width(m, std::fabs(rotation), 13);
+  Write_Real_In_Width(m, std::fabs(shear), 13);
+  Write_Real_In_Width(m, std::fabs(moment), 13);
+  Write_Real_In_Width(m, std::fabs(k1), 13);
+  Write_Real_In_Width(m, std::fabs(k2), 13);
+  Write_Line_End(m);
+}
+
+void Method_Lines(Model& m) {
+  switch (m.i_Kmatrix_Method) {
+    case 0:
+      Write_String(m, "Computations are based on the pile-head loads defined in Load Case 1");
+      Write_String(m, "");
+      Write_String(m, "");
+      Write_String(m, "The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
+      Write_String(m, "shear force and rotation (Type 2) pile-head condition. ");
+      break;
+    case 1:
+    case 2:
+      Write_String(m, m.i_Kmatrix_Method == 1
+                          ? "Computations are based on the maximum displacements computed in Load Case 1"
+                          : "Computations are based on input pile-head deflection and rotation values.");
+      Write_String(m, "");
+      Write_String(m, "");
+      Write_String(m, "The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
+      Write_String(m, "and rotation (Type 5) pile-head condition. ");
+      break;
+    default: break;
+  }
+}
+
+// "Line 15" pairs deflection case j with rotation case N + j: only the pairs
+// whose two cases were solved are written, and "Line 14" counts them.
+void Plot_Records(Model& m, int N, int pairs) {
+  std::string count;
+  Append_Plot_I5(count, pairs);
+  Write_Plot_Record(m, count, "Line 14: Number of stiffness matrix K-values computed");
+  for (int j = 1; j <= pairs; ++j) {
+    std::string values;
+    Append_Plot_ES(values, std::fabs(m.HeadShear_ByCase[j]));
+    Append_Plot_ES(values, std::fabs(m.HeadMoment_ByCase[N + j]));
+    Append_Plot_ES(values, m.K22[j]);
+    Append_Plot_ES(values, m.K23[N + j]);
+    Append_Plot_ES(values, m.K32[j]);
+    Append_Plot_ES(values, m.K33[N + j]);
+    Append_Plot_ES(values, std::fabs(m.HeadY_ByCase[j]));
+    Append_Plot_ES(values, std::fabs(m.HeadSlope_ByCase[N + j]));
+    Write_Plot_Record_Inline(m, values, "  Line 15: V, M, K22, K23, K32, K33, ytop, theta");
+  }
+}
+
+// One line after a table that the stop left short.
+void Stop_Line(Model& m) {
+  const std::string at = "Loading step " + Format_I0(m.Num_Kmatrix_Cases_Solved + 1);
+  switch (m.i_Kmatrix_Stop_Reason) {
+    case i_Kmatrix_Stop_Deflection_Limit:
+      Write_String(m, at + " reached the maximum allowable deflection; no later step was solved.");
+      break;
+    case i_Kmatrix_Stop_Iterations_Limit:
+      Write_String(m, at + " reached the iterations limit; no later step was solved.");
+      break;
+    case i_Kmatrix_Stop_Not_A_Number:
+      Write_String(m, at + " gave a deflection that is not a number; no later step was solved.");
+      break;
+    default:
+      Write_String(m, at + " ended with an error; no later step was solved.");
+      break;
+  }
+}
+
+}  // namespace
+
+void Print_Pile_Head_Stiffness_Matrix(Model& m) {
+  const int N = std::clamp(m.Num_Kmatrix_Points, 0, kMaxAnalysisPoints);
+  const bool us = m.IUNITS == i_Units_USCS;
+  // Rows of cases that were not solved would show another case's results.
+  const int solved = std::clamp(m.Num_Kmatrix_Cases_Solved, 0, 2 * N);
+  const int first_rows = std::min(solved, N);
+  const int second_rows = std::max(solved - N, 0);
+  for (int j = 1; j <= N; ++j) {
+    const bool have = j <= first_rows;
+    m.K22[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;
+    m.K32[j] = have ? std::fabs(m.HeadMoment_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;
+  }
+  for (int j = N + 1; j <= 2 * N; ++j) {
+    const bool have = j - N <= second_rows;
+    m.K23[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadSlope_ByCase[j]) : 0.0;
+    m.K33[j] = have ? std::fabs(m.HeadMoment_ByCase[j] / m.HeadSlope_ByCase[j]) : 0.0;
+  }
+
+  Write_String(m, "");
+  Write_String(m, "");
+  Write_String(m, std::string(80, '-'));
+  Write_String(m, std::string(19, ' ') + "Computed Pile-head Stiffness Matrix Values");
+  Write_String(m, std::string(18, ' ') + "K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head");
+  Write_String(m, std::string(80, '-'));
+  Write_String(m, "");
+  Method_Lines(m);
+  Plot_Records(m, N, second_rows);
+
+  const std::string dashes = "  -----------  -----------  -----------  -----------  -----------  -----------";
+  Write_String(m, "");
+  Write_String(m, "  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)");
+  Write_String(m, "");
+  Write_String(m, "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+  Write_String(m, "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
+  Write_String(m, us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                     : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
+  Write_String(m, dashes);
+  for (int j = 1; j <= first_rows; ++j)
+    Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K22[j], m.K32[j]);
+  if (first_rows < N) Stop_Line(m);
+
+  switch (m.i_Kmatrix_Method) {
+    case 0:
+      Write_String(m, "");
+      Write_String(m, "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+      Write_String(m, "and moment (Type 4) pile-head condition. ");
+      break;
+    case 1:
+    case 2:
+      Write_String(m, "");
+      Write_String(m, "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+      Write_String(m, "and rotation (Type 5) pile-head condition. ");
+      break;
+    default: break;
+  }
+  Write_String(m, "");
+  Write_String(m, "  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)");
+  Write_String(m, "");
+  Write_String(m, "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
+  if (us) {
+    Write_String(m, "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ");
+    Write_String(m, "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ");
+  } else {
+    Write_String(m, "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ");
+    Write_String(m, "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
+  }
+  Write_String(m, dashes);
+  for (int j = N + 1; j <= N + second_rows; ++j)
+    Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K23[j], m.K33[j]);
+  if (second_rows < N) Stop_Line(m);
+  Write_String(m, "");
+}
+
+}  // namespace tarvo

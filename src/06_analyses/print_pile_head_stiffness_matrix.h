@@ -1,0 +1,14 @@
+#pragma once
+#include "12_model/model.h"
+
+namespace tarvo {
+
+// The stiffness terms K22 = |V/y|, K32 = |M/y| (rows 1..N) and K23 = |V/rot|,
+// K33 = |M/rot| (rows N + 1..2N) from Head_Response_By_Case, the report tables
+// and the plot records "Line 14" and "Line 15", for the cases that were solved
+// (Num_Kmatrix_Cases_Solved): a table left short ends with a line naming the
+// case that stopped it and why, and "Line 14" counts the solved pairs of a
+// deflection case and its rotation case.
+void Print_Pile_Head_Stiffness_Matrix(Model& m);
+
+}  // namespace tarvo

@@ -1,9 +1,0 @@
-#pragma once
-#include "model/model.h"
-
-namespace tarvo {
-
-// Confined concrete and bar strain hardening of the current confined section, with its report lines.
-void Compute_Confinement_Properties(Model& m);
-
-}  // namespace tarvo

@@ -1,9 +1,0 @@
-#pragma once
-#include "model/model.h"
-
-namespace tarvo {
-
-// Moment-curvature curves of the current section at every thrust of MPhiThrust, stored for the EI update; mode 1 from the section driver.
-void Compute_Moment_Curvature(Model& m, int mode);
-
-}  // namespace tarvo

@@ -1,9 +1,0 @@
-#pragma once
-#include "model/model.h"
-
-namespace tarvo {
-
-// The bar table of the current reinforced section.
-void Print_Rebar_Positions(Model& m);
-
-}  // namespace tarvo

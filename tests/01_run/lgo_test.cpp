@@ -1,0 +1,194 @@
+// Whole calls of the run driver: interface check, NAMES.DAT, file errors, the
+// header word, decimal mode and the closing lines.
+#include "01_run/lgo.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+using test::Contains;
+using test::InDirectory;
+using test::Read_File;
+using test::ScratchDir;
+using test::Write_File;
+
+int Run_In(const ScratchDir& dir, Model& m, int interface_number = kInterfaceNumber, int mode = 1) {
+  InDirectory in(dir.path());
+  return Run_Analysis(m, interface_number, mode);
+}
+
+TEST(RunDriver, WrongInterfaceNumberReturns99AndTouchesNoFile) {
+  ScratchDir dir;
+  test::Write_Names_File(dir.path());
+  auto m = Make_Model();
+  EXPECT_EQ(Run_In(dir, *m, 11001), 99);
+  int files = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);  // NAMES.DAT only
+}
+
+TEST(RunDriver, NamesFileErrors) {
+  struct Case {
+    const char* names;  // nullptr: no NAMES.DAT at all
+    int status;
+  };
+  const Case cases[] = {
+      {nullptr, 202},
+      {"", 203},
+      {"in.dat\n", 204},
+      {"in.dat\nout.report\n", 205},
+      {"in.dat\nout.report\nout.plot\n", 206},
+      {"   \nout.report\nout.plot\nout.msg\n", 217},
+      {"in.dat\n\nout.plot\nout.msg\n", 217},
+      {"in.dat\nout.report\n  \nout.msg\n", 217},
+      {"in.dat\nout.report\nout.plot\n\n", 217},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    if (c.names) Write_File(dir / "NAMES.DAT", c.names);
+    auto m = Make_Model();
+    EXPECT_EQ(Run_In(dir, *m), c.status) << (c.names ? c.names : "(no NAMES.DAT)");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.report"));
+  }
+}
+
+// Captures what a run writes to the standard error stream.
+class StderrCapture {
+ public:
+  StderrCapture() : file_(std::tmpfile()), saved_(dup(2)) {
+    std::fflush(stderr);
+    dup2(fileno(file_), 2);
+  }
+  ~StderrCapture() { Restore(); std::fclose(file_); }
+  std::string Text() {
+    Restore();
+    std::rewind(file_);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) text.append(buffer, n);
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* file_;
+  int saved_;
+};
+
+TEST(RunDriver, NamesFileErrorTextsGoToTheStandardErrorStream) {
+  struct Case {
+    const char* names;
+    const char* block;
+  };
+  const Case cases[] = {
+      {nullptr, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"},
+      {"", "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"},
+      {"a\n", "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
+      {"a\nb\n", "**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.\n"},
+      {"a\nb\nc\n", "**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"},
+      {" \nb\nc\nd\n",
+       "**** Runtime Error No. 17 ****\n\nInput data filename information corrupted. No analysis "
+       "was performed.\n"},
+      {"a\nb\nc\n\n",
+       "**** Runtime Error No. 17 ****\n\nRun message filename information is corrupted. No "
+       "analysis performed.\n"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    if (c.names) Write_File(dir / "NAMES.DAT", c.names);
+    auto m = Make_Model();
+    StderrCapture capture;
+    Run_In(dir, *m);
+    const std::string text = capture.Text();
+    EXPECT_TRUE(Contains(text, c.block)) << text;
+    EXPECT_TRUE(Contains(text, "Tarvo ended prematurely due to runtime error number RUN000"));
+    // The closing line is written once although neither file is open.
+    const auto first = text.find("The analysis ended due to runtime error No. ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("The analysis ended due to runtime error No. ", first + 1),
+              std::string::npos);
+  }
+}
+
+TEST(RunDriver, EmptyInputFileIsInputError25) {
+  auto m = Make_Model();
+  auto r = test::Run_Input(*m, "");
+  EXPECT_EQ(r.status, 125);
+  const std::string ended = "\nThe analysis ended due to input error No. 25.\n";
+  EXPECT_TRUE(Contains(r.messages,
+                       "\n\n**** Input Data Error No. 25 ****\n\nSize of the input data file is 0 "
+                       "bytes. No analysis could be performed.\n\n"));
+  EXPECT_TRUE(Contains(r.messages, ended));
+  EXPECT_TRUE(Contains(r.report, "\n\nTarvo ended prematurely due to input error number INP00025\n"
+                                 "\n**** Input Data Error No. 25 ****\n\nLength of input file is 0 "
+                                 "bytes. No analysis can be performed.\n"));
+  EXPECT_TRUE(Contains(r.report, ended));
+  EXPECT_TRUE(Contains(r.messages, "Total runtime for analysis               = "));
+}
+
+TEST(RunDriver, MissingInputFileIsRuntimeError18NamingThePath) {
+  ScratchDir dir;
+  Write_File(dir / "NAMES.DAT", "nowhere/missing.dat\nout.report\nout.plot\nout.msg\n");
+  auto m = Make_Model();
+  EXPECT_EQ(Run_In(dir, *m), 218);
+}
+
+TEST(RunDriver, UnwritableReportIsRuntimeError18) {
+  ScratchDir dir;
+  Write_File(dir / "in.dat", "TARVOP11\nEND\n");
+  Write_File(dir / "NAMES.DAT", "in.dat\nno/such/dir/out.report\nout.plot\nout.msg\n");
+  auto m = Make_Model();
+  EXPECT_EQ(Run_In(dir, *m), 218);
+}
+
+TEST(RunDriver, ByteOrderMarkBeforeTheHeaderIsSkipped) {
+  // Editors that save UTF-8 may put one before "TARVOP11": the same run follows.
+  const std::string text = Read_File(test::Example_Path("elastic_subgrade_si.inp"));
+  auto plain = Make_Model();
+  auto marked = Make_Model();
+  const auto a = test::Run_Input(*plain, text);
+  const auto b = test::Run_Input(*marked, "\xEF\xBB\xBF" + text);
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(b.status, 0) << b.report;
+  EXPECT_EQ(a.plot, b.plot);
+}
+
+TEST(RunDriver, WrongHeaderWordIsInputError93) {
+  for (const char* input : {"TARVOP10\nEND\n", "\n", "  , TARVOP11\n"}) {
+    auto m = Make_Model();
+    auto r = test::Run_Input(*m, input);
+    EXPECT_EQ(r.status, 193) << input;
+    EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 93 ****")) << r.report;
+    EXPECT_TRUE(Contains(r.report, "The input data file does not begin with TARVOP11."));
+    EXPECT_TRUE(Contains(r.report, "Tarvo ended prematurely due to input error number INP00093"));
+    EXPECT_TRUE(Contains(r.messages, "The analysis ended due to input error No. 93."));
+  }
+}
+
+TEST(RunDriver, RunTimesUseTheDecimalModeOfTheCall) {
+  for (int mode : {1, 2}) {
+    auto m = Make_Model();
+    auto r = test::Run_Input(*m, "", mode);
+    ASSERT_EQ(r.status, 125);
+    EXPECT_TRUE(Contains(r.messages, mode == 2 ? "computations = 0," : "computations = 0."))
+        << r.messages;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,176 @@
+// Whole runs of the elastic-subgrade example with one piece of input changed to
+// something that describes no analysis: each ends with an input error whose
+// block names the section, layer or line and the value, never with a normal end.
+#include "02_input/refuse_meaningless_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+std::string Example() { return test::Read_File(test::Example_Path("elastic_subgrade_si.inp")); }
+
+// The example with the first `from` replaced by `to`.
+std::string Changed(const std::string& from, const std::string& to) {
+  std::string text = Example();
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+const std::string kLayer = "SOIL LAYERS\n1\n16 0.0 30.0\n18.0 20000.0\n18.0 20000.0\n";
+const std::string kLoading = "LOADING\n1\n1 1 100.0 0.0 0.0 0 1\n";
+const std::string kNoKmatrix = "ComputeKmatrix NO\n";
+
+std::string Two_Layers(const char* second_top) {
+  return "SOIL LAYERS\n2\n16 0.0 15.0\n18.0 20000.0\n18.0 20000.0\n16 " + std::string(second_top) +
+         " 30.0\n18.0 20000.0\n18.0 20000.0\n";
+}
+
+// The example computing the stiffness matrix with the given control lines.
+std::string Kmatrix(const std::string& lines) {
+  std::string text = Changed(kNoKmatrix, "ComputeKmatrix YES\n");
+  text.insert(text.rfind("END\n"), "FOUNDATION STIFFNESS\n" + lines);
+  return text;
+}
+
+std::string Without_Load_Cases(std::string text) {
+  const std::size_t at = text.find(kLoading);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.replace(at, kLoading.size(), "LOADING\n0\n");
+  return text;
+}
+
+struct Case {
+  const char* name;
+  std::string input;
+  int status;
+  const char* problem;
+};
+
+TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
+  const Case cases[] = {
+      {"pile section of length 0", Changed("11\n25.0\n", "11\n0.0\n"), 192,
+       "Problem:  The length of pile section 1 = 0.0000E+00 is not greater than zero."},
+      {"pile section of negative length", Changed("11\n25.0\n", "11\n-25.0\n"), 192,
+       "Problem:  The length of pile section 1 = -2.5000E+01 is not greater than zero."},
+      {"layers that overlap", Changed(kLayer, Two_Layers("10.0")), 192,
+       "Problem:  The top of soil layer 2 at 1.0000E+01 is above the bottom of soil layer 1 at "
+       "1.5000E+01: the layers overlap."},
+      {"layer upside down", Changed("16 0.0 30.0\n", "16 30.0 0.0\n"), 192,
+       "Problem:  The bottom of soil layer 1 at 0.0000E+00 is above its top at 3.0000E+01."},
+      {"ground below the pile tip", Changed("16 0.0 30.0\n", "16 26.0 40.0\n"), 192,
+       "Problem:  The ground surface (top of soil layer 1) at 2.6000E+01 is not above the pile tip "
+       "at 2.5000E+01: no soil layer reaches the pile."},
+      {"no load case", Changed(kLoading, "LOADING\n0\n"), 192,
+       "Problem:  The number of pile-head load cases = 0: there is no load case to analyse."},
+      {"negative load case count", Changed(kLoading, "LOADING\n-1\n"), 192,
+       "Problem:  The number of pile-head load cases = -1: there is no load case to analyse."},
+      {"no LOADING section", Changed(kLoading, ""), 192,
+       "Problem:  The number of pile-head load cases = 0: there is no load case to analyse."},
+      {"stiffness matrix method 3", Kmatrix("3\n5\n0\n"), 192,
+       "Problem:  The method of the pile-head stiffness matrix = 3 is outside the valid range of 0 to 2."},
+      {"stiffness matrix method -1", Kmatrix("-1\n5\n0\n"), 192,
+       "Problem:  The method of the pile-head stiffness matrix = -1 is outside the valid range of 0 to 2."},
+      {"stiffness matrix of no points", Kmatrix("0\n0\n0\n"), 192,
+       "Problem:  The number of points of the pile-head stiffness matrix = 0 is not greater than zero."},
+      {"stiffness matrix spacing 2", Kmatrix("1\n5\n2\n"), 192,
+       "Problem:  The point spacing of the pile-head stiffness matrix = 2 is outside the valid range "
+       "of 0 to 1."},
+      {"stiffness matrix method 2 without a displacement", Kmatrix("2\n5\n1\n0.0\n0.01\n"), 192,
+       "Problem:  The maximum pile-head displacement = 0.0000E+00 and rotation = 1.0000E-02 of the "
+       "pile-head stiffness matrix (method 2): neither may be zero."},
+      {"stiffness matrix method 2 without a rotation", Kmatrix("2\n5\n1\n0.01\n0.0\n"), 192,
+       "Problem:  The maximum pile-head displacement = 1.0000E-02 and rotation = 0.0000E+00 of the "
+       "pile-head stiffness matrix (method 2): neither may be zero."},
+      {"ground slope of 90 degrees", Changed("PILE BATTER AND SLOPE\n0.0\n", "PILE BATTER AND SLOPE\n90.0\n"),
+       192, "Problem:  The ground slope angle = 90.000 degrees is not between -90 and 90 degrees."},
+      {"pile batter of -95 degrees",
+       Changed("PILE BATTER AND SLOPE\n0.0\n0.0\n", "PILE BATTER AND SLOPE\n0.0\n-95.0\n"), 192,
+       "Problem:  The pile batter angle = -95.000 degrees is not between -90 and 90 degrees."},
+      {"negative unit weight", Changed("18.0 20000.0\n18.0 20000.0\n", "18.0 20000.0\n-1.0 20000.0\n"),
+       192,
+       "Problem:  The effective unit weight at the bottom of soil layer 1 = -1.0000E+00 is negative."},
+      {"negative area of an elastic section",
+       Changed("282743.3388\n282743.3388\n", "282743.3388\n-282743.3388\n"), 192,
+       "Problem:  The area at the bottom of pile section 1 = -2.8274E+05 is negative."},
+      {"negative moment of inertia of an elastic section",
+       Changed("6361725123.5\n6361725123.5\n", "-6361725123.5\n6361725123.5\n"), 192,
+       "Problem:  The moment of inertia at the top of pile section 1 = -6.3617E+09 is negative."},
+      {"pipe wall thicker than its radius",
+       Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n20.0\n301.0\n"), 192,
+       "Problem:  The wall thickness of the pipe at the bottom of pile section 1 = 3.0100E+02 is more "
+       "than half its outside diameter 6.0000E+02."},
+      {"cycles beyond any int", Changed("Loading STATIC\n", "Loading CYCLIC\n1e308\n"), 128,
+       "are outside the valid range of 2 to 5,000."},
+      {"cycles below the range", Changed("Loading STATIC\n", "Loading CYCLIC\n-1e308\n"), 122,
+       "(must range from 2 to 5000)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, c.input);
+    EXPECT_EQ(run.status, c.status) << run.report;
+    EXPECT_TRUE(test::Contains(run.report, c.problem)) << run.report;
+    EXPECT_TRUE(test::Contains(run.messages, c.problem)) << run.messages;
+  }
+}
+
+// The checks leave input that describes an analysis alone.
+TEST(RefuseMeaninglessInput, MeaningfulEdgesStillRun) {
+  const Case cases[] = {
+      {"the example", Example(), 0, ""},
+      {"stiffness matrix method 2", Kmatrix("2\n5\n1\n0.01\n-0.001\n"), 0, ""},
+      {"touching layers", Changed(kLayer, Two_Layers("15.0")), 0, ""},
+      {"slope of 89 degrees", Changed("PILE BATTER AND SLOPE\n0.0\n", "PILE BATTER AND SLOPE\n-89.0\n"), 0,
+       ""},
+      {"pipe wall of the radius (solid)",
+       Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n300.0\n300.0\n"), 0, ""},
+      {"5000 cycles", Changed("Loading STATIC\n", "Loading CYCLIC\n5000\n"), 0, ""},
+      // A study of the stiffness matrix alone solves its own trials.
+      {"stiffness matrix without load cases", Without_Load_Cases(Kmatrix("1\n5\n0\n")), 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, c.input);
+    EXPECT_EQ(run.status, c.status) << run.report;
+  }
+}
+
+// Only the head and the tip rows are printed when the increment is as long as
+// the pile or longer; no running node number may overflow on the way.
+TEST(PrintIncrement, LongerThanThePilePrintsAsTheWholePile) {
+  // A reinforced concrete shaft: its report has the table of nodal values.
+  const std::string text = test::Read_File(test::Example_Path("rc_shaft_stiffclay_rock_us.inp"));
+  const std::string line = "PrintSummaryOnly NO\n1\n";
+  ASSERT_NE(text.find(line), std::string::npos);
+  const auto with = [&](const char* increment) {
+    std::string t = text;
+    t.replace(t.find(line), line.size(), std::string("PrintSummaryOnly NO\n") + increment + "\n");
+    return t;
+  };
+  auto a = Make_Model();
+  auto b = Make_Model();
+  const test::RunResult at_length = test::Run_Input(*a, with("100"));
+  const test::RunResult beyond = test::Run_Input(*b, with("2147483647"));
+  // Normal ends, with or without warnings (the example's buckling study may warn).
+  ASSERT_LE(at_length.status, 0);
+  ASSERT_EQ(beyond.status, at_length.status);
+  // From the first load case's results on (the input echo shows the increment).
+  const auto results = [](const std::string& report) {
+    const std::size_t from = report.find("Pile-head conditions");
+    return from == std::string::npos ? std::string() : report.substr(from);
+  };
+  ASSERT_NE(results(at_length.report), "");
+  EXPECT_EQ(results(at_length.report), results(beyond.report));
+  EXPECT_EQ(at_length.plot, beyond.plot);
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,253 @@
+// Buckling of a linear elastic pile on a linear subgrade: each step's head
+// deflection against the closed-form beam-column on an elastic foundation, the
+// hyperbolic estimate against the buckling load of a long free-head pile,
+// sqrt(k EI) (half the 2 sqrt(k EI) of an endless beam: the free end buckles
+// first), the limits of the capacity, and the cut of the thrusts to the
+// structural capacity.
+#include "06_analyses/compute_pile_buckling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "06_analyses/elastic_soil_fixture.h"
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+using test::CapturedSinks;
+using test::Contains;
+using test::Elastic_Pile;
+
+void Set_Buckling(Model& m, int steps, double qmin, double qmax, double shear) {
+  m.b_ComputePileBuckling = true;
+  m.i_Buckling_HeadCondition = i_Buckling_Shear_Moment;
+  m.Num_Buckling_Loads = steps;
+  m.Buckling_VHead = shear;
+  m.Buckling_MHead = 0.0;
+  m.Buckling_QMin = qmin;
+  m.Buckling_QMax = qmax;
+}
+
+TEST(PileBuckling, LinearPileFollowsTheBeamColumnOnAnElasticFoundation) {
+  // A long pile (beta L about 15), so that the thrust's longer decay does not reach the tip.
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  const double EI = p.EI(), beta = p.Beta(), h = p.length / p.increments;
+  const double P_cr = std::sqrt(p.k * EI);  // free head
+  const double V = 3000.0;
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  Set_Buckling(m, 5, 0.0, 0.8 * P_cr, V);
+  Compute_Pile_Buckling(m);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  ASSERT_EQ(m.Num_Buckling_Points, 5);
+  for (int j = 1; j <= 5; ++j) {
+    const double Q = 0.8 * P_cr * (j - 1) / 4.0;
+    EXPECT_DOUBLE_EQ(m.BK_Thrust[j], Q);
+    const auto exact = test::Solve_Long_Pile(EI, p.k, Q, 1, V, 0.0);
+    // Near buckling the thrust amplifies the discretisation error with the deflection.
+    const double kDiscretisation = (beta * h) * (beta * h) / (1.0 - Q / P_cr);
+    EXPECT_NEAR(m.BK_HeadDefl[j] / exact.Y(0.0), 1.0, kDiscretisation) << j;
+    double exact_moment = 0.0, depth = 0.0;
+    test::Largest_Moment(exact, p.length, exact_moment, depth);
+    EXPECT_NEAR(m.BK_MaxMoment[j] / exact_moment, 1.0, kDiscretisation) << j;
+  }
+  // The head deflection grows as the thrust nears the buckling load: the
+  // asymptote of the fitted hyperbola lies near it (the hyperbola is a model of
+  // the growth, not its exact form).
+  const double fitted = 1.0 / m.BK_FitA + m.BK_Thrust[1];
+  const double kHyperbolaModel = 0.05;
+  EXPECT_NEAR(fitted / P_cr, 1.0, kHyperbolaModel);
+  // The fitted capacity is beyond the largest thrust, which then limits it.
+  EXPECT_DOUBLE_EQ(m.BK_Capacity, 0.8 * P_cr);
+  const std::string report = sinks.report();
+  EXPECT_TRUE(Contains(report, "\nAxial Buckling capacity is limited by the axial structural capacity of the \npile.\n"));
+  EXPECT_TRUE(Contains(report, "\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling analysis.\n"));
+  EXPECT_TRUE(Contains(report, "\nPile-head Condition 0, Shear Force and Moment\n\nShear      =           3000. lbs\n"
+                               "Moment     =              0. in-lbs\n"));
+  const std::string plot = sinks.plot();
+  EXPECT_TRUE(Contains(plot, "    5  "));
+  EXPECT_TRUE(Contains(plot, "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept\n"));
+  int records = 0;
+  for (auto at = plot.find("Line 18: axial thrust (lbs)"); at != std::string::npos;
+       at = plot.find("Line 18: axial thrust (lbs)", at + 1))
+    ++records;
+  EXPECT_EQ(records, 5);
+}
+
+TEST(PileBuckling, DeflectionsChangingSignEndTheFittedRange) {
+  // Beyond the buckling load sqrt(k EI) the linear pile's head deflection turns
+  // negative: of thrusts 0, 0.4, 0.8, 1.2, 1.6 sqrt(k EI) the fit, the maximum
+  // thrust and the plot records keep the first three.
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  const double P_cr = std::sqrt(p.k * p.EI());
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  Set_Buckling(m, 5, 0.0, 1.6 * P_cr, 3000.0);
+  Compute_Pile_Buckling(m);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  ASSERT_EQ(m.Num_Buckling_Points, 5);  // the table shows every recorded step
+  EXPECT_GT(m.BK_HeadDefl[3], 0.0);
+  EXPECT_LT(m.BK_HeadDefl[4], 0.0);
+  // The capacity is limited by the largest thrust of the kept range.
+  EXPECT_DOUBLE_EQ(m.BK_Capacity, 0.8 * P_cr);
+  const std::string plot = sinks.plot();
+  int records = 0;
+  for (auto at = plot.find("Line 18: axial thrust (lbs)"); at != std::string::npos;
+       at = plot.find("Line 18: axial thrust (lbs)", at + 1))
+    ++records;
+  EXPECT_EQ(records, 3);
+  EXPECT_EQ(plot.rfind("    3  ", 0), 0u);  // "Line 17a" first, with the kept count
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(PileBuckling, TooFewStepsOfOneSignReportNoCapacity) {
+  // Steps beyond sqrt(k EI) deflect the other way and are not on the fitted curve,
+  // however few steps there are; one or two steps of one sign cannot be fitted.
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  const double P_cr = std::sqrt(p.k * p.EI());
+  struct Case {
+    int steps;
+    double qmin, qmax;
+    int kept;          // steps left after the sign cut
+    double stable;     // largest thrust of the kept steps
+  };
+  const Case cases[] = {
+      {2, 0.0, 1.2 * P_cr, 1, 0.0},         // the second step is past buckling
+      {2, 0.0, 0.5 * P_cr, 2, 0.5 * P_cr},  // two steps of one sign
+      {1, 0.3 * P_cr, 0.9 * P_cr, 1, 0.3 * P_cr},
+  };
+  for (const Case& c : cases) {
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    test::Set_Up_Elastic_Soil_Pile(m, p);
+    Set_Buckling(m, c.steps, c.qmin, c.qmax, 3000.0);
+    Compute_Pile_Buckling(m);
+    ASSERT_EQ(m.i_Error_Code, 0) << c.qmax;
+    ASSERT_EQ(m.Num_Buckling_Points, c.steps) << c.qmax;
+    EXPECT_TRUE(std::isnan(m.BK_Capacity)) << c.qmax;
+    EXPECT_EQ(m.Warning_Count[411], 1) << c.qmax;
+    const std::string report = sinks.report();
+    EXPECT_TRUE(Contains(report, "\nNo asymptote was found: fewer than three analysed thrusts give head deflections\n"
+                                 "of one sign, too few for the hyperbolic fit.\nNo pile buckling capacity is reported.\n"))
+        << c.qmax;
+    EXPECT_TRUE(Contains(report, "Largest axial thrust at which the pile was stable      = "))
+        << c.qmax;
+    EXPECT_NEAR(m.BK_Thrust[c.kept], c.stable, 1e-9 * P_cr) << c.qmax;
+    EXPECT_FALSE(Contains(report, "Pile buckling capacity estimated")) << c.qmax;
+    EXPECT_FALSE(Contains(report, "Axial Buckling capacity is limited")) << c.qmax;
+    const std::string plot = sinks.plot();
+    EXPECT_EQ(plot.rfind("    " + std::to_string(c.kept) + "   Not-a-Number   Not-a-Number   Not-a-Number ", 0), 0u)
+        << plot;
+    EXPECT_EQ(Count(plot, "Line 18: axial thrust (lbs)"), c.kept) << c.qmax;
+  }
+}
+
+TEST(PileBuckling, ElasticBendingStiffnessHasNoPlasticMomentRatio) {
+  // A drilled shaft analysed with elastic EI has no moment-curvature, so no
+  // plastic moment: a stored value (0, or one left by another file) is not used.
+  for (double stored : {0.0, 5.0e6}) {
+    Elastic_Pile p;
+    p.length = 1800.0;
+    p.k = 10000.0;
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    test::Set_Up_Elastic_Soil_Pile(m, p);
+    m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+    m.Pile_Sections[1].AxialCapacityCompression = 1.0e9;
+    m.StoreNominalMoment[1][1] = stored;
+    Set_Buckling(m, 3, 0.0, 1000.0, 3000.0);
+    Compute_Pile_Buckling(m);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    const std::string report = sinks.report();
+    EXPECT_TRUE(Contains(report, "\nMaximum moment is not compared with a plastic moment capacity: pile section 1\n"
+                                 "has no plastic moment capacity in this analysis.\n"))
+        << stored;
+    EXPECT_FALSE(Contains(report, "% of the plastic moment capacity")) << stored;
+  }
+}
+
+TEST(PileBuckling, ThrustsAboveTheStructuralCapacityAreCut) {
+  // Both thrusts become the capacity: every step has the same thrust, so the fit
+  // has no slope and no asymptote; no capacity is reported.
+  const Elastic_Pile p;
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+  m.i_Analysis_Type = i_Analysis_With_EI;  // the section was analysed: its capacity exists
+  m.Pile_Sections[1].AxialCapacityCompression = 50000.0;
+  Set_Buckling(m, 3, 100000.0, 500000.0, 1000.0);
+  Compute_Pile_Buckling(m);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  EXPECT_EQ(m.Buckling_QMin, 50000.0);
+  EXPECT_EQ(m.Buckling_QMax, 50000.0);
+  EXPECT_EQ(m.Warning_Count[356], 1);
+  ASSERT_EQ(m.Num_Buckling_Points, 3);
+  EXPECT_TRUE(std::isnan(m.BK_Capacity));
+  EXPECT_EQ(m.Warning_Count[411], 1);
+  const std::string report = sinks.report();
+  EXPECT_TRUE(Contains(report, "WARNING:  The minimum compression loading specified for the pile buckling \n"));
+  EXPECT_TRUE(Contains(report, "\nNo asymptote was found: the fitted slope a is not a positive number.\n"
+                               "No pile buckling capacity is reported.\n\n"
+                               "Largest axial thrust at which the pile was stable      =       50000. lbs\n"));
+  EXPECT_FALSE(Contains(report, "Pile buckling capacity estimated"));
+  EXPECT_EQ(sinks.plot().rfind("    3   Not-a-Number   Not-a-Number   Not-a-Number ", 0), 0u);
+}
+
+TEST(PileBuckling, GivenBendingStiffnessHasNoStructuralCapacityToCutTo) {
+  // The same section with elastic EI: the run never analysed it, its capacity is
+  // unknown (stored as 0), and the thrusts stay as given.
+  const Elastic_Pile p;
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  ASSERT_LT(m.i_Analysis_Type, i_Analysis_With_EI);
+  m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+  m.Pile_Sections[1].AxialCapacityCompression = 0.0;
+  Set_Buckling(m, 3, 0.0, 1000.0, 1000.0);
+  Compute_Pile_Buckling(m);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  EXPECT_EQ(m.Buckling_QMax, 1000.0);
+  EXPECT_EQ(m.Warning_Count[356], 0);
+  EXPECT_EQ(m.BK_Thrust[m.Num_Buckling_Points], 1000.0);
+}
+
+TEST(PileBuckling, NoRecordedStepIsRuntimeError47) {
+  const Elastic_Pile p;
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  m.Max_Iterations = 3;
+  Set_Buckling(m, 3, 0.0, 1000.0, 1000.0);
+  Compute_Pile_Buckling(m);
+  EXPECT_EQ(m.i_Error_Code, 247);
+  EXPECT_TRUE(Contains(sinks.report(), "**** Runtime Error No. 47 ****\n\nProblem: No computations for pile buckling were successful.\n"));
+  EXPECT_TRUE(Contains(sinks.plot(), "    0  0.0000000E+00  0.0000000E+00" + std::string(84, ' ') +
+                                         "Line 18: Number of buckling points computed, Vtop, Mtop\n"));
+}
+
+}  // namespace
+}  // namespace tarvo
