@@ -288,10 +288,11 @@ TEST(MomentCurvature, SummaryOnlyReportKeepsTheCapacitiesButNoPointRows) {
   EXPECT_EQ(m.StoreNumPoints[1][1], m.NumCurvePoints[1]);
 }
 
-TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
-  auto mp = Make_Model();
-  Model& m = *mp;
-  CapturedSinks sinks(m);
+// A square pile of f'c = 6 ksi with half-inch PCI 270 strands of 0.153 in^2 at
+// (BarX, BarY) = (xs[i], ys[i]), in a bending-properties-only US run: the
+// section, its strands and the run's labels, ready for Compute_Strand_Properties.
+Section_Record& Set_Up_Prestressed_Square_Pile(Model& m, double width, int strands, const double* xs,
+                                               const double* ys, double prestress) {
   m.IUNITS = 1;
   m.i_Analysis_Type = i_Analysis_EI_Only;
   m.i_Axial_Thrust_Option = 2;
@@ -306,16 +307,16 @@ TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
   Section_Record& r = m.Pile_Sections[1];
   r.Section_Type_Code = 7;
   r.Strand_Type = 1;
-  r.i_NumStrands = 4;
+  r.i_NumStrands = strands;
   r.ERebar = 28500.0;
   r.FpuStrand = 270000.0;
   r.CoverStrand = 2.0;
   r.AreaStrand = 0.153;
-  r.PrestressForce = 4 * 0.153 * 0.7 * 270000.0;
+  r.PrestressForce = prestress;
   r.PrestressLossFraction = 0.2;
-  for (int i = 1; i <= 4; ++i) {
-    r.BarX[i] = i % 2 ? -4.0 : 4.0;
-    r.BarY[i] = i <= 2 ? 4.0 : -4.0;
+  for (int i = 1; i <= strands; ++i) {
+    r.BarX[i] = xs[i - 1];
+    r.BarY[i] = ys[i - 1];
     r.BarDiameter[i] = 0.5;
     r.BarArea[i] = 0.153;
   }
@@ -325,7 +326,17 @@ TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
   m.ConcreteModel = 2;
   m.CoreConcreteModel = 1;
   m.ConcreteStrength = 6.0;
-  m.SectionWidth = m.SectionDepth = 12.0;
+  m.SectionWidth = m.SectionDepth = width;
+  return r;
+}
+
+TEST(MomentCurvature, PrestressedSquarePileKeepsEquilibriumWithItsPrestress) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  const double xs[4] = {-4.0, 4.0, -4.0, 4.0};
+  const double ys[4] = {4.0, 4.0, -4.0, -4.0};
+  Section_Record& r = Set_Up_Prestressed_Square_Pile(m, 12.0, 4, xs, ys, 4 * 0.153 * 0.7 * 270000.0);
   m.NumMPhiThrusts = 2;
   m.MPhiThrust[1] = 0.0;
   m.MPhiThrust[2] = 100.0;
@@ -371,43 +382,10 @@ TEST(MomentCurvature, PrestressedSquarePileFirstPointHasTheTransformedSectionSti
   auto mp = Make_Model();
   Model& m = *mp;
   CapturedSinks sinks(m);
-  m.IUNITS = 1;
-  m.i_Analysis_Type = i_Analysis_EI_Only;
-  m.i_Axial_Thrust_Option = 2;
-  m.i_CurrentSection = 1;
-  m.SectionUnitsCode = 1;
-  m.SectionForceLabel = "kips";
-  m.SectionStressLabel = "ksi";
-  m.SectionLengthLabel = "in";
-  m.SectionAreaLabel = "sq. in.";
-  m.UnitLabelLength = "in ";
-  m.UnitLabelMoment8 = "in-kip  ";
-  Section_Record& r = m.Pile_Sections[1];
-  r.Section_Type_Code = 7;
-  r.Strand_Type = 1;
-  r.i_NumStrands = 12;
-  r.ERebar = 28500.0;
-  r.FpuStrand = 270000.0;
-  r.CoverStrand = 2.0;
-  r.AreaStrand = 0.153;
-  r.PrestressForce = 347000.0;
-  r.PrestressLossFraction = 0.2;
   const double a = 4.75;
   const double xs[12] = {-a, -a / 3, a / 3, a, a, a, a, a / 3, -a / 3, -a, -a, -a};
   const double ys[12] = {-a, -a, -a, -a, -a / 3, a / 3, a, a, a, a, a / 3, -a / 3};
-  for (int i = 1; i <= 12; ++i) {
-    r.BarX[i] = xs[i - 1];
-    r.BarY[i] = ys[i - 1];
-    r.BarDiameter[i] = 0.5;
-    r.BarArea[i] = 0.153;
-  }
-  m.Section_Type_Group = 8;
-  m.Section_Kind = kKindSquarePile;
-  m.Section_Material_Class = 2;
-  m.ConcreteModel = 2;
-  m.CoreConcreteModel = 1;
-  m.ConcreteStrength = 6.0;
-  m.SectionWidth = m.SectionDepth = 14.0;
+  Set_Up_Prestressed_Square_Pile(m, 14.0, 12, xs, ys, 347000.0);
   m.NumMPhiThrusts = 1;
   m.MPhiThrust[1] = 0.0;
   m.EI_Thrust_List.Num = 1;
