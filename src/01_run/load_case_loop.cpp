@@ -216,8 +216,16 @@ void Finish_Converged_Case(Model& m, const Case_State& s, std::span<const PY_Cri
   Write_Records(m, kMessages, {"", "Completed Analysis for Load Case " + Format_I0(c), ""});
 }
 
-// A case that was not run, or that ended without a solution.
-void Finish_Unsolved_Case(Model& m, const Case_State& s, bool analysed) {
+// Which runtime error left case c without a solution (0: none), for the
+// summary of pile-head responses after the loop.
+void Record_Case_Runtime_Error(Model& m, int c, int runtime_error) {
+  if (c <= kMaxResultCases) m.i_CaseRuntimeError[c] = runtime_error;
+}
+
+// A case that was not run (no runtime error: 0), or that ended without a
+// solution through runtime error 9, 10 or 28.
+void Finish_Unsolved_Case(Model& m, const Case_State& s, bool analysed, int runtime_error) {
+  Record_Case_Runtime_Error(m, s.c, runtime_error);
   Report_Case_Error_End(m);
   m.i_Error_Code = 0;
   Print_Load_Case_Results(m, s.c, s.k, false, analysed);
@@ -239,13 +247,14 @@ void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria) 
   const int cases = std::min(m.Num_Cases_To_Run, kMaxLoadCases);
   for (int c = 1; c <= cases; ++c) {
     m.i_Current_Load_Case = c;
+    Record_Case_Runtime_Error(m, c, 0);
     Case_State s;
     s.c = c;
     s.record.reserve(160);
     if (!m.b_RunAnalysis[c]) {
       Report_Case_Not_Run(m, c);
       s.k = 0;
-      Finish_Unsolved_Case(m, s, false);
+      Finish_Unsolved_Case(m, s, false, 0);
       continue;
     }
     if (!Set_Up_Case(m, s, criteria)) return;
@@ -259,10 +268,10 @@ void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria) 
         break;
       case Case_End::kNoConvergence:
         Print_Convergence_Failure(m, c, s.dy_max_min);
-        Finish_Unsolved_Case(m, s, true);
+        Finish_Unsolved_Case(m, s, true, 10);  // records no error number
         break;
       case Case_End::kFailed:
-        Finish_Unsolved_Case(m, s, true);
+        Finish_Unsolved_Case(m, s, true, m.i_Error_Code - 200);  // 9 or 28, recorded as 200 + n
         break;
     }
   }

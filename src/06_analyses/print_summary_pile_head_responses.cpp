@@ -194,6 +194,21 @@ void LRFD_Row(Model& m, int c) {
   Write_Line_End(m);
 }
 
+// A case without a solution has no row: one line per such case below the table
+// says so and names the runtime error that ended it, so that the summary alone
+// shows every case that was analysed.
+void Unsolved_Case_Lines(Model& m, int cases) {
+  bool first = true;
+  for (int c = 1; c <= cases; ++c) {
+    const int runtime_error = m.i_CaseRuntimeError[c];
+    if (m.b_CaseConverged[c] || runtime_error <= 0) continue;
+    if (first) Write_String(m, "");
+    first = false;
+    Write_String(m, "Load Case No. " + Format_I0(c) + " has no solution due to runtime error No. " +
+                        Format_I0(runtime_error) + ".");
+  }
+}
+
 void Line13_Records(Model& m, int cases) {
   const std::string_view label =
       m.IUNITS == i_Units_USCS
@@ -267,6 +282,7 @@ void Print_Summary_Pile_Head_Responses(Model& m) {
     if (std::fabs(m.HeadDefl[c]) > std::fabs(max_defl)) max_defl = m.HeadDefl[c];
     if (std::fabs(m.HeadRotation[c]) > std::fabs(max_rotation)) max_rotation = m.HeadRotation[c];
   }
+  Unsolved_Case_Lines(m, cases);
   Line13_Records(m, cases);
 
   Write_String(m, "");

@@ -14,6 +14,9 @@ inline constexpr int kMaxResultSections = 20;
 struct ResultsData {
   // Load_Case_Results.
   Arr1<bool, kMaxResultCases> b_CaseConverged{};
+  // The runtime error (9, 10 or 28) that left an analysed case without a
+  // solution; 0 for a converged case and for one that was not run.
+  Arr1<int, kMaxResultCases> i_CaseRuntimeError{};
   Arr1<double, kMaxResultCases> HeadDefl{};
   Arr1<double, kMaxResultCases> HeadRotation{};
   Arr1<double, kMaxResultCases> HeadShear{};

@@ -73,6 +73,7 @@ TEST(LoadCaseRun, HeadBeyondTheDeflectionLimitHasNoSolution) {
   EXPECT_EQ(mp->Num_Analysed_Cases, 3);
   EXPECT_EQ(mp->Num_Converged_Cases, 0);
   EXPECT_EQ(mp->i_Error_Code, 0);
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(mp->i_CaseRuntimeError[c], 9) << c;
 }
 
 TEST(LoadCaseRun, ConvergedHeadBeyondTheDeflectionLimitHasNoSolution) {
@@ -92,6 +93,8 @@ TEST(LoadCaseRun, ConvergedHeadBeyondTheDeflectionLimitHasNoSolution) {
   EXPECT_EQ(mp->Num_Converged_Cases, 1);
   EXPECT_TRUE(mp->b_CaseConverged[1]);
   EXPECT_FALSE(mp->b_CaseConverged[2]);
+  EXPECT_EQ(mp->i_CaseRuntimeError[1], 0);
+  EXPECT_EQ(mp->i_CaseRuntimeError[2], 9);
 }
 
 TEST(LoadCaseRun, IterationsLimitTooSmallGivesTheConvergenceAnalysis) {
@@ -107,6 +110,7 @@ TEST(LoadCaseRun, IterationsLimitTooSmallGivesTheConvergenceAnalysis) {
   EXPECT_TRUE(Contains(run.report, "Analysis of Convergence Performance and Recommendations for"));
   EXPECT_TRUE(Contains(run.report, "tolerance value is "));
   EXPECT_FALSE(Contains(run.messages, "The analysis ended due to runtime error No. 10"));
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(mp->i_CaseRuntimeError[c], 10) << c;
   EXPECT_TRUE(Contains(run.report, "\nThe analysis ended with one or more load cases with no solution. \n"));
 }
 
@@ -124,6 +128,7 @@ TEST(LoadCaseRun, EveryCaseSwitchedOffMeansNoAnalysis) {
   EXPECT_EQ(Count(run.report, "Analysis was not performed."), 3);
   EXPECT_TRUE(Contains(run.messages, "\nNo analysis was performed. \n"));
   EXPECT_FALSE(Contains(run.messages, "Iteration "));
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(mp->i_CaseRuntimeError[c], 0) << c;  // not run: no runtime error
 }
 
 TEST(LoadCaseRun, IterationLinesFollowTheDecimalMode) {

@@ -1,6 +1,7 @@
 // The summary of pile-head responses: the conventional table of two converged
 // cases (a third failed) against hand-derived text, the maxima lines, the
-// "Line 13" records, and the narrow column set.
+// "Line 13" records, the narrow column set, and the lines below the table that
+// name the cases without a solution in every layout.
 #include "06_analyses/print_summary_pile_head_responses.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,55 @@ TEST(SummaryPileHeadResponses, NarrowTableAndTiesKeepTheEarlierCase) {
   ASSERT_NE(row, std::string::npos) << report;
   EXPECT_EQ(report.find('\n', row + 1) - row - 1, 71u);
   EXPECT_TRUE(Contains(report, "Maximum pile-head deflection = 0.2500000000 meters\n"));
+}
+
+// The summary of the three cases with three more that have no row. With
+// errors_recorded, case 2 ended with runtime error 10, case 4 with 9 and case 5
+// with 28, and case 6 was not run; without, no case has a runtime error recorded.
+struct Summary_Text {
+  std::string report, plot;
+};
+Summary_Text Summary_With_Unsolved_Cases(bool lrfd, bool narrow, bool errors_recorded) {
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Set_Three_Cases(m);
+  m.b_UseLRFD = lrfd;
+  m.b_PrintNarrowReport = narrow;
+  m.NumLoadCases = 6;
+  for (int c = 4; c <= 6; ++c) m.i_LoadType[c] = 1, m.b_CaseConverged[c] = false, m.HeadDefl[c] = 7.0;
+  if (errors_recorded) m.i_CaseRuntimeError[2] = 10, m.i_CaseRuntimeError[4] = 9, m.i_CaseRuntimeError[5] = 28;
+  Print_Summary_Pile_Head_Responses(m);
+  return {sinks.report(), sinks.plot()};
+}
+
+TEST(SummaryPileHeadResponses, CasesWithoutSolutionAreNamedBelowTheTable) {
+  // In every layout the table, the maxima and the plot records stay as they are
+  // without the cases' errors; an empty line and one line per analysed case
+  // without a solution, in case order, follow the last row. Case 6, not run,
+  // gets none.
+  const std::string lines = "\nLoad Case No. 2 has no solution due to runtime error No. 10.\n"
+                            "Load Case No. 4 has no solution due to runtime error No. 9.\n"
+                            "Load Case No. 5 has no solution due to runtime error No. 28.\n";
+  struct Layout {
+    const char* name;
+    bool lrfd, narrow;
+  };
+  for (const Layout l : {Layout{"wide", false, false}, Layout{"narrow", false, true},
+                         Layout{"LRFD wide", true, false}, Layout{"LRFD narrow", true, true}}) {
+    const Summary_Text plain = Summary_With_Unsolved_Cases(l.lrfd, l.narrow, false);
+    const Summary_Text named = Summary_With_Unsolved_Cases(l.lrfd, l.narrow, true);
+    const auto table_end = plain.report.find("\n\nMaximum pile-head deflection = ");
+    ASSERT_NE(table_end, std::string::npos) << l.name;
+    // The last row of the table is case 3's.
+    EXPECT_EQ(plain.report.rfind("\n  3  ", table_end), plain.report.rfind('\n', table_end - 2))
+        << l.name << plain.report;
+    std::string expected = plain.report;
+    expected.insert(table_end, lines);
+    EXPECT_EQ(named.report, expected) << l.name;
+    EXPECT_EQ(named.plot, plain.plot) << l.name;
+    EXPECT_FALSE(Contains(plain.report, "no solution")) << l.name;
+  }
 }
 
 }  // namespace
