@@ -51,7 +51,7 @@ TEST(PlotFileOfARun, RecordsInOrderWithLabelsFromColumn120) {
     const std::string name = label.substr(0, label.find_first_of(":("));
     if (name == "Line 10") {
       ++nodes;
-      char expected[16];
+      char expected[32];  // room for any int, though the label holds three digits
       std::snprintf(expected, sizeof expected, "Line 10(%3d) : ", nodes);
       EXPECT_EQ(label.substr(0, 15), expected);
       EXPECT_EQ(label.substr(15),

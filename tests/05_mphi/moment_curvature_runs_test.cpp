@@ -219,7 +219,9 @@ TEST(MomentCurvatureRuns, ConfinedKindsStepAndStopAtTheConfinedUltimateStrain) {
         EXPECT_NEAR(C[p] - C[p - 1], step, kRoundOff * step) << p;
     }
     // The stop: the last point is the first at or past the limit strain.
-    if (c.multiplier[1] == 2) EXPECT_NEAR(m.ConfinedUltimateStrain, c.limit, kRoundOff * c.limit);
+    if (c.multiplier[1] == 2) {
+      EXPECT_NEAR(m.ConfinedUltimateStrain, c.limit, kRoundOff * c.limit);
+    }
     EXPECT_GE(m.TopStrainPt[1][n], c.limit);
     EXPECT_LT(m.TopStrainPt[1][n - 1], c.limit);
     EXPECT_GT(m.TopStrainPt[1][n - 1], c.limit == 0.0038 ? 0.0 : 0.0038);  // confined: past the unconfined stop

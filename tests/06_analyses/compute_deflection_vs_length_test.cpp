@@ -55,7 +55,9 @@ TEST(DeflectionVsLength, LongPilesDeflectAsAnInfiniteOne) {
       // Beyond four 1/beta the tip is felt by less than e^-4 of the response.
       EXPECT_NEAR(m.DL_HeadDefl[j] / y_long, 1.0, kDiscretisation + std::exp(-4.0) / 4.0) << j;
     }
-    if (j > 1) EXPECT_GE(m.DL_HeadDefl[j], m.DL_HeadDefl[j - 1] * (1.0 - 1e-9)) << j;
+    if (j > 1) {
+      EXPECT_GE(m.DL_HeadDefl[j], m.DL_HeadDefl[j - 1] * (1.0 - 1e-9)) << j;
+    }
     EXPECT_NEAR(m.DL_MaxShear[j], V, 1e-6 * V);  // the head shear is the largest shear
   }
   // A short pile is rigid: more than twice the long pile's head deflection.

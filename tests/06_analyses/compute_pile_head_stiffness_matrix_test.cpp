@@ -45,8 +45,12 @@ TEST(PileHeadStiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
       EXPECT_NEAR(m.K33[3 + j] / exact.K33, 1.0, kDiscretisation) << method << " " << j;
     }
     // Arithmetic steps of A/N: the third case is the full load or deflection.
-    if (method == 0) EXPECT_NEAR(m.HeadShear_ByCase[3], 3000.0, 1e-6 * 3000.0);
-    if (method == 2) EXPECT_NEAR(m.HeadY_ByCase[2], 0.2, 1e-12);
+    if (method == 0) {
+      EXPECT_NEAR(m.HeadShear_ByCase[3], 3000.0, 1e-6 * 3000.0);
+    }
+    if (method == 2) {
+      EXPECT_NEAR(m.HeadY_ByCase[2], 0.2, 1e-12);
+    }
     const std::string plot = sinks.plot();
     EXPECT_TRUE(Contains(plot, "    3" + std::string(114, ' ') + "Line 14: Number of stiffness matrix K-values computed\n"));
     // "Line 15": eight ES15.7 values and the label right after them.
@@ -57,7 +61,9 @@ TEST(PileHeadStiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
       EXPECT_EQ(at - plot.rfind('\n', at) - 1, 8u * 15u);
     }
     EXPECT_EQ(records, 3);
-    if (method == 2) EXPECT_TRUE(Contains(plot, "  1.0000000E-01  1.0000000E-03" + label));
+    if (method == 2) {
+      EXPECT_TRUE(Contains(plot, "  1.0000000E-01  1.0000000E-03" + label));
+    }
   }
 }
 

@@ -136,10 +136,18 @@ TEST(SolvePileFDEquations, HeadShearEqualsAppliedShearAndPrescribedValuesHoldExa
     auto mp = Make_Model();
     Model& m = *mp;
     const Computed c = Run_Case(m, Long_Pile(100), hc);
-    if (hc.type <= 3) EXPECT_NEAR(c.head_shear, hc.load1, kRoundOff * std::fabs(hc.load1));
-    if (hc.type >= 4) EXPECT_EQ(c.y1, hc.load1);
-    if (hc.type == 2 || hc.type == 5) EXPECT_NEAR(c.slope, hc.load2, 1e-15);
-    if (hc.type == 1 || hc.type == 4) EXPECT_NEAR(c.head_moment, hc.load2, kRoundOff * std::fabs(hc.load2));
+    if (hc.type <= 3) {
+      EXPECT_NEAR(c.head_shear, hc.load1, kRoundOff * std::fabs(hc.load1));
+    }
+    if (hc.type >= 4) {
+      EXPECT_EQ(c.y1, hc.load1);
+    }
+    if (hc.type == 2 || hc.type == 5) {
+      EXPECT_NEAR(c.slope, hc.load2, 1e-15);
+    }
+    if (hc.type == 1 || hc.type == 4) {
+      EXPECT_NEAR(c.head_moment, hc.load2, kRoundOff * std::fabs(hc.load2));
+    }
   }
 }
 

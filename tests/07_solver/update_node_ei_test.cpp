@@ -195,7 +195,9 @@ TEST(UpdateNodeEI, ElasticPlasticSectionIsCappedAtItsMomentCapacity) {
     EXPECT_NEAR(m.EINode[5], c.expected, kRoundOff * c.expected) << c.moment_kip_in;
     EXPECT_EQ(m.b_PlasticHingeAtNode[5], c.hinge);
     EXPECT_EQ(m.b_HingeFormed, c.hinge);
-    if (c.hinge) EXPECT_EQ(m.i_FirstHingeNode, 5);
+    if (c.hinge) {
+      EXPECT_EQ(m.i_FirstHingeNode, 5);
+    }
     // The tip has no curvature: it never gets a capped EI.
     EXPECT_DOUBLE_EQ(m.EINode[7], elastic);
     EXPECT_FALSE(m.b_PlasticHingeAtNode[7]);
@@ -225,7 +227,9 @@ TEST(UpdateNodeEI, HingeWhereTheCurvatureReachesThePlasticPoint) {
     for (int i = 1; i <= 7; ++i) hinged += m.b_PlasticHingeAtNode[i];
     EXPECT_EQ(hinged, c.hinge ? 1 : 0);
     // Flat moment beyond the plastic point: EI = 100 / k.
-    if (c.hinge) EXPECT_NEAR(m.EINode[5], 100.0 / (2 * c.a), kRoundOff * 100.0 / (2 * c.a));
+    if (c.hinge) {
+      EXPECT_NEAR(m.EINode[5], 100.0 / (2 * c.a), kRoundOff * 100.0 / (2 * c.a));
+    }
   }
 }
 

@@ -143,7 +143,9 @@ TEST(HybridLiquefiedSand, PrintedCurveCrossingTwiceWithItsNote) {
   for (const auto& pt : points) {
     const auto v = Numbers(plot[pt.i], 2);
     EXPECT_NEAR(v[0], pt.y, 1e-7 * pt.y + 1e-300) << pt.i;
-    if (pt.p > 0) EXPECT_NEAR(v[1], pt.p, 1e-7 * pt.p) << pt.i;
+    if (pt.p > 0) {
+      EXPECT_NEAR(v[1], pt.p, 1e-7 * pt.p) << pt.i;
+    }
     EXPECT_EQ(plot[pt.i].substr(119),
               "Line 8(" + std::to_string(pt.i) + "): y(in), p(lb/in), hybrid model for liquefied sand");
   }

@@ -140,7 +140,9 @@ TEST(LiquefiedSand, PrintedCappedCurve) {
     const double y = i == 17 ? 1.05 * yu : (i - 1) * yu / 15.0;
     const auto v = Numbers(plot[i], 2);
     EXPECT_NEAR(v[0], y, 1e-7 * y) << i;
-    if (i >= 16) EXPECT_NEAR(v[1], pu, 1e-7 * pu) << i;
+    if (i >= 16) {
+      EXPECT_NEAR(v[1], pu, 1e-7 * pu) << i;
+    }
     EXPECT_EQ(plot[i].substr(119),
               "Line 8(" + std::to_string(i) + "): y(in), p(lb/in), for liquefied sand");
   }

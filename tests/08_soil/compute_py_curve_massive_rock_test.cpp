@@ -177,7 +177,9 @@ TEST(MassiveRock, HoekBrownConstantsAndComputationOptions) {
     ASSERT_EQ(m.i_Error_Code, 0);
     const std::string report = sinks.report();
     for (const char* line : c.expect) EXPECT_TRUE(test::Contains(report, line)) << line;
-    if (c.warning != 0) EXPECT_EQ(m.Warning_Count[c.warning], 1) << c.warning;
+    if (c.warning != 0) {
+      EXPECT_EQ(m.Warning_Count[c.warning], 1) << c.warning;
+    }
   }
 }
 
@@ -244,7 +246,9 @@ TEST(MassiveRock, InputErrorsAreRecordedWithoutAMessageCode) {
       continue;
     }
     EXPECT_TRUE(test::Contains(sinks.report(), c.block)) << c.what;
-    if (c.number != 182) EXPECT_TRUE(test::Contains(sinks.messages(), c.block)) << c.what;
+    if (c.number != 182) {
+      EXPECT_TRUE(test::Contains(sinks.messages(), c.block)) << c.what;
+    }
   }
 }
 
