@@ -20,7 +20,6 @@ namespace tarvo {
 namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 
 // The default subgrade modulus: a cohesive part from c and a frictional part
 // from phi (degrees) and the average effective unit weight above the depth.
