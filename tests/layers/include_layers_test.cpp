@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_support.h"
@@ -44,8 +44,8 @@ Place Place_Of(const fs::path& root, const fs::path& file) {
   } else if (Inside(src, file)) {
     const fs::path rel = file.lexically_relative(src);
     const std::string first = rel.begin()->string();
-    static const std::regex numbered(R"((\d\d)_.+)");
-    std::smatch match;
+    auto digit = [&](std::size_t i) { return first[i] >= '0' && first[i] <= '9'; };
+    const bool numbered = first.size() > 3 && digit(0) && digit(1) && first[2] == '_';
     if (rel == "lgo_export.cpp") {
       place.kind = Place::kExport;
       place.name = "lgo_export.cpp";
@@ -54,9 +54,9 @@ Place Place_Of(const fs::path& root, const fs::path& file) {
     } else if (first == "cli") {
       place.kind = Place::kCli;
       place.name = "cli/";
-    } else if (std::regex_match(first, match, numbered)) {
+    } else if (numbered) {
       place.kind = Place::kNumbered;
-      place.number = std::stoi(match[1].str());
+      place.number = std::stoi(first.substr(0, 2));
       place.name = first;
     }
   }
@@ -95,6 +95,22 @@ std::optional<fs::path> Resolve(const fs::path& root, const fs::path& file, char
   return std::nullopt;
 }
 
+// The opening character and the name of a line `#include "name"` or
+// `#include <name>`, blanks allowed before and after the '#'; nothing for any
+// other line.
+std::optional<std::pair<char, std::string>> Include_Of(const std::string& line) {
+  const char* const blanks = " \t";
+  auto at = line.find_first_not_of(blanks);
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(blanks, at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_not_of(blanks, at + 7);
+  if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return std::nullopt;
+  const auto end = line.find(line[at] == '"' ? '"' : '>', at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return std::pair{line[at], line.substr(at + 1, end - at - 1)};
+}
+
 bool Is_Source(const fs::path& p) {
   static const std::vector<std::string> extensions = {".h", ".hpp", ".inl", ".cpp", ".cc", ".cxx"};
   return std::find(extensions.begin(), extensions.end(), p.extension().string()) != extensions.end();
@@ -113,7 +129,6 @@ Scan Scan_Sources(const fs::path& root) {
   for (const auto& entry : fs::recursive_directory_iterator(root / "src"))
     if (entry.is_regular_file() && Is_Source(entry.path())) files.push_back(entry.path().lexically_normal());
   std::sort(files.begin(), files.end());
-  static const std::regex include_line(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"].*)");
   for (const fs::path& file : files) {
     ++scan.files;
     const Place from = Place_Of(root, file);
@@ -127,10 +142,9 @@ Scan Scan_Sources(const fs::path& root) {
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch match;
-      if (line.find("include") == std::string::npos || !std::regex_match(line, match, include_line)) continue;
-      const char opening = match[1].str()[0];
-      const std::string target = match[2].str();
+      const auto include = Include_Of(line);
+      if (!include) continue;
+      const auto& [opening, target] = *include;
       const auto resolved = Resolve(root, file, opening, target);
       std::string why;
       if (!resolved && opening == '"') why = "it names no file of the project";
