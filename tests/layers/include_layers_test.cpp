@@ -151,7 +151,8 @@ Scan Scan_Sources(const fs::path& root) {
       else if (!resolved) continue;
       else why = Refusal(from, Place_Of(root, *resolved));
       ++scan.project_includes;
-      if (!why.empty()) scan.violations.push_back(shown + ":" + std::to_string(number) + ": " + line + "  (" + why + ")");
+      if (!why.empty())
+        scan.violations.push_back(shown + ":" + std::to_string(number) + ": " + line + "  (" + why + ")");
     }
   }
   return scan;
