@@ -10,6 +10,7 @@
 #include "06_analyses/compute_deflection_vs_length.h"
 #include "06_analyses/compute_lrfd_distributed_loads.h"
 #include "07_solver/build_pile_nodes.h"
+#include "07_solver/raise_no_soil_resistance_error.h"
 #include "07_solver/set_initial_soil_moduli.h"
 #include "07_solver/solve_pile_fd_equations.h"
 #include "07_solver/update_node_ei.h"
@@ -162,6 +163,14 @@ Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
     m.MaxMomentInCase = 0.0;
     m.MaxStressInCase = 0.0;
     m.MaxShearInCase = 0.0;
+    // Without soil resistance only a head held in deflection and slope (type 5)
+    // holds the pile. Under any other head condition it moves as a rigid body: the
+    // solution is singular, and would fail as an overload or end on an arbitrary
+    // head slope.
+    if (m.i_Type_BC != 5 && No_Soil_Resistance_At_Any_Node(m)) {
+      Raise_No_Soil_Resistance_Error(m);
+      return Case_End::kRunEnded;
+    }
     Solve_Pile_FD_Equations(m, k);
     if (m.i_Error_Code > 0) return Case_End::kRunEnded;
     // An infinite deflection is no more a solution than one that is not a number.

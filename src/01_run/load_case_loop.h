@@ -15,8 +15,10 @@ namespace tarvo {
 // results. Runtime errors 9 (head beyond the deflection limit) and 28 (a
 // deflection that is not a number) end only their case, and runtime error 10
 // (iterations limit) is a report block; every other error (solver, criteria,
-// input error 92 for what this build cannot analyse) is left in i_Error_Code
-// and ends the run. The table form chooses the p-y criteria.
+// input error 92 for what this build cannot analyse, runtime error 11 for a pile
+// whose soil modulus is zero at every node under a head condition other than
+// deflection and slope) is left in i_Error_Code and ends the run. The table form
+// chooses the p-y criteria.
 void Run_Load_Case_Loop(Model& m);
 void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria);
 

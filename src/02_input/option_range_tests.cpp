@@ -88,11 +88,4 @@ bool Test_Convergence_Tolerance(Model& m, double tolerance) {
   return false;
 }
 
-void Test_Lateral_Analysis_Controls(Model& m) {
-  if (m.i_Error_Code != 0 || m.i_Analysis_Type == i_Analysis_EI_Only) return;
-  if (!Test_Num_Pile_Increments(m, m.Num_Pile_Increments)) return;
-  if (!Test_Max_Iterations(m, m.Max_Iterations)) return;
-  Test_Max_Deflection_Limit(m, m.Max_Deflection_Limit);
-}
-
 }  // namespace tarvo

@@ -1,9 +1,9 @@
 #pragma once
 // Range tests of the numerical controls of the pile solution. Each writes its
 // error block and records the input error when the value is out of range, and
-// returns false then. Used when the option's value line is read and again after
-// the whole input is read, on the values in force (a lateral analysis whose
-// input never set them would otherwise run with zeros).
+// returns false then. Used when the option's value line is read; a lateral
+// analysis whose input never gives the line is refused after the whole input is
+// read (Refuse_Missing_Required_Input).
 #include "12_model/model.h"
 
 namespace tarvo {
@@ -18,10 +18,5 @@ bool Test_Max_Deflection_Limit(Model& m, double limit);
 // 1E-10..0.1 inches (errors 65, 66), SI 2.5E-12..0.00254 meters (errors 67, 68);
 // any other units code is not tested.
 bool Test_Convergence_Tolerance(Model& m, double tolerance);
-
-// After the line END: in a lateral analysis (not bending properties only) the
-// number of increments, the iterations limit and the deflection limit in force
-// must pass their range tests.
-void Test_Lateral_Analysis_Controls(Model& m);
 
 }  // namespace tarvo

@@ -6,7 +6,6 @@
 #include "02_input/collect_axial_thrusts_for_ei.h"
 #include "02_input/collect_lrfd_axial_thrusts_for_ei.h"
 #include "02_input/list_directed.h"
-#include "02_input/option_range_tests.h"
 #include "02_input/raise_unrecognized_line_error.h"
 #include "02_input/read_analysis_options.h"
 #include "02_input/read_axial_thrust_loading.h"
@@ -25,6 +24,7 @@
 #include "02_input/read_soil_movement_data.h"
 #include "02_input/read_tip_curves.h"
 #include "02_input/refuse_meaningless_input.h"
+#include "02_input/refuse_missing_required_input.h"
 #include "11_services/errors.h"
 
 namespace tarvo {
@@ -70,11 +70,10 @@ constexpr Section kSections[] = {
     {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Analysis_Data},
 };
 
-// What follows the line END: the controls of a lateral analysis must be in
-// range whatever set them and the input must describe an analysis, then the
-// thrusts of the bending stiffness.
+// What follows the line END: the input must hold what the analysis needs and
+// describe an analysis, then the thrusts of the bending stiffness.
 void Finish_Reading(Model& m) {
-  Test_Lateral_Analysis_Controls(m);
+  Refuse_Missing_Required_Input(m);
   Refuse_Meaningless_Input(m);
   if (m.i_Error_Code != 0) return;
   if (m.b_ComputeInteraction) return;

@@ -61,10 +61,56 @@ bool Layers_Are_Ordered(Model& m) {
   return true;
 }
 
+// Whether some combination gives a load factor other than zero to the type of a
+// load that is not zero: otherwise every factored load is zero.
+bool Some_Combination_Factors_A_Load(const Model& m) {
+  const int loads = std::min(m.Num_LRFD_Loads, kMaxLRFDLoads);
+  const int combinations = std::min(m.Num_LRFD_Combinations, kMaxLRFDCombinations);
+  for (int j = 1; j <= loads; ++j) {
+    const int type = m.i_LRFD_LoadType[j];
+    if (type < 1 || type > kNumLRFDLoadTypes) continue;
+    bool load = m.LRFD_HForce[j] != 0.0 || m.LRFD_Moment[j] != 0.0 || m.LRFD_VForce[j] != 0.0;
+    const int points = std::clamp(m.Num_LRFD_DistPoints[j], 0, kMaxLRFDDistPoints);
+    for (int k = 1; k <= points && !load; ++k) load = m.LRFDDistLoad[j][k] != 0.0;
+    if (!load) continue;
+    for (int c = 1; c <= combinations; ++c) {
+      if (m.LRFD_LoadFactor[c][type] != 0.0) return true;
+    }
+  }
+  return false;
+}
+
+// An LRFD run analyses its load combinations and nothing else: without one that
+// factors a load its checks would pass on an unloaded pile.
+bool Has_LRFD_Combination_To_Check(Model& m) {
+  const bool loads = m.Num_LRFD_Loads >= 1;
+  const bool combinations = m.Num_LRFD_Combinations >= 1;
+  if (!loads || !combinations) {
+    const std::string missing =
+        !loads && !combinations
+            ? "neither LRFD loads (section LRFD LOADS) nor LRFD load combinations (section LRFD "
+              "FACTORS AND CASES): there is nothing to check."
+        : !loads ? "no LRFD loads (section LRFD LOADS): its load combinations factor no load."
+                 : "no LRFD load combinations (section LRFD FACTORS AND CASES): there is no load "
+                   "combination to check.";
+    Refuse(m, "The analysis uses LRFD (UseLRFD YES), but the input has " + missing,
+           "Give the LRFD loads and the load combinations that factor them, or use UseLRFD NO.");
+    return false;
+  }
+  if (Some_Combination_Factors_A_Load(m)) return true;
+  Refuse(m,
+         "No LRFD load combination gives a load factor other than zero to the type of an LRFD load "
+         "that is not zero: every factored load is zero.",
+         "Give the load types of the LRFD loads their load factors in the section LRFD FACTORS AND "
+         "CASES.");
+  return false;
+}
+
 // The stiffness matrix, pushover and buckling solve trials of their own, and the
 // p-y curves at output depths need no load case: a run of only those is a study.
 bool Has_Something_To_Analyse(Model& m) {
-  if (m.b_UseLRFD || m.NumLoadCases >= 1) return true;
+  if (m.b_UseLRFD) return Has_LRFD_Combination_To_Check(m);
+  if (m.NumLoadCases >= 1) return true;
   if (m.ib_ComputeKmatrix_1T0F != 0 || m.b_ComputePushover || m.b_ComputePileBuckling ||
       m.Num_PY_Output_Depths >= 1) {
     return true;
@@ -84,6 +130,19 @@ bool Stiffness_Matrix_Controls_In_Range(Model& m) {
            "The method" + where + " = " + Format_I0(m.i_Kmatrix_Method) +
                " is outside the valid range of 0 to 2.",
            "Use method 0, 1 or 2 in the section FOUNDATION STIFFNESS.");
+    return false;
+  }
+  // Method 1 steps up to the head deflection and rotation computed for load case
+  // 1 (in an LRFD run, combination 1, which is always analysed).
+  if (m.i_Kmatrix_Method == 1 && !m.b_UseLRFD && (m.NumLoadCases < 1 || !m.b_RunAnalysis[1])) {
+    const std::string why = m.NumLoadCases < 1
+                                ? "there is no load case."
+                                : "load case 1 is not analyzed (its run code is not 1).";
+    Refuse(m,
+           "Method 1" + where +
+               " uses the pile-head deflection and rotation computed for load case 1, but " + why,
+           "Give load case 1, to be analyzed, in the section LOADING, or use method 0 or 2 in the "
+           "section FOUNDATION STIFFNESS.");
     return false;
   }
   if (m.Num_Kmatrix_Points <= 0) {

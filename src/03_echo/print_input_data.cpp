@@ -17,6 +17,7 @@
 #include "03_echo/print_report_banner.h"
 #include "06_analyses/compute_lrfd_factored_loads.h"
 #include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 #include "11_services/report_writers.h"
 
 namespace tarvo {
@@ -29,6 +30,18 @@ void Print_Problem_Title(Model& m) {
     Write_String(m, Name_Field_256(m.Problem_Title[k]));
   }
   Write_Empty_Lines(m, 2);
+}
+
+// An LRFD run analyses its load combinations only. Load cases that the input
+// also gives (a file turned to LRFD keeps its LOADING section) are read and then
+// set aside: the note says so rather than refusing a file whose LRFD analysis
+// is whole.
+void Print_Ignored_Load_Cases_Note(Model& m) {
+  Write_Report_Lines(
+      m, {"", "Note that an LRFD analysis analyzes only the factored load combinations above.",
+          "The pile-head load cases of the section LOADING are not analyzed."});
+  Write_Label_Text(m, "Number of pile-head load cases not analyzed",
+                   "= " + Format_I0(m.NumLoadCases));
 }
 
 // The control, soil and loading blocks of a lateral analysis.
@@ -46,6 +59,7 @@ void Print_Lateral_Blocks(Model& m) {
   if (m.b_DistLoadAll) Print_Input_Distributed_Loads(m, true);
   if (m.b_UseLRFD) {
     Compute_LRFD_Factored_Loads(m);
+    if (m.NumLoadCases >= 1) Print_Ignored_Load_Cases_Note(m);
   } else {
     Print_Input_Pile_Head_Loads(m);
   }

@@ -29,7 +29,8 @@ void Print_Analysis_Control(Model& m) {
   Write_String(m, "Loading Type and Number of Cycles of Loading:");
   if (m.b_Cyclic) {
     Write_String(m, " - Cyclic loading specified");
-    Write_Count_Line(m, " - Number of cycles of loading", static_cast<int>(m.NumCycles), " cycles ");
+    // The range of the cycles is checked later in the echo: the count may be any real here.
+    Write_Count_Line(m, " - Number of cycles of loading", Truncated_Int(m.NumCycles), " cycles ");
   } else {
     Write_Report_Lines(m, {" - Static loading specified", ""});
   }

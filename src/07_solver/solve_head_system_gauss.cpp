@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "07_solver/raise_no_soil_resistance_error.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 
@@ -58,7 +59,13 @@ void Solve_Head_System_Gauss(Model& m, Arr1x2<double, 5, 5>& A, Arr1<double, 5>&
   if (n < 1 || n > 5) return;
   for (int k = 1; k <= n - 1; ++k) {
     if (std::fabs(A[k][k]) < kSmallestPivot) {
-      Raise_Small_Pivot_Error(m, k, A, b, x);
+      // A pile that no soil holds is singular whatever its load: that is the
+      // cause to name, not a bearing capacity failure.
+      if (No_Soil_Resistance_At_Any_Node(m)) {
+        Raise_No_Soil_Resistance_Error(m);
+      } else {
+        Raise_Small_Pivot_Error(m, k, A, b, x);
+      }
       return;
     }
     for (int i = k + 1; i <= n; ++i) {

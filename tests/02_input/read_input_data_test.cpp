@@ -51,7 +51,7 @@ TEST(ReadInputData, EachKeywordFillsItsTables) {
   constexpr double kRoundOff = 1e-15;
   const double pi = 3.141592653589793;
   const SectionCase cases[] = {
-      {"end only, bending properties", "OPTIONS\nComputeEIOnly YES\nEND OPTIONS\nEND\n",
+      {"end only, bending properties", "OPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\nEND\n",
        [](const Model& m) { EXPECT_EQ(m.i_Analysis_Type, 2); }},
       {"title lines taken whole",
        kLateralOptions + "END OPTIONS\nTITLE\n  first line, indented\nEND\n\nOPTIONS\nfifth\nEND\n",
@@ -243,34 +243,52 @@ TEST(ReadInputData, FileEndingEarlyOrUnreadableValueIsError91) {
   }
 }
 
-TEST(ReadInputData, ControlsOfALateralAnalysisAreTestedAfterEnd) {
+// The units and the numerical controls of the pile solution have no default: a
+// line never given is named, not met later as a value out of range.
+TEST(ReadInputData, MissingRequiredOptionLinesAreNamedAfterEnd) {
+  const std::string controls =
+      "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n";
   struct Case {
     const char* name;
     std::string options;
-    int status;
-    const char* problem;
+    const char* problem;  // empty: accepted
   } cases[] = {
-      {"all present", kLateralOptions, 0, ""},
-      {"no increments",
-       "OPTIONS\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n", 155,
-       "Problem:  The number of pile increments is less than 40."},
+      {"all present", kLateralOptions, ""},
+      {"no units", "OPTIONS\n" + controls,
+       "Problem:  The section OPTIONS has no line Units USCS or Units SI: the units of the input are "
+       "not known."},
+      {"no units, bending properties", "OPTIONS\nComputeEIOnly YES\n",
+       "Problem:  The section OPTIONS has no line Units USCS or Units SI: the units of the input are "
+       "not known."},
+      {"no increments", "OPTIONS\nUnits SI\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\n",
+       "Problem:  The section OPTIONS has no line NumberPileIncrements: the number of pile increments "
+       "is not given."},
       {"no iterations limit",
-       "OPTIONS\nNumberPileIncrements\n100\nMaxDeflectionLimit\n2.54\n", 181,
-       "Problem: Input value for iterations limit = 0 and is less than 30 iteractions"},
+       "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nMaxDeflectionLimit\n2.54\n",
+       "Problem:  The section OPTIONS has no line IterationsLimit: the iterations limit is not given."},
       {"no deflection limit",
-       "OPTIONS\nNumberPileIncrements\n100\nIterationsLimit\n100\n", 175,
-       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero."},
-      {"bending properties only", "OPTIONS\nComputeEIOnly YES\n", 0, ""},
+       "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n100\n",
+       "Problem:  The section OPTIONS has no line MaxDeflectionLimit: the limiting pile-head deflection "
+       "is not given."},
+      // The controls of the pile solution belong to a lateral analysis only, and
+      // a missing tolerance is reset by the input echo.
+      {"bending properties only", "OPTIONS\nUnits USCS\nComputeEIOnly YES\n", ""},
+      {"no convergence tolerance", "OPTIONS\nUnits SI\n" + controls, ""},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     auto mp = Make_Model();
     auto& m = *mp;
     auto r = Read_File_Text(m, k.options + "END OPTIONS\n" + kOneLoadCase + "END\n");
-    EXPECT_EQ(r.status, k.status);
-    if (k.status != 0) {
-      EXPECT_TRUE(Contains(r.report, k.problem)) << r.report;
+    if (std::string(k.problem).empty()) {
+      EXPECT_EQ(r.status, 0) << r.report;
+      continue;
     }
+    EXPECT_EQ(r.status, 192);
+    const std::string block =
+        "**** Input Data Error No. 92 ****\n\n" + std::string(k.problem) + "\n";
+    EXPECT_TRUE(Contains(r.report, block)) << r.report;
+    EXPECT_TRUE(Contains(r.messages, block)) << r.messages;
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 
 #include "support/test_support.h"
@@ -43,6 +45,28 @@ std::string Without_Load_Cases(std::string text) {
   const std::size_t at = text.find(kLoading);
   EXPECT_NE(at, std::string::npos);
   if (at != std::string::npos) text.replace(at, kLoading.size(), "LOADING\n0\n");
+  return text;
+}
+
+// The text with its load case kept but not analysed (run code 0).
+std::string Load_Case_Not_Run(std::string text) {
+  const std::string line = "1 1 100.0 0.0 0.0 0 1\n";
+  const std::size_t at = text.find(line);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.replace(at, line.size(), "1 1 100.0 0.0 0.0 0 0\n");
+  return text;
+}
+
+// Dead and live load, and one combination of them: 1.25 DL + 1.75 LL.
+const std::string kLrfdLoads = "LRFD LOADS\n2\n1 1 60.0 0.0 0.0 0\n2 2 40.0 0.0 0.0 0\n";
+const std::string kLrfdCombination =
+    "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n";
+
+// The example as an LRFD run whose LRFD sections are `sections`, in place of its
+// load case.
+std::string Lrfd(const std::string& sections) {
+  std::string text = Changed("UseLRFD NO\n", "UseLRFD YES\n");
+  text.replace(text.find(kLoading), kLoading.size(), sections);
   return text;
 }
 
@@ -106,6 +130,30 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
        Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n20.0\n301.0\n"), 192,
        "Problem:  The wall thickness of the pipe at the bottom of pile section 1 = 3.0100E+02 is more "
        "than half its outside diameter 6.0000E+02."},
+      {"stiffness matrix method 1 without load cases", Without_Load_Cases(Kmatrix("1\n5\n0\n")), 192,
+       "Problem:  Method 1 of the pile-head stiffness matrix uses the pile-head deflection and "
+       "rotation computed for load case 1, but there is no load case."},
+      {"stiffness matrix method 1 with load case 1 not analysed", Load_Case_Not_Run(Kmatrix("1\n5\n0\n")),
+       192,
+       "Problem:  Method 1 of the pile-head stiffness matrix uses the pile-head deflection and "
+       "rotation computed for load case 1, but load case 1 is not analyzed (its run code is not 1)."},
+      {"LRFD with only a LOADING section", Changed("UseLRFD NO\n", "UseLRFD YES\n"), 192,
+       "Problem:  The analysis uses LRFD (UseLRFD YES), but the input has neither LRFD loads (section "
+       "LRFD LOADS) nor LRFD load combinations (section LRFD FACTORS AND CASES): there is nothing to "
+       "check."},
+      {"LRFD without load combinations", Lrfd(kLrfdLoads), 192,
+       "Problem:  The analysis uses LRFD (UseLRFD YES), but the input has no LRFD load combinations "
+       "(section LRFD FACTORS AND CASES): there is no load combination to check."},
+      {"LRFD without loads", Lrfd(kLrfdCombination), 192,
+       "Problem:  The analysis uses LRFD (UseLRFD YES), but the input has no LRFD loads (section LRFD "
+       "LOADS): its load combinations factor no load."},
+      {"LRFD combination factoring no load type given",
+       Lrfd("LRFD LOADS\n1\n1 3 60.0 0.0 0.0 0\n" + kLrfdCombination), 192,
+       "Problem:  No LRFD load combination gives a load factor other than zero to the type of an LRFD "
+       "load that is not zero: every factored load is zero."},
+      {"LRFD loads all zero", Lrfd("LRFD LOADS\n1\n1 1 0.0 0.0 0.0 0\n" + kLrfdCombination), 192,
+       "Problem:  No LRFD load combination gives a load factor other than zero to the type of an LRFD "
+       "load that is not zero: every factored load is zero."},
       {"cycles beyond any int", Changed("Loading STATIC\n", "Loading CYCLIC\n1e308\n"), 128,
        "are outside the valid range of 2 to 5,000."},
       {"cycles below the range", Changed("Loading STATIC\n", "Loading CYCLIC\n-1e308\n"), 122,
@@ -118,6 +166,8 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
     EXPECT_EQ(run.status, c.status) << run.report;
     EXPECT_TRUE(test::Contains(run.report, c.problem)) << run.report;
     EXPECT_TRUE(test::Contains(run.messages, c.problem)) << run.messages;
+    EXPECT_FALSE(test::Contains(run.report, "The analysis ended normally."));
+    EXPECT_FALSE(test::Contains(run.messages, "The analysis ended normally."));
   }
 }
 
@@ -132,15 +182,80 @@ TEST(RefuseMeaninglessInput, MeaningfulEdgesStillRun) {
       {"pipe wall of the radius (solid)",
        Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n300.0\n300.0\n"), 0, ""},
       {"5000 cycles", Changed("Loading STATIC\n", "Loading CYCLIC\n5000\n"), 0, ""},
-      // A study of the stiffness matrix alone solves its own trials.
-      {"stiffness matrix without load cases", Without_Load_Cases(Kmatrix("1\n5\n0\n")), 0, ""},
+      // A study of the stiffness matrix alone solves its own trials from the
+      // loads of method 0; method 1 takes the displacements of load case 1.
+      {"stiffness matrix method 0 without load cases", Without_Load_Cases(Kmatrix("0\n5\n0\n")), 0, ""},
+      {"stiffness matrix method 1 after load case 1", Kmatrix("1\n5\n0\n"), 0, ""},
+      {"LRFD with a combination of its loads", Lrfd(kLrfdLoads + kLrfdCombination), 0, ""},
+      {"LRFD that also gives a load case", Lrfd(kLrfdLoads + kLrfdCombination + kLoading), 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto mp = Make_Model();
     const test::RunResult run = test::Run_Input(*mp, c.input);
     EXPECT_EQ(run.status, c.status) << run.report;
+    EXPECT_TRUE(test::Contains(run.report, "The analysis ended normally."));
+    EXPECT_FALSE(test::Contains(run.report, "Not-a-Numbe"));
   }
+}
+
+// Without a load case, method 0 steps the head shear and moment up to small
+// loads of its own. The example's pile is long (beta L about 9) on a linear
+// subgrade, so the fixed-head stiffnesses are those of an infinite beam on an
+// elastic foundation: V / y = 4 EI beta^3 and M / y = 2 EI beta^2.
+TEST(RefuseMeaninglessInput, StiffnessMatrixStudyWithoutLoadCasesIsTheLongPiles) {
+  auto mp = Make_Model();
+  const test::RunResult run = test::Run_Input(*mp, Without_Load_Cases(Kmatrix("0\n5\n0\n")));
+  ASSERT_EQ(run.status, 0) << run.report;
+  const double EI = 30.0e6 * 6361725123.5e-12;  // kPa times m^4
+  const double k = 20000.0 * 0.6;               // kN/m3 times the 600 mm width
+  const double beta = std::pow(k / (4.0 * EI), 0.25);
+  const double h = 25.0 / 200.0;
+  const double kDiscretisation = (beta * h) * (beta * h);
+  // The first row of the deflection table: y, rotation, V, M, V/y, M/y.
+  const std::size_t table = run.report.find("  K[2,2] = abs(Shear Reaction/Top y)");
+  ASSERT_NE(table, std::string::npos);
+  const std::size_t dashes = run.report.find("  -----------", table);
+  ASSERT_NE(dashes, std::string::npos);
+  std::istringstream row(run.report.substr(run.report.find('\n', dashes) + 1));
+  double y = 0.0, rotation = 0.0, V = 0.0, M = 0.0, K22 = 0.0, K32 = 0.0;
+  row >> y >> rotation >> V >> M >> K22 >> K32;
+  ASSERT_TRUE(row) << run.report.substr(table, 1200);
+  EXPECT_EQ(rotation, 0.0);
+  EXPECT_NEAR(K22, 4.0 * EI * beta * beta * beta, kDiscretisation * K22);
+  EXPECT_NEAR(K32, 2.0 * EI * beta * beta, kDiscretisation * K32);
+}
+
+// An LRFD run that also gives a conventional load case analyses its combination
+// only, and its report says that the load case is not analysed.
+TEST(RefuseMeaninglessInput, LrfdRunNotesTheLoadCasesItDoesNotAnalyse) {
+  auto with = Make_Model();
+  auto without = Make_Model();
+  const test::RunResult noted = test::Run_Input(*with, Lrfd(kLrfdLoads + kLrfdCombination + kLoading));
+  const test::RunResult plain = test::Run_Input(*without, Lrfd(kLrfdLoads + kLrfdCombination));
+  ASSERT_EQ(noted.status, 0) << noted.report;
+  ASSERT_EQ(plain.status, 0) << plain.report;
+  // Between the thrust table and the first combination's results.
+  const std::string note =
+      "\nNote that an LRFD analysis analyzes only the factored load combinations above.\n"
+      "The pile-head load cases of the section LOADING are not analyzed.\n"
+      "Number of pile-head load cases not analyzed            = 1\n";
+  EXPECT_TRUE(test::Contains(noted.report, "   1           0.000\n" + note + "\n\n----")) << noted.report;
+  EXPECT_FALSE(test::Contains(plain.report, "Note that an LRFD analysis"));
+  // The combination's factored shear, 1.25 x 60 + 1.75 x 40 = 145 kN, is the only
+  // head load analysed; the load case's 100 kN is not.
+  EXPECT_TRUE(test::Contains(noted.report,
+                             "Shear force at pile head                               =      145.000 kN"));
+  EXPECT_FALSE(test::Contains(noted.report, "=      100.000 kN"));
+  // But for the note, the two reports agree from the echo of the LRFD loads on.
+  const auto from_loads = [](std::string report) {
+    return report.substr(report.find("Loading Groups for LRFD Analysis"));
+  };
+  std::string without_note = noted.report;
+  const std::size_t at = without_note.find(note);
+  ASSERT_NE(at, std::string::npos);
+  without_note.erase(at, note.size());
+  EXPECT_EQ(from_loads(without_note), from_loads(plain.report));
 }
 
 // Only the head and the tip rows are printed when the increment is as long as

@@ -113,5 +113,42 @@ TEST(PrintInputProgramOptions, DefaultToleranceNoteForUsCustomaryUnits) {
   EXPECT_TRUE(Contains(report, " - Printing Increment (nodal spacing of output points) = 1\n"));
 }
 
+// A number of cycles beyond the range of an integer is echoed as the nearest one
+// (converting it would be undefined), and the check of the cyclic loading block
+// then refuses it: the run never ends normally.
+TEST(PrintInputProgramOptions, CyclesBeyondAnIntegerAreEchoedAtItsLimitThenRefused) {
+  const std::string example = test::Read_File(test::Example_Path("elastic_subgrade_si.inp"));
+  const std::string statics = "Loading STATIC\n";
+  ASSERT_TRUE(Contains(example, statics));
+  struct Case {
+    const char* cycles;
+    const char* echoed;  // I12
+    int status;
+  } cases[] = {
+      {"1e308", "  2147483647", 128},
+      {"2e103", "  2147483647", 128},
+      {"2147483648.5", "  2147483647", 128},
+      {"-1e308", " -2147483648", 122},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cycles);
+    std::string input = example;
+    input.replace(input.find(statics), statics.size(), "Loading CYCLIC\n" + std::string(c.cycles) + "\n");
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, input);
+    EXPECT_EQ(run.status, c.status) << run.report;
+    EXPECT_TRUE(Contains(run.report, " - Cyclic loading specified\n"
+                                     " - Number of cycles of loading                         = " +
+                                         std::string(c.echoed) + " cycles \n"))
+        << run.report;
+    EXPECT_TRUE(Contains(run.report, "Number of cycles of loading = " +
+                                         std::string(c.echoed).substr(c.echoed[1] == '-' ? 1 : 2)))
+        << run.report;
+    EXPECT_TRUE(Contains(run.messages, "**** Input Data Error No. 28 ****"));
+    EXPECT_FALSE(Contains(run.report, "The analysis ended normally."));
+    EXPECT_FALSE(Contains(run.messages, "The analysis ended normally."));
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

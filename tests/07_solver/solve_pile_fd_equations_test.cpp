@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "07_solver/compute_node_response.h"
+#include "07_solver/solve_head_system_gauss.h"
 #include "elastic_pile_fixture.h"
 #include "support/test_support.h"
 
@@ -329,28 +331,77 @@ TEST(SolvePileFDEquations, SmallPivotIsRuntimeErrorElevenWithDumps) {
   auto mp = Make_Model();
   Model& m = *mp;
   test::CapturedSinks sinks(m);
-  Elastic_Pile p = Long_Pile(20);
-  p.k = 0.0;
-  test::Set_Up_Elastic_Pile(m, p);
-  // A free-headed pile without soil turns freely: the head system is singular.
-  test::Set_Head(m, 1, 1000.0, 0.0, 0.0);
-  m.YNode[1] = 7.0;
-  Solve_Pile_FD_Equations(m, 1);
+  // Rows 1 and 2 alike: the second pivot vanishes.
+  Arr1x2<double, 5, 5> A{};
+  Arr1<double, 5> b{};
+  Arr1<double, 5> x{};
+  for (int i = 1; i <= 5; ++i) {
+    for (int j = 1; j <= 5; ++j) A[i][j] = i == j ? 1.0 : 0.0;
+    b[i] = i;
+    x[i] = 7.0;
+  }
+  A[2] = A[1];
+  Solve_Head_System_Gauss(m, A, b, x, 5);
   EXPECT_EQ(m.i_Error_Code, 211);
-  EXPECT_EQ(m.YNode[1], 7.0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(x[i], 7.0) << i;
   const std::string report = sinks.report();
   const std::string messages = sinks.messages();
   EXPECT_TRUE(test::Contains(report, "\n**** Runtime Error No. 11 ****\n\n"
                                      "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
-                                     "          Node number = "));
+                                     "          Node number = 2\n"
+                                     "          Pivot value =  0.00000E+00\n"));
   EXPECT_TRUE(test::Contains(messages, "Problem:  Solution failed due to small pivot value.\n"));
   for (const std::string& text : {report, messages}) {
     EXPECT_TRUE(test::Contains(text, "          You may also consider increasing pile diameter or pile length.\n"
                                      "\n\n[A] matrix \n\n\nA[1,1] =   1.0000E+00     A[1,2] = "));
     EXPECT_TRUE(test::Contains(text, "\n\n{b} vector \n\n\nb{1} = "));
-    EXPECT_TRUE(test::Contains(text, "\n\n{x} vector \n\n\nx{1} = "));
+    EXPECT_TRUE(test::Contains(text, "\n\n{x} vector \n\n\nx{1} =   7.0000E+00"));
   }
   EXPECT_TRUE(test::Contains(report, "Tarvo ended prematurely due to runtime error number RUN00011"));
+}
+
+// A pile that no soil holds turns freely under a free head: the head system is
+// singular, and the error names the missing soil resistance, not an overload.
+TEST(SolvePileFDEquations, NoSoilResistanceAnywhereIsRuntimeErrorElevenNamingIt) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  test::CapturedSinks sinks(m);
+  Elastic_Pile p = Long_Pile(20);
+  p.k = 0.0;
+  test::Set_Up_Elastic_Pile(m, p);
+  test::Set_Head(m, 1, 1000.0, 0.0, 0.0);
+  m.YNode[1] = 7.0;
+  Solve_Pile_FD_Equations(m, 1);
+  EXPECT_EQ(m.i_Error_Code, 211);
+  EXPECT_EQ(m.YNode[1], 7.0);
+  const std::string block =
+      "**** Runtime Error No. 11 ****\n\n"
+      "Problem:  The soil gives no lateral resistance at any node of the pile: the soil modulus\n"
+      "          is zero at every node, so nothing holds the pile against the pile-head\n"
+      "          loading of loading type 1.\n\n"
+      "Solution: Check the soil properties of the soil layers (strength, stiffness and unit\n"
+      "          weight) and the p-multipliers of the p-y modification factors.\n";
+  EXPECT_TRUE(test::Contains(sinks.report(),
+                             block + "\n\nTarvo ended prematurely due to runtime error number RUN00011\n"))
+      << sinks.report();
+  EXPECT_TRUE(test::Contains(sinks.messages(), block)) << sinks.messages();
+  EXPECT_FALSE(test::Contains(sinks.report(), "small pivot"));
+  EXPECT_FALSE(test::Contains(sinks.report(), "[A] matrix"));
+}
+
+// Held in deflection and slope, an unloaded pile that no soil holds moves with its
+// head: a rigid translation, every node at the head deflection.
+TEST(SolvePileFDEquations, HeadHeldInDeflectionAndSlopeCarriesAPileWithoutSoil) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  test::CapturedSinks sinks(m);
+  Elastic_Pile p = Long_Pile(20);
+  p.k = 0.0;
+  test::Set_Up_Elastic_Pile(m, p);
+  test::Set_Head(m, 5, 0.25, 0.0, 0.0);
+  Solve_Pile_FD_Equations(m, 1);
+  EXPECT_EQ(m.i_Error_Code, 0);
+  for (int i = 1; i <= m.NumNodes; ++i) EXPECT_NEAR(m.YNode[i], 0.25, kRoundOff) << i;
 }
 
 }  // namespace
