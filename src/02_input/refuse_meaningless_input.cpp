@@ -153,6 +153,9 @@ bool Stiffness_Matrix_Controls_In_Range(Model& m) {
 
 void Refuse_Meaningless_Input(Model& m) {
   if (m.i_Error_Code != 0 || m.i_Analysis_Type == i_Analysis_EI_Only) return;
+  // Without 2 to 40 points of pile properties there is no pile to hold the soil
+  // against: the echo refuses the count by its own error first.
+  if (m.Num_Section_Points < 2 || m.Num_Section_Points > kMaxSectionPoints) return;
   if (!Sections_Have_Length(m) || !Layers_Are_Ordered(m) || !Has_Something_To_Analyse(m)) return;
   Stiffness_Matrix_Controls_In_Range(m);
 }

@@ -6,8 +6,9 @@
 
 namespace tarvo {
 
-// After the line END, for a lateral analysis (not bending properties only), in
-// this order: every pile section has a length above zero; every soil layer's
+// After the line END, for a lateral analysis (not bending properties only) with
+// 2 to 40 points of pile properties (any other count is the echo's to refuse),
+// in this order: every pile section has a length above zero; every soil layer's
 // top meets the bottom of the layer above it within the depth tolerance (and is
 // then set to it, with the depths of the layer's top values), and its bottom is
 // not above its top by more than the tolerance (a layer of no thickness then);

@@ -156,6 +156,31 @@ TEST(RefuseMeaninglessInput, MeaningfulEdgesStillRun) {
   }
 }
 
+// Without points of pile properties there is no pile tip to hold the soil
+// against: the run stops with the error for the number of points, not with a
+// refusal of the soil.
+TEST(RefuseMeaninglessInput, NoPileSectionsIsTheErrorForTheNumberOfPropertyPoints) {
+  const std::string sections = Example().substr(Example().find("SECTIONS\n"));
+  const std::string section_lines = sections.substr(0, sections.find("SOIL LAYERS\n"));
+  const Case cases[] = {
+      {"a SECTIONS count of 0", Changed(section_lines, "SECTIONS\n0\n"), 117, ""},
+      {"no SECTIONS", Changed(section_lines, ""), 117, ""},
+  };
+  const std::string block =
+      "**** Input Data Error No. 17 ****\n\nThe number of points to define the pile properties is "
+      "2 to 40, not the input value of 0\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, c.input);
+    EXPECT_EQ(run.status, c.status) << run.messages;
+    EXPECT_TRUE(test::Contains(run.report, block)) << run.report;
+    EXPECT_TRUE(test::Contains(run.messages, block)) << run.messages;
+    EXPECT_TRUE(test::Contains(run.messages, "The analysis ended due to input error No. 17."));
+    EXPECT_FALSE(test::Contains(run.messages, "ground surface")) << run.messages;
+  }
+}
+
 // Only the head and the tip rows are printed when the increment is as long as
 // the pile or longer; no running node number may overflow on the way.
 TEST(PrintIncrement, LongerThanThePilePrintsAsTheWholePile) {
