@@ -10,6 +10,7 @@
 
 #include "01_run/load_case_failure_reports.h"
 #include "01_run/load_case_loop.h"
+#include "02_input/close_rounded_depths.h"
 #include "02_input/convert_input_units.h"
 #include "02_input/list_directed.h"
 #include "02_input/read_input_data.h"
@@ -267,9 +268,7 @@ void Analyse(Model& m) {
   Sink_Rewind(m.Report);
   Write_Plot_Line1(m);
 
-  for (int i = 1; i < m.i_Number_of_Layers && i < kMaxSoilLayers; ++i)
-    m.XLayerTop[i + 1] = m.XLayerBottom[i];
-  m.XLayerTop[1] = m.HeadAboveGround;
+  Make_Soil_Layers_Contiguous(m);
   Print_Input_Data(m);
   if (m.i_Error_Code > 0) return;
 

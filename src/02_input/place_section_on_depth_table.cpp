@@ -56,9 +56,11 @@ void Adjust_Elastic_Points(Model& m, const Section_Record& r, int top) {
 void Place_Section_On_Depth_Table(Model& m, int s) {
   Section_Record& r = m.Pile_Sections[s];
   const int top = 2 * s - 1;
+  // The section starts exactly where the one above it ends: the sum less the
+  // length again could miss that depth by a rounding.
+  m.XSectionPoint[top] = m.PileLength;
   m.PileLength += r.LengthOfSection;
   m.XSectionPoint[top + 1] = m.PileLength;
-  m.XSectionPoint[top] = m.PileLength - r.LengthOfSection;
   r.XSectionTop = m.XSectionPoint[top];
   r.XSectionBottom = m.XSectionPoint[top + 1];
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "02_input/close_rounded_depths.h"
 #include "02_input/collect_axial_thrusts_for_ei.h"
 #include "02_input/collect_lrfd_axial_thrusts_for_ei.h"
 #include "02_input/list_directed.h"
@@ -71,10 +72,12 @@ constexpr Section kSections[] = {
 };
 
 // What follows the line END: the input must hold what the analysis needs and
-// describe an analysis, then the thrusts of the bending stiffness.
+// describe an analysis, depths one rounding apart become one depth, then the
+// thrusts of the bending stiffness.
 void Finish_Reading(Model& m) {
   Refuse_Missing_Required_Input(m);
   Refuse_Meaningless_Input(m);
+  Close_Depths_At_Ground_And_Tip(m);
   if (m.i_Error_Code != 0) return;
   if (m.b_ComputeInteraction) return;
   if (m.Num_Pile_Sections <= 0) return;

@@ -52,6 +52,10 @@ void Read_PY_Output_Depths(Model& m) {
     }
   }
 
+  Sort_And_Merge_PY_Output_Depths(m);
+}
+
+void Sort_And_Merge_PY_Output_Depths(Model& m) {
   int count = m.Num_PY_Output_Depths;
   if (count > kMaxPYOutputDepths) count = kMaxPYOutputDepths;
   for (int i = 1; i <= count - 1; ++i) {

@@ -10,4 +10,8 @@ namespace tarvo {
 // A count above 100 is input error 90 (nothing stored).
 void Read_PY_Output_Depths(Model& m);
 
+// Sorts the output-depth records by depth and merges depths closer than 1e-6
+// (input units), each later depth compared with the one kept.
+void Sort_And_Merge_PY_Output_Depths(Model& m);
+
 }  // namespace tarvo

@@ -1,10 +1,13 @@
 #include "02_input/refuse_meaningless_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "02_input/close_rounded_depths.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
+#include "12_model/depth_tolerance.h"
 
 namespace tarvo {
 
@@ -30,32 +33,67 @@ bool Sections_Have_Length(Model& m) {
   return true;
 }
 
+// Depths compared against the depth tolerance, printed with enough digits to
+// show a difference beyond it.
+std::string Depth(const Model& m, double x) { return Unpadded(Format_ES(x, 15, 7, m.Report.comma)); }
+
+// A refusal of two depths: `what` states them, `beyond` how they differ by more
+// than the depth tolerance, `then` what follows from it.
+void Refuse_Depths(Model& m, const std::string& what, const std::string& beyond, double tolerance,
+                   const std::string& then, const std::string& solution) {
+  const std::string fraction = Format_I0(std::lround(1.0 / kDepthToleranceFraction));
+  Raise_Input_Error(m, 92,
+                    {"Problem:  " + what,
+                     "          " + beyond + " more than the depth tolerance of " +
+                         Depth(m, tolerance) + " (the pile length / " + fraction + ")" + then,
+                     "Solution: " + solution});
+}
+
+// Layer i's top against the bottom of the layer above: within the depth
+// tolerance the top is set to that bottom, beyond it the layers overlap or
+// leave a gap.
+bool Joins_Layer_Above(Model& m, int i, double tolerance) {
+  const double top = m.XLayerTop[i], above = m.XLayerBottom[i - 1];
+  const double step = top - above;
+  if (std::fabs(step) <= tolerance) {
+    Move_Soil_Layer_Top(m, i, above);
+    return true;
+  }
+  const bool overlap = step < 0.0;
+  Refuse_Depths(m,
+                "The top of soil layer " + Format_I0(i) + " at " + Depth(m, top) + " is " +
+                    (overlap ? "above" : "below") + " the bottom of soil layer " +
+                    Format_I0(i - 1) + " at " + Depth(m, above) + ":",
+                overlap ? "the layers overlap by " + Depth(m, -step) + ","
+                        : "the layers leave a gap of " + Depth(m, step) + ",",
+                tolerance, ".", "Start every soil layer at the bottom of the layer above it.");
+  return false;
+}
+
 bool Layers_Are_Ordered(Model& m) {
   const int n = std::clamp(m.i_Number_of_Layers, 0, kMaxSoilLayers);
+  const double tolerance = Depth_Tolerance(m.PileLength);
   for (int i = 1; i <= n; ++i) {
-    if (m.XLayerBottom[i] < m.XLayerTop[i]) {
-      Refuse(m,
-             "The bottom of soil layer " + Format_I0(i) + " at " + Real(m, m.XLayerBottom[i]) +
-                 " is above its top at " + Real(m, m.XLayerTop[i]) + ".",
-             "Give every soil layer a bottom depth below its top depth.");
+    if (i >= 2 && !Joins_Layer_Above(m, i, tolerance)) return false;
+    const double top = m.XLayerTop[i], bottom = m.XLayerBottom[i];
+    if (bottom < top - tolerance) {
+      Refuse_Depths(m,
+                    "The bottom of soil layer " + Format_I0(i) + " at " + Depth(m, bottom) +
+                        " is above its top at " + Depth(m, top),
+                    "by " + Depth(m, top - bottom) + ",", tolerance, ".",
+                    "Give every soil layer a bottom depth below its top depth.");
       return false;
     }
-    if (i >= 2 && m.XLayerTop[i] < m.XLayerBottom[i - 1]) {
-      Refuse(m,
-             "The top of soil layer " + Format_I0(i) + " at " + Real(m, m.XLayerTop[i]) +
-                 " is above the bottom of soil layer " + Format_I0(i - 1) + " at " +
-                 Real(m, m.XLayerBottom[i - 1]) + ": the layers overlap.",
-             "Start every soil layer at the bottom of the layer above it.");
-      return false;
-    }
+    // Within the tolerance the layer has no thickness.
+    if (bottom < top) Move_Soil_Layer_Bottom(m, i, top);
   }
-  // With no layers the profile check of the input echo reports the missing soil.
-  if (n >= 1 && !(m.XLayerTop[1] < m.PileLength)) {
-    Refuse(m,
-           "The ground surface (top of soil layer 1) at " + Real(m, m.XLayerTop[1]) +
-               " is not above the pile tip at " + Real(m, m.PileLength) +
-               ": no soil layer reaches the pile.",
-           "Correct the depths of the soil layers or the lengths of the pile sections.");
+  // A pile without soil layers was refused before, as input missing its soil.
+  if (n >= 1 && !(m.XLayerTop[1] < m.PileLength - tolerance)) {
+    Refuse_Depths(m,
+                  "The ground surface (top of soil layer 1) at " + Depth(m, m.XLayerTop[1]) +
+                      " is not above the pile tip at " + Depth(m, m.PileLength),
+                  "by", tolerance, ": no soil layer reaches the pile.",
+                  "Correct the depths of the soil layers or the lengths of the pile sections.");
     return false;
   }
   return true;
@@ -174,6 +212,9 @@ bool Stiffness_Matrix_Controls_In_Range(Model& m) {
 
 void Refuse_Meaningless_Input(Model& m) {
   if (m.i_Error_Code != 0 || m.i_Analysis_Type == i_Analysis_EI_Only) return;
+  // Without 2 to 40 points of pile properties there is no pile to hold the soil
+  // against: the echo refuses the count by its own error first.
+  if (m.Num_Section_Points < 2 || m.Num_Section_Points > kMaxSectionPoints) return;
   if (!Sections_Have_Length(m) || !Layers_Are_Ordered(m) || !Has_Something_To_Analyse(m)) return;
   Stiffness_Matrix_Controls_In_Range(m);
 }

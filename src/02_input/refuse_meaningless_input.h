@@ -6,18 +6,20 @@
 
 namespace tarvo {
 
-// After the line END, for a lateral analysis (not bending properties only),
+// After the line END, for a lateral analysis (not bending properties only) with
+// 2 to 40 points of pile properties (any other count is the echo's to refuse),
 // in this order: every pile section has a length above zero; every soil layer's
-// bottom is not above its top, and no layer's top is above the bottom of the
-// layer before it; the ground surface (top of layer 1) lies above the pile tip;
-// a run without LRFD has at least one load case; an LRFD run has LRFD loads,
-// load combinations and a combination that factors a load that is not zero;
-// and, when the pile-head stiffness matrix is computed, its method is 0 to 2,
-// method 1 has load case 1 analysed to take its displacements from, its
+// top meets the bottom of the layer above it within the depth tolerance (and is
+// then set to it, with the depths of the layer's top values), and its bottom is
+// not above its top by more than the tolerance (a layer of no thickness then);
+// the ground surface (top of layer 1) lies above the pile tip by more than the
+// tolerance; a run without LRFD has at least one load case; an LRFD run has LRFD
+// loads, load combinations and a combination that factors a load that is not
+// zero; and, when the pile-head stiffness matrix is computed, its method is 0 to
+// 2, method 1 has load case 1 analysed to take its displacements from, its
 // spacing is 0 or 1, its point count above zero and, for method 2, the maximum
-// displacement and rotation are not zero. Depths are in the input units (feet or meters). The
-// first failure writes its block and records input error 92; nothing is
-// changed otherwise.
+// displacement and rotation are not zero. Depths are in the input units (feet
+// or meters). The first failure writes its block and records input error 92.
 void Refuse_Meaningless_Input(Model& m);
 
 }  // namespace tarvo

@@ -36,11 +36,13 @@ int First_Point_Below(const Model& m, double X) {
   return 0;
 }
 
-// The upper layer of the pair that meets at X, or 0 when no pair does.
+// The upper layer of the pair that meets at X, or 0 when no pair does. The
+// pair is sought within the same distance as the interior point that sent X
+// here, so a depth at exactly that distance from a boundary finds its layers.
 int Upper_Layer_At(const Model& m, double X) {
   for (int ktop = 1; ktop + 1 <= m.i_Number_of_Layers; ++ktop) {
-    if (std::fabs(X - m.XLayerBottom[ktop]) < kPointTolerance &&
-        std::fabs(X - m.XLayerTop[ktop + 1]) < kPointTolerance) {
+    if (std::fabs(X - m.XLayerBottom[ktop]) <= kPointTolerance &&
+        std::fabs(X - m.XLayerTop[ktop + 1]) <= kPointTolerance) {
       return ktop;
     }
   }

@@ -23,6 +23,7 @@ using test::Example_Path;
 using test::InDirectory;
 using test::Read_File;
 using test::ScratchDir;
+using test::Without_Clock_Lines;
 using test::Write_File;
 
 struct Case {
@@ -104,20 +105,6 @@ struct Outcome {
   int status = 0;
   std::string report, plot, messages;
 };
-
-// Drops the lines that hold the clock: the date and time of the analysis and the runtimes.
-std::string Without_Clock_Lines(const std::string& text) {
-  std::istringstream in(text);
-  std::string kept;
-  for (std::string line; std::getline(in, line);) {
-    const bool clock =
-        (line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos) ||
-        line.rfind("Runtime in moment-curvature computations", 0) == 0 ||
-        line.rfind("Total runtime for analysis", 0) == 0;
-    if (!clock) kept += line + "\n";
-  }
-  return kept;
-}
 
 Outcome Read_Outcome(const fs::path& dir, int status) {
   return {status, Without_Clock_Lines(Read_File(dir / "out.report")),

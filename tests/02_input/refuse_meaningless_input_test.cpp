@@ -84,13 +84,21 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
       {"pile section of negative length", Changed("11\n25.0\n", "11\n-25.0\n"), 192,
        "Problem:  The length of pile section 1 = -2.5000E+01 is not greater than zero."},
       {"layers that overlap", Changed(kLayer, Two_Layers("10.0")), 192,
-       "Problem:  The top of soil layer 2 at 1.0000E+01 is above the bottom of soil layer 1 at "
-       "1.5000E+01: the layers overlap."},
+       "Problem:  The top of soil layer 2 at 1.0000000E+01 is above the bottom of soil layer 1 at "
+       "1.5000000E+01:\n          the layers overlap by 5.0000000E+00, more than the depth "
+       "tolerance of 1.2500000E-02 (the pile length / 2000)."},
       {"layer upside down", Changed("16 0.0 30.0\n", "16 30.0 0.0\n"), 192,
-       "Problem:  The bottom of soil layer 1 at 0.0000E+00 is above its top at 3.0000E+01."},
+       "Problem:  The bottom of soil layer 1 at 0.0000000E+00 is above its top at 3.0000000E+01\n"
+       "          by 3.0000000E+01, more than the depth tolerance of 1.2500000E-02 (the pile "
+       "length / 2000)."},
       {"ground below the pile tip", Changed("16 0.0 30.0\n", "16 26.0 40.0\n"), 192,
-       "Problem:  The ground surface (top of soil layer 1) at 2.6000E+01 is not above the pile tip "
-       "at 2.5000E+01: no soil layer reaches the pile."},
+       "Problem:  The ground surface (top of soil layer 1) at 2.6000000E+01 is not above the pile "
+       "tip at 2.5000000E+01\n          by more than the depth tolerance of 1.2500000E-02 (the "
+       "pile length / 2000): no soil layer reaches the pile."},
+      // 1 mm of soil under a 25 m pile is the tip itself.
+      {"ground a millimetre above the pile tip", Changed("16 0.0 30.0\n", "16 24.999 40.0\n"), 192,
+       "Problem:  The ground surface (top of soil layer 1) at 2.4999000E+01 is not above the pile "
+       "tip at 2.5000000E+01\n          by more than the depth tolerance"},
       {"no load case", Changed(kLoading, "LOADING\n0\n"), 192,
        "Problem:  The number of pile-head load cases = 0: there is no load case to analyse."},
       {"negative load case count", Changed(kLoading, "LOADING\n-1\n"), 192,
@@ -177,6 +185,11 @@ TEST(RefuseMeaninglessInput, MeaningfulEdgesStillRun) {
       {"the example", Example(), 0, ""},
       {"stiffness matrix method 2", Kmatrix("2\n5\n1\n0.01\n-0.001\n"), 0, ""},
       {"touching layers", Changed(kLayer, Two_Layers("15.0")), 0, ""},
+      // A layer's bottom a rounding above its top: a layer of no thickness.
+      {"layer of no thickness written with a rounding",
+       Changed(kLayer, "SOIL LAYERS\n3\n16 0.0 15.0\n18.0 20000.0\n18.0 20000.0\n16 15.0 14.9999999\n"
+                       "18.0 20000.0\n18.0 20000.0\n16 15.0 30.0\n18.0 20000.0\n18.0 20000.0\n"),
+       0, ""},
       {"slope of 89 degrees", Changed("PILE BATTER AND SLOPE\n0.0\n", "PILE BATTER AND SLOPE\n-89.0\n"), 0,
        ""},
       {"pipe wall of the radius (solid)",
@@ -256,6 +269,31 @@ TEST(RefuseMeaninglessInput, LrfdRunNotesTheLoadCasesItDoesNotAnalyse) {
   ASSERT_NE(at, std::string::npos);
   without_note.erase(at, note.size());
   EXPECT_EQ(from_loads(without_note), from_loads(plain.report));
+}
+
+// Without points of pile properties there is no pile tip to hold the soil
+// against: the run stops with the error for the number of points, not with a
+// refusal of the soil.
+TEST(RefuseMeaninglessInput, NoPileSectionsIsTheErrorForTheNumberOfPropertyPoints) {
+  const std::string sections = Example().substr(Example().find("SECTIONS\n"));
+  const std::string section_lines = sections.substr(0, sections.find("SOIL LAYERS\n"));
+  const Case cases[] = {
+      {"a SECTIONS count of 0", Changed(section_lines, "SECTIONS\n0\n"), 117, ""},
+      {"no SECTIONS", Changed(section_lines, ""), 117, ""},
+  };
+  const std::string block =
+      "**** Input Data Error No. 17 ****\n\nThe number of points to define the pile properties is "
+      "2 to 40, not the input value of 0\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, c.input);
+    EXPECT_EQ(run.status, c.status) << run.messages;
+    EXPECT_TRUE(test::Contains(run.report, block)) << run.report;
+    EXPECT_TRUE(test::Contains(run.messages, block)) << run.messages;
+    EXPECT_TRUE(test::Contains(run.messages, "The analysis ended due to input error No. 17."));
+    EXPECT_FALSE(test::Contains(run.messages, "ground surface")) << run.messages;
+  }
 }
 
 // Only the head and the tip rows are printed when the increment is as long as

@@ -186,6 +186,24 @@ TEST(FnC, BoundaryWithoutAMatchingLayerPairIsInternalError999) {
   EXPECT_TRUE(test::Contains(sinks.report(), "The layer interface cannot be located"));
 }
 
+// A depth exactly the interface tolerance from a boundary is at the boundary
+// (its interior point is found within the tolerance) and so is its pair of
+// layers. With the boundary at depth 0 the distance is the tolerance exactly.
+TEST(FnC, DepthExactlyTheToleranceFromABoundaryFindsItsPairOfLayers) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  st::Fill_Soil_Codes(m);
+  m.PileLength = 1000.0;
+  const int i1 = Add_Layer(m, st::kSoftClay, -120.0, 0.0);
+  const int i2 = Add_Layer(m, st::kSoftClay, 0.0, 120.0);
+  Set_Layer_Values(m.UndrainedCohesion, i1, 1.0, 10.0);
+  Set_Layer_Values(m.UndrainedCohesion, i2, 20.0, 99.0);
+  constexpr double kPointTolerance = 1e-6;
+  EXPECT_EQ(fn_c(m, kPointTolerance), 15.0) << "cohesive over cohesive: the mean";
+  EXPECT_TRUE(m.b_AtInterface);
+  EXPECT_EQ(m.i_Error_Code, 0);
+}
+
 struct RockPairCase {
   Pair pair;
   double ca;  // cohesion of the upper layer's bottom point

@@ -57,6 +57,19 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+std::string Without_Clock_Lines(const std::string& text) {
+  std::istringstream in(text);
+  std::string kept;
+  for (std::string line; std::getline(in, line);) {
+    const bool clock =
+        (line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos) ||
+        line.rfind("Runtime in moment-curvature computations", 0) == 0 ||
+        line.rfind("Total runtime for analysis", 0) == 0;
+    if (!clock) kept += line + "\n";
+  }
+  return kept;
+}
+
 void Write_Names_File(const fs::path& dir) {
   Write_File(dir / "NAMES.DAT", "input.dat\noutput.report\noutput.plot\noutput.messages\n");
 }

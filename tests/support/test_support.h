@@ -37,6 +37,9 @@ void Write_File(const std::filesystem::path& path, const std::string& text);
 std::string Read_File(const std::filesystem::path& path);
 std::vector<std::string> Read_Lines(const std::filesystem::path& path);
 bool Contains(const std::string& text, const std::string& part);
+// The text without the lines that hold the clock: the date and time of the
+// analysis and the runtimes.
+std::string Without_Clock_Lines(const std::string& text);
 
 // Writes NAMES.DAT naming input.dat, output.report, output.plot, output.messages in dir.
 void Write_Names_File(const std::filesystem::path& dir);
