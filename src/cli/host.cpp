@@ -85,7 +85,8 @@ std::optional<Refusal> Check_Input_Name(const std::string& input, const std::str
                    3};
   }
   if (name.find_first_of("\n\r") != std::string::npos)
-    return Refusal{what + " holds a line break, which a line of NAMES.DAT cannot carry; rename the file", 3};
+    return Refusal{
+        what + " holds a line break, which a line of NAMES.DAT cannot carry; rename the file", 3};
   if (name.back() == ' ' || name.back() == '\t')
     return Refusal{what + " ends in a blank, which a line of NAMES.DAT drops; rename the file", 3};
   if (name.size() > kNamesField) {
@@ -143,8 +144,8 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                      work.Add_Link(stem + ".report", at + stem + ".report", error) &&
                      work.Add_Link(stem + ".plot", at + stem + ".plot", error) &&
                      work.Add_Link(stem + ".messages", at + stem + ".messages", error) &&
-                     work.Write_Names(Input_Line(resolved, name) + "\n" + stem + ".report\n" + stem +
-                                          ".plot\n" + stem + ".messages\n",
+                     work.Write_Names(Input_Line(resolved, name) + "\n" + stem + ".report\n" +
+                                          stem + ".plot\n" + stem + ".messages\n",
                                       error);
   if (!ready) return Refuse({error, 3});
   int status = 0;
@@ -169,15 +170,17 @@ int Run_Names_File(int decimal_mode) {
   struct stat info {};
   if (stat("NAMES.DAT", &info) != 0) {
     if (errno == ENOENT) {
-      std::cerr << "tarvo: there is no NAMES.DAT in the current folder; name an input data file, or "
-                   "write a NAMES.DAT that names the four files of a run\n\n"
-                << kUsage;
+      std::cerr
+          << "tarvo: there is no NAMES.DAT in the current folder; name an input data file, or "
+             "write a NAMES.DAT that names the four files of a run\n\n"
+          << kUsage;
     } else {
       std::cerr << "tarvo: cannot read NAMES.DAT: " << std::strerror(errno) << "\n";
     }
     return 2;
   }
-  if (S_ISDIR(info.st_mode)) return Refuse({"NAMES.DAT in the current folder is a folder, not a file", 2});
+  if (S_ISDIR(info.st_mode))
+    return Refuse({"NAMES.DAT in the current folder is a folder, not a file", 2});
   if (faccessat(AT_FDCWD, "NAMES.DAT", R_OK, AT_EACCESS) != 0)
     return Refuse({std::string("cannot read NAMES.DAT: ") + std::strerror(errno), 2});
   // A NAMES.DAT short of four names is left to the library, which says which.

@@ -126,11 +126,13 @@ bool Private_Folder::Make(std::string& error) {
   return false;
 }
 
-bool Private_Folder::Add_Link(const std::string& name, const std::string& target, std::string& error) {
+bool Private_Folder::Add_Link(const std::string& name, const std::string& target,
+                              std::string& error) {
   Signals_Held held;
   if (!Register(name, error)) return false;
   if (symlinkat(target.c_str(), g_folder.fd, name.c_str()) != 0) {
-    error = "cannot make a link in the private working folder " + Path() + ": " + std::strerror(errno);
+    error =
+        "cannot make a link in the private working folder " + Path() + ": " + std::strerror(errno);
     return false;
   }
   return true;
@@ -140,7 +142,8 @@ bool Private_Folder::Write_Names(const std::string& text, std::string& error) {
   Signals_Held held;
   if (!Register("NAMES.DAT", error)) return false;
   const int fd = openat(g_folder.fd, "NAMES.DAT", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  bool written =
+      fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   const int saved = errno;
   if (fd >= 0) written = close(fd) == 0 && written;
   if (!written) {

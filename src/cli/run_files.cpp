@@ -69,7 +69,8 @@ std::string Shown(const std::string& name) {
 std::optional<Refusal> Check_Input_File(const std::string& input) {
   const std::string what = "the input data file " + Shown(input);
   struct stat info {};
-  if (stat(input.c_str(), &info) != 0) return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
+  if (stat(input.c_str(), &info) != 0)
+    return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
   if (S_ISDIR(info.st_mode)) return Refusal{what + " is a folder, not a file", 2};
   if (!S_ISREG(info.st_mode)) return Refusal{what + " is not a regular file", 2};
   // Opening for reading changes nothing, and answers for every kind of permission.

@@ -7,7 +7,8 @@
 
 namespace tarvo::cli {
 
-// Paths as the library will use them, relative to the current directory.
+// The user's paths of the four files: as given, or relative to the current
+// directory.
 struct Run_Files {
   std::string input, report, plot, messages;
 };

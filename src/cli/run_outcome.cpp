@@ -58,7 +58,8 @@ bool Is_Title_Of(std::string_view line, std::string_view title) {
 
 // The error block titled `title`, the last one in `lines`: its lines from
 // "Problem:" on, or all of them when none begins so; blank lines dropped.
-std::vector<std::string> Error_Block(const std::vector<std::string>& lines, std::string_view title) {
+std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
+                                     std::string_view title) {
   std::size_t start = lines.size();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (Is_Title_Of(lines[i], title)) start = i;
@@ -137,8 +138,8 @@ bool Written_Without_Message_File(int status) {
 void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
   if (status >= 100 && status <= 299 && !Written_Without_Message_File(status)) {
     const bool input_error = status < 200;
-    const std::string error = (input_error ? "input error No. " : "runtime error No. ") +
-                              std::to_string(status % 100);
+    const std::string error =
+        (input_error ? "input error No. " : "runtime error No. ") + std::to_string(status % 100);
     const std::string title = (input_error ? "Input Data Error No. " : "Runtime Error No. ") +
                               std::to_string(status % 100);
     std::vector<std::string> block = Error_Block(Read_Lines(files.messages), title);

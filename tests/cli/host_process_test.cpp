@@ -206,10 +206,13 @@ class HostProcess : public ::testing::Test {
     // Whatever a test made read-only goes back, so the scratch folders can go.
     for (const auto& entry : fs::recursive_directory_iterator(root_.path())) {
       std::error_code ec;
-      if (!entry.is_symlink()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+      if (!entry.is_symlink())
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
     }
   }
-  Call In_Folder(std::vector<std::string> args) const { return {folder_, std::move(args), tmp_.path()}; }
+  Call In_Folder(std::vector<std::string> args) const {
+    return {folder_, std::move(args), tmp_.path()};
+  }
 
   ScratchDir root_, tmp_;
   const fs::path folder_ = root_ / "user";
@@ -225,26 +228,36 @@ TEST_F(HostProcess, RefusesAnInputThatIsOneOfItsOutputs) {
     std::vector<std::string> args;
   };
   const Case cases[] = {
-      {"named like its report", [](const fs::path& f, const std::string& in) {
+      {"named like its report",
+       [](const fs::path& f, const std::string& in) {
          fs::create_directory(f / "x");
          Write_File(f / "x" / "in.report", in);
-       }, {"x/in.report"}},
-      {"named like its messages, through another spelling", [](const fs::path& f, const std::string& in) {
+       },
+       {"x/in.report"}},
+      {"named like its messages, through another spelling",
+       [](const fs::path& f, const std::string& in) {
          fs::create_directory(f / "x");
          Write_File(f / "x" / "in.messages", in);
-       }, {"./x/../x/in.messages"}},
-      {"a hard link of its plot file", [](const fs::path& f, const std::string& in) {
+       },
+       {"./x/../x/in.messages"}},
+      {"a hard link of its plot file",
+       [](const fs::path& f, const std::string& in) {
          Write_File(f / "pile.inp", in);
          fs::create_hard_link(f / "pile.inp", f / "pile.plot");
-       }, {"pile.inp"}},
-      {"a link whose report is its target", [](const fs::path& f, const std::string& in) {
+       },
+       {"pile.inp"}},
+      {"a link whose report is its target",
+       [](const fs::path& f, const std::string& in) {
          Write_File(f / "pile.report", in);
          fs::create_symlink("pile.report", f / "pile.inp");
-       }, {"pile.inp"}},
-      {"the same file twice in NAMES.DAT", [](const fs::path& f, const std::string& in) {
+       },
+       {"pile.inp"}},
+      {"the same file twice in NAMES.DAT",
+       [](const fs::path& f, const std::string& in) {
          Write_File(f / "pile.dat", in);
          Write_File(f / "NAMES.DAT", "pile.dat\nout.report\npile.dat\nout.messages\n");
-       }, {}},
+       },
+       {}},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder_);
@@ -268,7 +281,8 @@ TEST_F(HostProcess, RefusesToRunAPreviousReportOverItself) {
   for (const char* output : {"softclay_us.report", "softclay_us.plot", "softclay_us.messages"}) {
     const Outcome run = Run_Tarvo(In_Folder({output}));
     EXPECT_EQ(run.exit_code, 3) << output;
-    EXPECT_TRUE(Contains(run.err, std::string("'") + output + "' is the same file as the")) << run.err;
+    EXPECT_TRUE(Contains(run.err, std::string("'") + output + "' is the same file as the"))
+        << run.err;
     EXPECT_EQ(View(folder_), done) << output;
   }
 }
@@ -312,7 +326,8 @@ TEST_F(HostProcess, ReportShowsTheInputFolderWhenANamesLineHoldsIt) {
   // A path longer than a line of NAMES.DAT is reached through a short name: the
   // folder is not shown, rather than a folder cut short.
   ASSERT_EQ(Run_Tarvo(In_Folder({(deep / "pile.inp").string()})).exit_code, 0);
-  EXPECT_TRUE(Contains(Read_File(deep / "pile.report"), path_line + "\n\nName of input data file:"));
+  EXPECT_TRUE(
+      Contains(Read_File(deep / "pile.report"), path_line + "\n\nName of input data file:"));
 }
 
 TEST_F(HostProcess, SignalEndsTheRunAndLeavesTheUsersFilesAlone) {
@@ -433,8 +448,9 @@ TEST_F(HostProcess, NamesWhatTheUserMayNotReadOrWrite) {
   fs::permissions(folder_ / "locked.inp", fs::perms::none, fs::perm_options::replace);
   fs::create_directory(folder_ / "taken.report");
   Write_File(folder_ / "taken.inp", Example("elastic_subgrade_si.inp"));
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+  fs::permissions(folder_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
                   fs::perm_options::replace);
   const std::pair<std::string, std::string> cases[] = {
       {"locked.inp", "cannot read the input data file 'locked.inp': Permission denied"},
@@ -472,14 +488,17 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {too_fine, "input error No. 56",
+      {too_fine,
+       "input error No. 56",
        {"Problem:  The number of pile increments is more than 500.",
         "Solution: Limit the number of pile increments to 500 or less."}},
       // Its block is in the report only.
-      {no_iterations, "input error No. 81",
+      {no_iterations,
+       "input error No. 81",
        {"Problem: Input value for iterations limit = 0 and is less than 30 iteractions",
         "Solution:  Correct input value to be between 30 and 1000 iterations."}},
-      {"", "input error No. 25",
+      {"",
+       "input error No. 25",
        {"Size of the input data file is 0 bytes. No analysis could be performed."}},
   };
   for (const Case& c : cases) {
@@ -490,6 +509,11 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
     for (const auto& line : c.lines) expected += line + "\n";
     EXPECT_EQ(run.err, expected);
     EXPECT_EQ(run.out, "The analysis ended due to " + c.error + ".\n");
+    // The files are the library's own, as it writes them for any caller.
+    EXPECT_TRUE(Contains(Read_File(folder_ / "pile.messages"),
+                         "\nThe analysis ended due to " + c.error + ".\n"));
+    EXPECT_TRUE(Contains(Read_File(folder_ / "pile.report"),
+                         "\nThe analysis ended due to " + c.error + ".\n"));
   }
   // The same through a NAMES.DAT of the user's.
   Write_File(folder_ / "NAMES.DAT", "pile.inp\nout.report\nout.plot\nout.messages\n");
@@ -526,8 +550,9 @@ TEST(InstalledHost, RunsFromAnyPrefix) {
   Write_File(dir / "pile.inp", Example("elastic_subgrade_si.inp"));
   const std::string host = (dir / "moved" / "bin" / "tarvo").string();
   EXPECT_EQ(std::system(("'" + host + "' --help >/dev/null 2>&1").c_str()), 0);
-  EXPECT_EQ(std::system(("'" + host + "' '" + (dir / "pile.inp").string() + "' >/dev/null 2>&1").c_str()),
-            0);
+  EXPECT_EQ(
+      std::system(("'" + host + "' '" + (dir / "pile.inp").string() + "' >/dev/null 2>&1").c_str()),
+      0);
   EXPECT_TRUE(Contains(Read_File(dir / "pile.report"), "The analysis ended normally."));
 }
 
