@@ -1,16 +1,19 @@
 #include "cli/host.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "cli/private_folder.h"
+#include "cli/run_files.h"
+#include "cli/run_outcome.h"
 #include "tarvo/lgo.h"
 
 namespace tarvo::cli {
@@ -20,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kInterfaceNumber = 11002;
+// The characters of a NAMES.DAT line the library reads.
+constexpr std::size_t kNamesField = 256;
 
 const char* kUsage =
     "Usage: tarvo [--comma] [INPUT]\n"
@@ -29,90 +34,166 @@ const char* kUsage =
     "  tarvo           run in the current directory; NAMES.DAT there names the input\n"
     "                  data file, the output report, the plot file and the runtime\n"
     "                  message file, one path per line\n"
-    "  tarvo INPUT     run the input data file INPUT in its folder; the report, plot\n"
-    "                  and message files are written beside it as STEM.report,\n"
-    "                  STEM.plot and STEM.messages (a NAMES.DAT the folder holds is\n"
-    "                  set aside during the run and put back)\n"
+    "  tarvo INPUT     run the input data file INPUT; the report, plot and message\n"
+    "                  files are written beside it as STEM.report, STEM.plot and\n"
+    "                  STEM.messages, replacing files of those names; nothing else\n"
+    "                  in its folder is written, moved or removed\n"
     "  --comma         write reals in the report and message file with a decimal comma\n"
     "  --help          show this text\n"
     "\n"
     "Exit status: 0 normal end (with or without warnings), 1 load cases with no\n"
-    "solution, 2 input or runtime error, 3 any other status.\n";
+    "solution, 2 input or runtime error, or an input that cannot be read or outputs\n"
+    "that cannot be written, 3 any other status, or a run refused before it starts\n"
+    "(an input that is one of its own outputs, a name NAMES.DAT cannot carry).\n";
 
-// Restores the current directory and releases the folder when it leaves scope.
-class Folder_Visit {
+int Refuse(const Refusal& refusal) {
+  std::cerr << "tarvo: " << refusal.line << "\n";
+  return refusal.exit_code;
+}
+
+// Makes a folder the current directory for one call, and returns afterwards.
+class In_Folder {
  public:
-  Folder_Visit(int folder, int previous) : folder_(folder), previous_(previous) {}
-  ~Folder_Visit() {
-    if (previous_ >= 0) {
-      if (fchdir(previous_) != 0) std::cerr << "tarvo: cannot return to the starting directory\n";
-      close(previous_);
-    }
-    flock(folder_, LOCK_UN);
-    close(folder_);
+  explicit In_Folder(const std::string& folder)
+      : previous_(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+    entered_ = previous_ >= 0 && chdir(folder.c_str()) == 0;
   }
-  Folder_Visit(const Folder_Visit&) = delete;
-  Folder_Visit& operator=(const Folder_Visit&) = delete;
+  ~In_Folder() {
+    if (previous_ < 0) return;
+    if (fchdir(previous_) != 0) std::cerr << "tarvo: cannot return to the starting directory\n";
+    close(previous_);
+  }
+  In_Folder(const In_Folder&) = delete;
+  In_Folder& operator=(const In_Folder&) = delete;
+  bool entered() const { return entered_; }
 
  private:
-  int folder_, previous_;
+  int previous_;
+  bool entered_ = false;
 };
 
-// Runs one input file from its own folder, through a NAMES.DAT there that holds
-// the bare file names: any path the system accepts works, however long, since
-// the names the library reads stay short. A NAMES.DAT the folder already holds
-// is set aside under a name of its own and put back afterwards, and runs in the
-// same folder take turns.
-int Run_Input_File(const std::string& input, int decimal_mode, int& status) {
-  std::error_code ec;
-  const fs::path input_path = fs::absolute(input, ec);
-  if (ec || input_path.filename().empty()) {
-    std::cerr << "tarvo: cannot resolve " << input << "\n";
-    return 3;
-  }
-  const fs::path folder = input_path.parent_path();
-  const std::string name = input_path.filename().string();
-  const std::string stem = input_path.stem().string();
+// An input's name must reach the library whole through one line of NAMES.DAT,
+// and so must its outputs' names, which must also fit the folder's name limit
+// (".messages" makes the longest).
+std::optional<Refusal> Check_Input_Name(const std::string& input, const std::string& name,
+                                        const std::string& stem, const std::string& folder) {
+  const std::string what = "the name of the input data file " + Shown(input);
   if (name == "NAMES.DAT") {
-    std::cerr << "tarvo: the input file cannot be named NAMES.DAT; rename it and run it again\n";
-    return 3;
+    return Refusal{Shown(input) +
+                       " names the files of a run and is not an input data file; to run it, "
+                       "run tarvo with no input in its folder",
+                   3};
   }
-  const int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_fd < 0) {
-    std::cerr << "tarvo: cannot enter " << folder.string() << "\n";
-    return 3;
+  if (name.find_first_of("\n\r") != std::string::npos)
+    return Refusal{
+        what + " holds a line break, which a line of NAMES.DAT cannot carry; rename the file", 3};
+  if (name.back() == ' ' || name.back() == '\t')
+    return Refusal{what + " ends in a blank, which a line of NAMES.DAT drops; rename the file", 3};
+  if (name.size() > kNamesField) {
+    return Refusal{what + " has " + std::to_string(name.size()) + " bytes, more than the " +
+                       std::to_string(kNamesField) + " of a line of NAMES.DAT; shorten it",
+                   3};
   }
-  flock(folder_fd, LOCK_EX);
-  const int previous_fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  Folder_Visit visit(folder_fd, previous_fd);
-  if (previous_fd < 0 || fchdir(folder_fd) != 0) {
-    std::cerr << "tarvo: cannot enter " << folder.string() << "\n";
-    return 3;
+  const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t name_max = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+  const std::string longest = stem + ".messages";
+  if (longest.size() > name_max) {
+    return Refusal{what + " is too long: its runtime message file (STEM.messages) would have " +
+                       std::to_string(longest.size()) + " bytes, more than the " +
+                       std::to_string(name_max) + " a file name may have in its folder; shorten it",
+                   3};
   }
-  const std::string aside = ".NAMES.DAT.tarvo-" + std::to_string(getpid());
-  const bool had_names = rename("NAMES.DAT", aside.c_str()) == 0;
-  if (!had_names && errno != ENOENT) {
-    std::cerr << "tarvo: cannot set aside NAMES.DAT in " << folder.string() << "\n";
-    return 3;
+  return std::nullopt;
+}
+
+// The line of NAMES.DAT that names the input: its absolute path when the line
+// can carry it, so that the report shows the input's folder under "Path to file
+// locations:", else the link's bare name (the folder line is then empty).
+std::string Input_Line(const std::string& folder, const std::string& name) {
+  const std::string path = (folder == "/" ? folder : folder + "/") + name;
+  if (path.size() <= kNamesField && path.find_first_of("\n\r") == std::string::npos) return path;
+  return name;
+}
+
+// Runs one input file through a private working folder (see private_folder.h).
+int Run_Input_File(const std::string& input, int decimal_mode) {
+  if (auto refusal = Check_Input_File(input)) return Refuse(*refusal);
+  const fs::path given(input);
+  const std::string name = given.filename().string();
+  const std::string stem = given.stem().string();
+  const std::string folder = given.has_parent_path() ? given.parent_path().string() : ".";
+  if (auto refusal = Check_Input_Name(input, name, stem, folder)) return Refuse(*refusal);
+  const auto beside = [&](const std::string& file) {
+    return given.has_parent_path() ? (given.parent_path() / file).string() : file;
+  };
+  const Run_Files files{input, beside(stem + ".report"), beside(stem + ".plot"),
+                        beside(stem + ".messages")};
+  if (auto refusal = Check_Outputs_Spare_Input(files)) return Refuse(*refusal);
+  if (auto refusal = Check_Outputs_Writable(files)) return Refuse(*refusal);
+
+  char resolved[PATH_MAX];
+  if (!realpath(folder.c_str(), resolved)) {
+    return Refuse({"cannot find the folder of the input data file " + Shown(input) + ": " +
+                       std::strerror(errno),
+                   2});
   }
-  bool written = false;
+  const std::string at = std::string(resolved) == "/" ? "/" : std::string(resolved) + "/";
+  Private_Folder work;
+  std::string error;
+  const bool ready = work.Make(error) && work.Add_Link(name, at + name, error) &&
+                     work.Add_Link(stem + ".report", at + stem + ".report", error) &&
+                     work.Add_Link(stem + ".plot", at + stem + ".plot", error) &&
+                     work.Add_Link(stem + ".messages", at + stem + ".messages", error) &&
+                     work.Write_Names(Input_Line(resolved, name) + "\n" + stem + ".report\n" +
+                                          stem + ".plot\n" + stem + ".messages\n",
+                                      error);
+  if (!ready) return Refuse({error, 3});
+  int status = 0;
   {
-    std::ofstream names("NAMES.DAT");
-    names << name << "\n" << stem << ".report\n" << stem << ".plot\n" << stem << ".messages\n";
-    written = static_cast<bool>(names.flush());
+    In_Folder in(work.Path());
+    if (!in.entered()) {
+      return Refuse({"cannot enter the private working folder " + Shown(work.Path()) + ": " +
+                         std::strerror(errno),
+                     3});
+    }
+    status = LGO(kInterfaceNumber, decimal_mode, 0);
   }
-  if (written) status = LGO(kInterfaceNumber, decimal_mode, 0);
-  const bool restored = had_names ? rename(aside.c_str(), "NAMES.DAT") == 0
-                                  : (unlink("NAMES.DAT") == 0 || errno == ENOENT);
-  if (!restored) {
-    std::cerr << "tarvo: cannot put back NAMES.DAT in " << folder.string() << " (kept as "
-              << aside << ")\n";
+  work.Remove();
+  Tell_Run_Outcome(status, files, std::cerr);
+  std::cout << Status_Line(status) << "\n";
+  return Exit_Code(status);
+}
+
+// Runs on the NAMES.DAT of the current directory, as the library is called by
+// any other program, after the same checks as for one input file.
+int Run_Names_File(int decimal_mode) {
+  struct stat info {};
+  if (stat("NAMES.DAT", &info) != 0) {
+    if (errno == ENOENT) {
+      std::cerr
+          << "tarvo: there is no NAMES.DAT in the current folder; name an input data file, or "
+             "write a NAMES.DAT that names the four files of a run\n\n"
+          << kUsage;
+    } else {
+      std::cerr << "tarvo: cannot read NAMES.DAT: " << std::strerror(errno) << "\n";
+    }
+    return 2;
   }
-  if (!written) {
-    std::cerr << "tarvo: cannot write NAMES.DAT in " << folder.string() << "\n";
-    return 3;
+  if (S_ISDIR(info.st_mode))
+    return Refuse({"NAMES.DAT in the current folder is a folder, not a file", 2});
+  if (faccessat(AT_FDCWD, "NAMES.DAT", R_OK, AT_EACCESS) != 0)
+    return Refuse({std::string("cannot read NAMES.DAT: ") + std::strerror(errno), 2});
+  // A NAMES.DAT short of four names is left to the library, which says which.
+  const std::optional<Run_Files> files = Read_Names_File();
+  if (files) {
+    if (auto refusal = Check_Input_File(files->input)) return Refuse(*refusal);
+    if (auto refusal = Check_Outputs_Spare_Input(*files)) return Refuse(*refusal);
+    if (auto refusal = Check_Outputs_Writable(*files)) return Refuse(*refusal);
   }
-  return -1;
+  const int status = LGO(kInterfaceNumber, decimal_mode, 0);
+  if (files) Tell_Run_Outcome(status, *files, std::cerr);
+  std::cout << Status_Line(status) << "\n";
+  return Exit_Code(status);
 }
 
 }  // namespace
@@ -141,6 +222,7 @@ int Exit_Code(int status) {
 int Run_Host(const std::vector<std::string>& args) {
   int decimal_mode = 1;
   std::string input;
+  bool have_input = false;
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << kUsage;
@@ -151,22 +233,17 @@ int Run_Host(const std::vector<std::string>& args) {
     } else if (!a.empty() && a[0] == '-') {
       std::cerr << "tarvo: unknown option " << a << "\n" << kUsage;
       return 3;
-    } else if (input.empty()) {
+    } else if (!have_input) {
       input = a;
+      have_input = true;
     } else {
       std::cerr << "tarvo: only one input file may be given\n" << kUsage;
       return 3;
     }
   }
-  int status = 0;
-  if (input.empty()) {
-    status = LGO(kInterfaceNumber, decimal_mode, 0);
-  } else {
-    int failed = Run_Input_File(input, decimal_mode, status);
-    if (failed >= 0) return failed;
-  }
-  std::cout << Status_Line(status) << "\n";
-  return Exit_Code(status);
+  if (!have_input) return Run_Names_File(decimal_mode);
+  if (input.empty()) return Refuse({"the input data file name is empty", 2});
+  return Run_Input_File(input, decimal_mode);
 }
 
 }  // namespace tarvo::cli

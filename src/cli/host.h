@@ -1,6 +1,7 @@
 #pragma once
-// The command-line host of the engine: runs LGO in the current directory, or on
-// one input file in that file's folder through a NAMES.DAT of short names.
+// The command-line host of the engine: runs LGO in the current directory on the
+// NAMES.DAT there, or on one input file from a private working folder whose
+// NAMES.DAT leads to the input and to its outputs beside it.
 #include <string>
 #include <vector>
 

@@ -134,7 +134,7 @@ TEST(CommandLineHost, LeavesANamesFileOfTheInputFolderAsItWas) {
   EXPECT_EQ(files, 5u);  // NAMES.DAT, the input and its three outputs
 }
 
-TEST(CommandLineHost, RunsInOneFolderAtOnceTakeTurns) {
+TEST(CommandLineHost, RunsInOneFolderAtOnceKeepApart) {
   ScratchDir dir;
   const std::string input = test::Read_File(test::Example_Path("softclay_us.inp"));
   std::string command;

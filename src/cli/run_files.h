@@ -1,0 +1,43 @@
+#pragma once
+// The four files of one run as the host sees them, and the checks it makes on
+// them before anything is written, so that a run that cannot go well is refused
+// with one line instead of destroying or half-writing a file.
+#include <optional>
+#include <string>
+
+namespace tarvo::cli {
+
+// The user's paths of the four files: as given, or relative to the current
+// directory.
+struct Run_Files {
+  std::string input, report, plot, messages;
+};
+
+// Why a run is refused: one line for the standard error stream (without the
+// program's name) and the exit code.
+struct Refusal {
+  std::string line;
+  int exit_code;
+};
+
+// A name as it can be shown on one line: in single quotes, with line breaks,
+// tabs and other control characters written as escapes.
+std::string Shown(const std::string& name);
+
+// The input data file must be a readable regular file (exit code 2).
+std::optional<Refusal> Check_Input_File(const std::string& input);
+
+// None of the outputs may be the input itself: the same file, however named
+// (exit code 3).
+std::optional<Refusal> Check_Outputs_Spare_Input(const Run_Files& files);
+
+// Every output must be writable: an existing one as a file, a missing one by
+// its folder (exit code 2).
+std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files);
+
+// The first four lines of NAMES.DAT in the current directory, read the way the
+// library reads them (fields of 256 characters, trailing blanks dropped); none
+// when a line is missing or blank, which the library reports itself.
+std::optional<Run_Files> Read_Names_File();
+
+}  // namespace tarvo::cli

@@ -1,0 +1,162 @@
+#include "cli/run_outcome.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::cli {
+
+namespace {
+
+// Lines of an error block beyond these are left to the files.
+constexpr std::size_t kMaxBlockLines = 20;
+
+std::vector<std::string> Read_Lines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  const auto begin = s.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+// The number after `prefix` at the start of `line`, or -1.
+int Number_After(std::string_view line, std::string_view prefix) {
+  if (!line.starts_with(prefix)) return -1;
+  int n = -1;
+  for (const char c : line.substr(prefix.size())) {
+    if (c < '0' || c > '9') break;
+    n = (n < 0 ? 0 : n * 10) + (c - '0');
+  }
+  return n;
+}
+
+bool Is_Error_Title(std::string_view line) {
+  const std::string_view t = Trimmed(line);
+  return t.starts_with('*') && t.ends_with('*') && t.find("Error No. ") != std::string_view::npos;
+}
+
+// "**** Input Data Error No. 56 ****" (blocks differ in their number of stars).
+bool Is_Title_Of(std::string_view line, std::string_view title) {
+  if (!Is_Error_Title(line)) return false;
+  std::string_view t = Trimmed(line);
+  t = t.substr(t.find_first_not_of('*'));
+  t = Trimmed(t.substr(0, t.find_last_not_of('*') + 1));
+  return t == title;
+}
+
+// The error block titled `title`, the last one in `lines`: its lines from
+// "Problem:" on, or all of them when none begins so; blank lines dropped.
+std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
+                                     std::string_view title) {
+  std::size_t start = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (Is_Title_Of(lines[i], title)) start = i;
+  }
+  std::vector<std::string> block;
+  for (std::size_t i = start + 1; i < lines.size(); ++i) {
+    const std::string_view t = Trimmed(lines[i]);
+    if (t.starts_with("The analysis ended") || t.starts_with("Tarvo ended prematurely") ||
+        Is_Error_Title(t))
+      break;
+    if (!t.empty()) block.push_back(lines[i]);
+  }
+  const auto problem = std::find_if(block.begin(), block.end(), [](const std::string& line) {
+    return Trimmed(line).starts_with("Problem:");
+  });
+  if (problem != block.end()) block.erase(block.begin(), problem);
+  if (block.size() > kMaxBlockLines) block.resize(kMaxBlockLines);
+  return block;
+}
+
+struct Unsolved_Case {
+  int load_case;
+  int runtime_error;
+};
+
+// The analysed load cases whose message-file lines end without "The convergence
+// criteria have been met": a case ended by an error names its runtime error; a
+// case that ran out of iterations (runtime error 10) writes its block to the
+// report only.
+std::vector<Unsolved_Case> Unsolved_Cases(const std::vector<std::string>& lines) {
+  constexpr std::string_view kStart = "Computing lateral response of pile for load number ";
+  constexpr std::string_view kSolved = "The convergence criteria have been met for load case ";
+  constexpr std::string_view kEnded = "The analysis ended due to runtime error No. ";
+  std::vector<Unsolved_Case> unsolved;
+  int current = -1, error = 0;
+  bool solved = false;
+  const auto close_case = [&] {
+    if (current >= 0 && !solved) unsolved.push_back({current, error > 0 ? error : 10});
+    current = -1;
+  };
+  for (const std::string& line : lines) {
+    if (const int c = Number_After(line, kStart); c >= 0) {
+      close_case();
+      current = c;
+      error = 0;
+      solved = false;
+    } else if (line.starts_with("Completed Analysis of All Pile Loading Cases")) {
+      close_case();
+    } else if (current >= 0 && Number_After(line, kSolved) == current) {
+      solved = true;
+    } else if (current >= 0 && Number_After(line, kEnded) > 0) {
+      error = Number_After(line, kEnded);
+    }
+  }
+  close_case();
+  return unsolved;
+}
+
+std::string_view Unsolved_Reason(int runtime_error) {
+  switch (runtime_error) {
+    case 9: return "the pile-head deflection passed the deflection iteration limit";
+    case 10: return "the deflections did not converge within the iterations limit";
+    case 28: return "a computed deflection is not a number";
+    default: return "see the report";
+  }
+}
+
+// The library could not open the message file and wrote these errors to the
+// standard error stream itself: the file holds nothing of this run.
+bool Written_Without_Message_File(int status) {
+  return (status >= 202 && status <= 206) || status == 217 || status == 218;
+}
+
+}  // namespace
+
+void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
+  if (status >= 100 && status <= 299 && !Written_Without_Message_File(status)) {
+    const bool input_error = status < 200;
+    const std::string error =
+        (input_error ? "input error No. " : "runtime error No. ") + std::to_string(status % 100);
+    const std::string title = (input_error ? "Input Data Error No. " : "Runtime Error No. ") +
+                              std::to_string(status % 100);
+    std::vector<std::string> block = Error_Block(Read_Lines(files.messages), title);
+    if (block.empty()) block = Error_Block(Read_Lines(files.report), title);
+    if (block.empty()) {
+      out << "tarvo: " << Shown(files.input) << " ended with " << error << "; see the report "
+          << Shown(files.report) << "\n";
+    } else {
+      out << "tarvo: " << Shown(files.input) << " ended with " << error << ":\n";
+      for (const std::string& line : block) out << line << "\n";
+    }
+  } else if (status == -500) {
+    for (const Unsolved_Case& c : Unsolved_Cases(Read_Lines(files.messages))) {
+      out << "tarvo: load case " << c.load_case << " has no solution: runtime error No. "
+          << c.runtime_error << ", " << Unsolved_Reason(c.runtime_error) << "\n";
+    }
+  }
+}
+
+}  // namespace tarvo::cli

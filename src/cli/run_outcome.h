@@ -1,0 +1,22 @@
+#pragma once
+// What the terminal learns of a run beyond its status line: the error block of
+// an input or runtime error and the load cases left without a solution, read
+// back from the files the run wrote.
+#include <ostream>
+
+#include "cli/run_files.h"
+
+namespace tarvo::cli {
+
+// Writes to `out`, for the status LGO returned:
+// - an input or runtime error: one line naming the input and the error, then
+//   the error block's "Problem:" and "Solution:" lines (the block's text when it
+//   has no "Problem:" line), taken from the message file, or from the report
+//   for the errors that write their block there only;
+// - load cases without a solution: one line per case with its runtime error
+//   number (9, 10 or 28) and what it means;
+// nothing otherwise, nor for the errors the library itself wrote to the
+// standard error stream because it could not open the message file.
+void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out);
+
+}  // namespace tarvo::cli

@@ -1,0 +1,560 @@
+// The tarvo host as a user meets it: a real process run in a folder of the
+// user's, whose files are compared byte for byte before and after, whether the
+// run ends, is refused or is killed.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/test_support.h"
+
+extern char** environ;
+
+namespace tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Contains;
+using test::Read_File;
+using test::ScratchDir;
+using test::Write_File;
+
+// A folder as its user sees it, everything in it by its path inside: a file
+// with its bytes, a link with its target, a folder with a mark.
+using Folder_View = std::map<std::string, std::string>;
+
+Folder_View View(const fs::path& folder) {
+  Folder_View view;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry.path(), folder).string();
+    if (entry.is_symlink())
+      view[name] = "link to " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      view[name] = "folder";
+    else if (entry.is_regular_file())
+      view[name] = Read_File(entry.path());
+    else
+      view[name] = "special file";
+  }
+  return view;
+}
+
+// The view without the outputs of the input stem: what the run must not touch.
+Folder_View Without_Outputs(Folder_View view, const std::string& stem) {
+  for (const char* extension : {".report", ".plot", ".messages"}) view.erase(stem + extension);
+  return view;
+}
+
+int Lines(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+std::string Example(const std::string& name) { return Read_File(test::Example_Path(name)); }
+
+// The soft clay example with its iterations limit and convergence tolerance set.
+std::string Soft_Clay_With(const std::string& iterations, const std::string& tolerance,
+                           const std::string& third_case_shear) {
+  std::string text = Example("softclay_us.inp");
+  const auto set_after = [&](const std::string& keyword, const std::string& old_value,
+                             const std::string& value) {
+    const std::string key = keyword + "\n" + old_value + "\n";
+    text.replace(text.find(key), key.size(), keyword + "\n" + value + "\n");
+  };
+  set_after("IterationsLimit", "100", iterations);
+  set_after("ConvergenceTolerance", "0.00001", tolerance);
+  const std::string third = "3 1 30000.0 ";
+  text.replace(text.find(third), third.size(), "3 1 " + third_case_shear + " ");
+  return text;
+}
+
+// A run that lasts long enough to be interrupted: 100 load cases on 500
+// increments, each with its deflection against pile length.
+std::string Long_Input() {
+  std::string text = Example("softclay_us.inp");
+  const std::string increments = "NumberPileIncrements\n100\n";
+  text.replace(text.find(increments), increments.size(), "NumberPileIncrements\n500\n");
+  text.erase(text.find("LOADING\n"));
+  text += "LOADING\n100\n";
+  for (int c = 1; c <= 100; ++c)
+    text += std::to_string(c) + " 1 " + std::to_string(10000 + 100 * c) + ".0 0.0 50000.0 1 1\n";
+  return text + "END\n";
+}
+
+// How the host is started: its folder, arguments and temporary folder, and
+// whether it runs as a user other than the owner of the test's files (nobody,
+// when the tests run as root, whom permissions do not stop).
+struct Call {
+  fs::path folder;
+  std::vector<std::string> args;
+  fs::path tmpdir;
+  bool as_other_user = false;
+};
+
+struct Outcome {
+  int exit_code = -1;  // -1 when a signal ended the host
+  int signal = 0;
+  std::string out, err;
+};
+
+class Host {
+ public:
+  explicit Host(const Call& call) {
+    const fs::path out = capture_ / "out", err = capture_ / "err";
+    std::vector<std::string> args = {TARVO_CLI_PATH};
+    args.insert(args.end(), call.args.begin(), call.args.end());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      if (std::string(*e).rfind("TMPDIR=", 0) != 0) env.push_back(*e);
+    }
+    env.push_back("TMPDIR=" + call.tmpdir.string());
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    for (auto& e : env) envp.push_back(e.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const bool drop_root = call.as_other_user && geteuid() == 0;
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const rlimit no_core{0, 0};
+      if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(call.folder.c_str()) != 0 ||
+          setrlimit(RLIMIT_CORE, &no_core) != 0)
+        _exit(125);
+      if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(126);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+  }
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+  ~Host() {
+    if (pid_ > 0 && !waited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  pid_t pid() const { return pid_; }
+
+  // Whether the host is still running after `file` has some bytes.
+  bool Running_Once_Written(const fs::path& file) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+      int raw = 0;
+      if (waitpid(pid_, &raw, WNOHANG) == pid_) {
+        waited_ = true;
+        raw_ = raw;
+        return false;
+      }
+      std::error_code ec;
+      if (fs::file_size(file, ec) > 0 && !ec) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  Outcome Wait() {
+    if (!waited_) {
+      waitpid(pid_, &raw_, 0);
+      waited_ = true;
+    }
+    Outcome outcome;
+    if (WIFEXITED(raw_)) outcome.exit_code = WEXITSTATUS(raw_);
+    if (WIFSIGNALED(raw_)) outcome.signal = WTERMSIG(raw_);
+    outcome.out = Read_File(capture_ / "out");
+    outcome.err = Read_File(capture_ / "err");
+    return outcome;
+  }
+
+ private:
+  ScratchDir capture_;
+  pid_t pid_ = -1;
+  bool waited_ = false;
+  int raw_ = 0;
+};
+
+Outcome Run_Tarvo(const Call& call) { return Host(call).Wait(); }
+
+// A user's folder and a temporary folder for the host, both open to another
+// user for the runs that need one.
+class HostProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const fs::path& p : {root_.path(), tmp_.path()})
+      fs::permissions(p, fs::perms::all, fs::perm_options::replace);
+    fs::create_directory(folder_);
+  }
+  void TearDown() override {
+    // The temporary folder is left as it was found: empty.
+    EXPECT_TRUE(fs::is_empty(tmp_.path())) << "a private working folder was left behind";
+    // Whatever a test made read-only goes back, so the scratch folders can go.
+    for (const auto& entry : fs::recursive_directory_iterator(root_.path())) {
+      std::error_code ec;
+      if (!entry.is_symlink())
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+  }
+  Call In_Folder(std::vector<std::string> args) const {
+    return {folder_, std::move(args), tmp_.path()};
+  }
+
+  ScratchDir root_, tmp_;
+  const fs::path folder_ = root_ / "user";
+};
+
+// ----- An input that is one of its own outputs -------------------------------
+
+TEST_F(HostProcess, RefusesAnInputThatIsOneOfItsOutputs) {
+  const std::string input = Example("softclay_us.inp");
+  struct Case {
+    const char* what;
+    void (*set_up)(const fs::path& folder, const std::string& input);
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"named like its report",
+       [](const fs::path& f, const std::string& in) {
+         fs::create_directory(f / "x");
+         Write_File(f / "x" / "in.report", in);
+       },
+       {"x/in.report"}},
+      {"named like its messages, through another spelling",
+       [](const fs::path& f, const std::string& in) {
+         fs::create_directory(f / "x");
+         Write_File(f / "x" / "in.messages", in);
+       },
+       {"./x/../x/in.messages"}},
+      {"a hard link of its plot file",
+       [](const fs::path& f, const std::string& in) {
+         Write_File(f / "pile.inp", in);
+         fs::create_hard_link(f / "pile.inp", f / "pile.plot");
+       },
+       {"pile.inp"}},
+      {"a link whose report is its target",
+       [](const fs::path& f, const std::string& in) {
+         Write_File(f / "pile.report", in);
+         fs::create_symlink("pile.report", f / "pile.inp");
+       },
+       {"pile.inp"}},
+      {"the same file twice in NAMES.DAT",
+       [](const fs::path& f, const std::string& in) {
+         Write_File(f / "pile.dat", in);
+         Write_File(f / "NAMES.DAT", "pile.dat\nout.report\npile.dat\nout.messages\n");
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    c.set_up(folder_, input);
+    const Folder_View before = View(folder_);
+    const Outcome run = Run_Tarvo(In_Folder(c.args));
+    EXPECT_EQ(run.exit_code, 3) << c.what;
+    EXPECT_EQ(Lines(run.err), 1) << c.what << ": " << run.err;
+    EXPECT_TRUE(Contains(run.err, "is the same file as the")) << c.what << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(View(folder_), before) << c.what;
+  }
+}
+
+TEST_F(HostProcess, RefusesToRunAPreviousReportOverItself) {
+  Write_File(folder_ / "softclay_us.inp", Example("softclay_us.inp"));
+  ASSERT_EQ(Run_Tarvo(In_Folder({"softclay_us.inp"})).exit_code, 0);
+  const Folder_View done = View(folder_);
+  ASSERT_GT(done.at("softclay_us.report").size(), 50000u);
+  for (const char* output : {"softclay_us.report", "softclay_us.plot", "softclay_us.messages"}) {
+    const Outcome run = Run_Tarvo(In_Folder({output}));
+    EXPECT_EQ(run.exit_code, 3) << output;
+    EXPECT_TRUE(Contains(run.err, std::string("'") + output + "' is the same file as the"))
+        << run.err;
+    EXPECT_EQ(View(folder_), done) << output;
+  }
+}
+
+// ----- Nothing of the user's but the outputs, however the run ends ------------
+
+TEST_F(HostProcess, WritesOnlyTheOutputsOfItsInput) {
+  // The user's own NAMES.DAT (CRLF, a fifth line), a note and a previous report
+  // of another input stay as they are, whether the run ends normally, with an
+  // input error or with load cases that have no solution.
+  Write_File(folder_ / "NAMES.DAT", "mine.dat\r\nmine.report\nmine.plot\nmine.msg\nextra\n");
+  Write_File(folder_ / "notes.txt", "pile P-7, loads from the 2019 survey\n");
+  Write_File(folder_ / "other.report", "an older report\n");
+  const std::pair<std::string, int> inputs[] = {
+      {Example("softclay_us.inp"), 0},
+      {"TARVOP11\nTITLE\nnot finished\n", 2},
+      {Soft_Clay_With("100", "0.00001", "3000000.0"), 1},
+  };
+  for (const auto& [text, exit_code] : inputs) {
+    Write_File(folder_ / "pile.inp", text);
+    const Folder_View before = View(folder_);
+    const Outcome run = Run_Tarvo(In_Folder({"pile.inp"}));
+    EXPECT_EQ(run.exit_code, exit_code) << run.err;
+    EXPECT_EQ(Without_Outputs(View(folder_), "pile"), Without_Outputs(before, "pile"));
+    EXPECT_TRUE(Contains(Read_File(folder_ / "pile.messages"), "Total runtime for analysis"));
+  }
+}
+
+TEST_F(HostProcess, ReportShowsTheInputFolderWhenANamesLineHoldsIt) {
+  Write_File(folder_ / "pile.inp", Example("elastic_subgrade_si.inp"));
+  fs::path deep = folder_;
+  while (deep.string().size() < 300) deep /= std::string(40, 'd');
+  fs::create_directories(deep);
+  Write_File(deep / "pile.inp", Example("elastic_subgrade_si.inp"));
+  const std::string path_line = "Path to file locations:\n";
+  const std::string short_folder = fs::canonical(folder_).string() + "/";
+  ASSERT_EQ(Run_Tarvo(In_Folder({"pile.inp"})).exit_code, 0);
+  EXPECT_TRUE(Contains(Read_File(folder_ / "pile.report"), path_line + short_folder + "\n"));
+  EXPECT_TRUE(Contains(Read_File(folder_ / "pile.messages"),
+                       "Path to file locations:       \n" + short_folder + "\n"));
+  // A path longer than a line of NAMES.DAT is reached through a short name: the
+  // folder is not shown, rather than a folder cut short.
+  ASSERT_EQ(Run_Tarvo(In_Folder({(deep / "pile.inp").string()})).exit_code, 0);
+  EXPECT_TRUE(
+      Contains(Read_File(deep / "pile.report"), path_line + "\n\nName of input data file:"));
+}
+
+TEST_F(HostProcess, SignalEndsTheRunAndLeavesTheUsersFilesAlone) {
+  const std::string names = "mine.dat\nmine.report\nmine.plot\nmine.msg\n";
+  Write_File(folder_ / "NAMES.DAT", names);
+  Write_File(folder_ / "mine.dat", Example("elastic_subgrade_si.inp"));
+  Write_File(folder_ / "r.inp", Long_Input());
+  const Folder_View before = View(folder_);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    for (const char* output : {"r.report", "r.plot", "r.messages"}) fs::remove(folder_ / output);
+    Host host(In_Folder({"r.inp"}));
+    ASSERT_TRUE(host.Running_Once_Written(folder_ / "r.messages")) << signal_number;
+    kill(host.pid(), signal_number);
+    const Outcome run = host.Wait();
+    EXPECT_EQ(run.signal, signal_number) << "the signal ends the host as it would any program";
+    EXPECT_EQ(Without_Outputs(View(folder_), "r"), before) << signal_number;
+    EXPECT_TRUE(fs::is_empty(tmp_.path())) << signal_number;
+  }
+}
+
+TEST_F(HostProcess, KillLeavesOnlyAPrivateFolderBehind) {
+  const std::string names = "mine.dat\nmine.report\nmine.plot\nmine.msg\n";
+  Write_File(folder_ / "NAMES.DAT", names);
+  Write_File(folder_ / "mine.dat", Example("elastic_subgrade_si.inp"));
+  Write_File(folder_ / "r.inp", Long_Input());
+  const Folder_View before = View(folder_);
+  {
+    Host host(In_Folder({"r.inp"}));
+    ASSERT_TRUE(host.Running_Once_Written(folder_ / "r.messages"));
+    kill(host.pid(), SIGKILL);
+    EXPECT_EQ(host.Wait().signal, SIGKILL);
+  }
+  EXPECT_EQ(Without_Outputs(View(folder_), "r"), before);
+  // What is left is the host's own: NAMES.DAT and links, in the temporary folder.
+  std::vector<fs::path> left(fs::directory_iterator(tmp_.path()), fs::directory_iterator());
+  ASSERT_EQ(left.size(), 1u);
+  for (const auto& entry : fs::directory_iterator(left[0])) {
+    EXPECT_TRUE(entry.is_symlink() || entry.path().filename() == "NAMES.DAT") << entry.path();
+  }
+  fs::remove_all(left[0]);
+  // The next plain run is the user's own.
+  const Outcome next = Run_Tarvo(In_Folder({}));
+  EXPECT_EQ(next.exit_code, 0) << next.err;
+  EXPECT_TRUE(Contains(Read_File(folder_ / "mine.report"), "The analysis ended normally."));
+}
+
+// ----- Names a line of NAMES.DAT cannot carry ---------------------------------
+
+TEST_F(HostProcess, RefusesNamesANamesLineCannotCarry) {
+  const std::string input = Example("elastic_subgrade_si.inp");
+  // The files a wrongly cut name would reach.
+  Write_File(folder_ / "x", "the user's x\n");
+  Write_File(folder_ / "victim.inp", "the user's victim.inp\n");
+  Write_File(folder_ / "pile.inp", "the user's pile.inp\n");
+  struct Case {
+    std::string name, reason;
+  };
+  const Case cases[] = {
+      {"x\nvictim.inp", "line break"},
+      {"x\rvictim.inp", "line break"},
+      {"pile.inp ", "ends in a blank"},
+      {std::string(247, 's') + ".inp", "too long"},
+  };
+  for (const Case& c : cases) {
+    Write_File(folder_ / c.name, input);
+    const Folder_View before = View(folder_);
+    const Outcome run = Run_Tarvo(In_Folder({c.name}));
+    EXPECT_EQ(run.exit_code, 3) << c.reason;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, c.reason)) << run.err;
+    EXPECT_EQ(View(folder_), before) << c.reason;
+    fs::remove(folder_ / c.name);
+  }
+  // One byte shorter, the message file's name reaches the limit of 255 exactly.
+  const std::string stem(246, 's');
+  Write_File(folder_ / (stem + ".inp"), input);
+  EXPECT_EQ(Run_Tarvo(In_Folder({stem + ".inp"})).exit_code, 0);
+  EXPECT_TRUE(Contains(Read_File(folder_ / (stem + ".messages")), "The analysis ended normally."));
+}
+
+TEST_F(HostProcess, RunsAnInputInAFolderWhosePathHoldsALineBreak) {
+  const fs::path odd = folder_ / "site\nA";
+  fs::create_directory(odd);
+  Write_File(odd / "pile.inp", Example("elastic_subgrade_si.inp"));
+  const Outcome run = Run_Tarvo(In_Folder({"site\nA/pile.inp"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(Contains(Read_File(odd / "pile.report"), "The analysis ended normally."));
+  EXPECT_EQ(View(folder_).size(), 5u) << "the folder, the input and its three outputs";
+}
+
+// ----- What went wrong, on the terminal ----------------------------------------
+
+TEST_F(HostProcess, NamesAnInputItCannotRead) {
+  fs::create_directory(folder_ / "adir");
+  mkfifo((folder_ / "pipe.inp").c_str(), 0644);
+  fs::create_symlink("gone.inp", folder_ / "dangling.inp");
+  const std::pair<std::string, std::string> cases[] = {
+      {"absent.inp", "'absent.inp': No such file or directory"},
+      {"dangling.inp", "'dangling.inp': No such file or directory"},
+      {"adir", "'adir' is a folder"},
+      {"adir/", "'adir/' is a folder"},
+      {"pipe.inp", "'pipe.inp' is not a regular file"},
+  };
+  const Folder_View before = View(folder_);
+  for (const auto& [name, reason] : cases) {
+    const Outcome run = Run_Tarvo(In_Folder({name}));
+    EXPECT_EQ(run.exit_code, 2) << name;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, reason)) << run.err;
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(View(folder_), before) << name;
+  }
+}
+
+TEST_F(HostProcess, NamesWhatTheUserMayNotReadOrWrite) {
+  Write_File(folder_ / "pile.inp", Example("elastic_subgrade_si.inp"));
+  Write_File(folder_ / "locked.inp", Example("elastic_subgrade_si.inp"));
+  fs::permissions(folder_ / "locked.inp", fs::perms::none, fs::perm_options::replace);
+  fs::create_directory(folder_ / "taken.report");
+  Write_File(folder_ / "taken.inp", Example("elastic_subgrade_si.inp"));
+  fs::permissions(folder_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                  fs::perm_options::replace);
+  const std::pair<std::string, std::string> cases[] = {
+      {"locked.inp", "cannot read the input data file 'locked.inp': Permission denied"},
+      {"pile.inp", "cannot write the output report 'pile.report' in the folder '" +
+                       fs::canonical(folder_).string() + "': Permission denied"},
+      {"taken.inp", "cannot write the output report 'taken.report': it is a folder"},
+  };
+  const Folder_View before = View(folder_);
+  for (const auto& [name, reason] : cases) {
+    Call call = In_Folder({name});
+    call.as_other_user = true;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 2) << name;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, reason)) << run.err;
+    EXPECT_EQ(View(folder_), before) << name;
+  }
+}
+
+TEST_F(HostProcess, SaysThereIsNoNamesFileAndHowToRun) {
+  const Outcome run = Run_Tarvo(In_Folder({}));
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_TRUE(Contains(run.err, "there is no NAMES.DAT in the current folder")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "Usage: tarvo [--comma] [INPUT]")) << run.err;
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
+  std::string too_fine = Example("softclay_us.inp");
+  too_fine.replace(too_fine.find("NumberPileIncrements\n100"), 24, "NumberPileIncrements\n600");
+  std::string no_iterations = Example("softclay_us.inp");
+  no_iterations.replace(no_iterations.find("IterationsLimit\n100"), 19, "IterationsLimit\n0");
+  struct Case {
+    std::string text, error;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {too_fine,
+       "input error No. 56",
+       {"Problem:  The number of pile increments is more than 500.",
+        "Solution: Limit the number of pile increments to 500 or less."}},
+      // Its block is in the report only.
+      {no_iterations,
+       "input error No. 81",
+       {"Problem: Input value for iterations limit = 0 and is less than 30 iteractions",
+        "Solution:  Correct input value to be between 30 and 1000 iterations."}},
+      {"",
+       "input error No. 25",
+       {"Size of the input data file is 0 bytes. No analysis could be performed."}},
+  };
+  for (const Case& c : cases) {
+    Write_File(folder_ / "pile.inp", c.text);
+    const Outcome run = Run_Tarvo(In_Folder({"pile.inp"}));
+    EXPECT_EQ(run.exit_code, 2);
+    std::string expected = "tarvo: 'pile.inp' ended with " + c.error + ":\n";
+    for (const auto& line : c.lines) expected += line + "\n";
+    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(run.out, "The analysis ended due to " + c.error + ".\n");
+    // The files are the library's own, as it writes them for any caller.
+    EXPECT_TRUE(Contains(Read_File(folder_ / "pile.messages"),
+                         "\nThe analysis ended due to " + c.error + ".\n"));
+    EXPECT_TRUE(Contains(Read_File(folder_ / "pile.report"),
+                         "\nThe analysis ended due to " + c.error + ".\n"));
+  }
+  // The same through a NAMES.DAT of the user's.
+  Write_File(folder_ / "NAMES.DAT", "pile.inp\nout.report\nout.plot\nout.messages\n");
+  Write_File(folder_ / "pile.inp", too_fine);
+  const Outcome run = Run_Tarvo(In_Folder({}));
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_TRUE(Contains(run.err, "Problem:  The number of pile increments is more than 500.\n"))
+      << run.err;
+}
+
+TEST_F(HostProcess, NamesTheLoadCasesWithoutASolution) {
+  // Case 1 converges within 30 iterations to 1e-6, case 2 does not (runtime
+  // error 10), case 3 is pushed past the deflection limit (runtime error 9).
+  Write_File(folder_ / "pile.inp", Soft_Clay_With("30", "1e-6", "3000000.0"));
+  const Outcome run = Run_Tarvo(In_Folder({"pile.inp"}));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err,
+            "tarvo: load case 2 has no solution: runtime error No. 10, the deflections did not "
+            "converge within the iterations limit\n"
+            "tarvo: load case 3 has no solution: runtime error No. 9, the pile-head deflection "
+            "passed the deflection iteration limit\n");
+  EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
+}
+
+// ----- Installed ------------------------------------------------------------------
+
+TEST(InstalledHost, RunsFromAnyPrefix) {
+  ScratchDir dir;
+  const std::string install = std::string(TARVO_CMAKE_COMMAND) + " --install '" + TARVO_BINARY_DIR +
+                              "' --prefix '" + (dir / "p").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  // The prefix moves: the host must find the library beside it, wherever it is.
+  fs::rename(dir / "p", dir / "moved");
+  Write_File(dir / "pile.inp", Example("elastic_subgrade_si.inp"));
+  const std::string host = (dir / "moved" / "bin" / "tarvo").string();
+  EXPECT_EQ(std::system(("'" + host + "' --help >/dev/null 2>&1").c_str()), 0);
+  EXPECT_EQ(
+      std::system(("'" + host + "' '" + (dir / "pile.inp").string() + "' >/dev/null 2>&1").c_str()),
+      0);
+  EXPECT_TRUE(Contains(Read_File(dir / "pile.report"), "The analysis ended normally."));
+}
+
+}  // namespace
+}  // namespace tarvo
