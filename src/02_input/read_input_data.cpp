@@ -25,6 +25,7 @@
 #include "02_input/read_soil_movement_data.h"
 #include "02_input/read_tip_curves.h"
 #include "02_input/refuse_meaningless_input.h"
+#include "02_input/refuse_profiles_off_the_pile.h"
 #include "11_services/errors.h"
 
 namespace tarvo {
@@ -76,6 +77,7 @@ constexpr Section kSections[] = {
 void Finish_Reading(Model& m) {
   Test_Lateral_Analysis_Controls(m);
   Refuse_Meaningless_Input(m);
+  Refuse_Profiles_Off_The_Pile(m);
   if (m.i_Error_Code != 0) return;
   if (m.b_ComputeInteraction) return;
   if (m.Num_Pile_Sections <= 0) return;
