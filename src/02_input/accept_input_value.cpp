@@ -77,9 +77,10 @@ bool Accept_Input_Integer(Model& m, Value_Id id, int code, std::string_view plac
   return false;
 }
 
-bool Accept_Next_Depth(Model& m, Value_Id id, double before, double depth, std::string_view place) {
+bool Accept_Next_Depth(Model& m, Value_Id id, double before, double depth, std::string_view place,
+                       double repeat) {
   if (m.i_Error_Code != 0) return false;
-  if (depth >= before) return true;
+  if (depth >= before - repeat) return true;
   const Value_Range& row = Range_Of(id);
   Refuse_Input_Value(m, id, Subject(row, place), Value_Text(m, depth),
                      Range_Text(row, m.Report.comma) + ", " + Value_Text(m, before));

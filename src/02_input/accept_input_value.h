@@ -23,8 +23,11 @@ namespace tarvo {
 bool Accept_Input_Value(Model& m, Value_Id id, double value, std::string_view place, double bound = 0.0);
 bool Accept_Input_Integer(Model& m, Value_Id id, int code, std::string_view place);
 
-// A depth of a table read from the top down: not above the depth before it.
-bool Accept_Next_Depth(Model& m, Value_Id id, double before, double depth, std::string_view place);
+// A depth of a table read from the top down: not above the depth before it
+// by more than `repeat` (the difference within which a table takes two depths
+// for one).
+bool Accept_Next_Depth(Model& m, Value_Id id, double before, double depth, std::string_view place,
+                       double repeat = 0.0);
 // An abscissa of a curve: in the row's range and above the one before it (the
 // first point of a curve has no point before it: pass first = true).
 bool Accept_Next_Abscissa(Model& m, Value_Id id, bool first, double before, double value,

@@ -42,8 +42,8 @@ bool Flanged(Model& m, double b, double d, double tf, double tw, const std::stri
 }
 
 bool Core(Model& m, const Section_Record& r, const Places& p) {
-  const bool pipe = r.Core_Kind == 0 || ((r.Core_Kind == 3 || r.Core_Kind == 4) &&
-                                         r.i_AISCFamily == kAISCFamilyPipe);
+  const bool pipe =
+      r.Core_Kind == 0 || ((r.Core_Kind == 3 || r.Core_Kind == 4) && r.i_AISCFamily == kAISCFamilyPipe);
   if (pipe) {
     if (!Accept_Input_Value(m, kCoreDiameter, r.CoreDiameter, p.core,
                             r.SectionDiameter - 2.0 * r.WallThickness) ||
@@ -308,8 +308,8 @@ bool Check_Section_Values(Model& m, int s) {
   if (type == kSectionElastic || type == kSectionElasticPlastic) return Elastic_Shape(m, r, p);
   if (type == kSectionInputMPhi) return Input_Curves(m, r, p);
   if (type <= kSectionCasedShaftWithCore) {
-    return Concrete(m, r, p) && Bars(m, r, p) &&
-           (type > kSectionDrilledShaft || Confinement(m, r, p)) && Positions(m, r, p);
+    return Concrete(m, r, p) && Bars(m, r, p) && (type > kSectionDrilledShaft || Confinement(m, r, p)) &&
+           Positions(m, r, p);
   }
   if (type >= 5 && type <= 10) return Concrete(m, r, p) && Strands(m, r, p) && Positions(m, r, p);
   return true;

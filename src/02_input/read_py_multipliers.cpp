@@ -27,7 +27,8 @@ void Read_PY_Multipliers(Model& m) {
     if (!Read_List(m, {running_number, m.XPYModifier[r], m.PMultiplier[r], m.YMultiplier[r]}))
       return;
     const std::string row = "of row " + Format_I0(r) + " of the p-y modification factors";
-    if ((r > 1 && !Accept_Next_Depth(m, Value_Id::kModifierDepth, m.XPYModifier[r - 1], m.XPYModifier[r], row)) ||
+    if ((r > 1 &&
+         !Accept_Next_Depth(m, Value_Id::kModifierDepth, m.XPYModifier[r - 1], m.XPYModifier[r], row)) ||
         !Accept_Input_Value(m, Value_Id::kPMultiplier, m.PMultiplier[r], row) ||
         !Accept_Input_Value(m, Value_Id::kYMultiplier, m.YMultiplier[r], row))
       return;

@@ -12,8 +12,8 @@ namespace {
 
 // A profile of `count` points whose first and last depths are given, in the
 // units the error block shows (feet or meters, or inches for LRFD loads).
-bool Accept_Profile(Model& m, Value_Id id, const std::string& name, double first, double last,
-                    double length, bool movement) {
+bool Accept_Profile(Model& m, Value_Id id, const std::string& name, double first, double last, double length,
+                    bool movement) {
   // A distributed load is integrated over the nodes' lengths: it needs more than
   // a touch of the head or the tip; a movement is read at the nodes themselves.
   const bool on_pile = movement ? (last >= 0.0 && first <= length) : (last > 0.0 && first < length);
@@ -24,7 +24,7 @@ bool Accept_Profile(Model& m, Value_Id id, const std::string& name, double first
 }
 
 bool Distributed_Loads(Model& m) {
-  if (m.b_UseLRFD) return true;  // the LRFD loads carry their own
+  if (m.b_UseLRFD) return true;                                         // the LRFD loads carry their own
   const double to_input = m.IUNITS == i_Units_USCS ? 1.0 / 12.0 : 1.0;  // stored in inches
   const int first = m.b_DistLoadOne ? 0 : 1;
   const int last = m.b_DistLoadOne ? 0 : (m.b_DistLoadAll ? std::min(m.NumLoadCases, kMaxProfiles) : -1);

@@ -64,7 +64,8 @@ std::string Section(const std::string& type_and_lines) {
   return "TARVOP11\nTITLE\nOne pile section\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\n"
          "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
          "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
-         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+         "ComputePileBuckling "
+         "NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
          "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
          "END OPTIONS\nSECTIONS\n1\n1\n" +
          type_and_lines + "LOADING\n1\n1 1 0.0 0.0 100000.0 0 1\nEND\n";
@@ -72,29 +73,36 @@ std::string Section(const std::string& type_and_lines) {
 
 const std::string kConcrete =
     "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
-const std::string kOptionLines = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+const std::string kOptionLines =
+    "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
 
 // A drilled shaft of 36 in with twelve bars on a circle, confined by a spiral
 // with strain hardening of its bars.
 const std::string kShaft =
     "1\n40.0\n0.0\n36.0\n4000.0\n0.75\n" + kConcrete +
-    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n12\n1\n10\n1.27\n1.27\n"
+    "Rebar Arrangement Not Same As Section Above\nRebar in "
+    "circle\n60000.0\n29000000.0\n12\n1\n10\n1.27\n1.27\n"
     "3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n6.0\nStrain Hardening for Longitudinal "
-    "Reinforcement\n1.5\n0.01\n0.09\n" + kOptionLines;
+    "Reinforcement\n1.5\n0.01\n0.09\n" +
+    kOptionLines;
 
 // A rectangular pile 24 in deep and 18 in wide with four bars placed by hand.
 const std::string kRectangle =
     "0\n40.0\n0.0\n24.0\n18.0\n4000.0\n0.75\n" + kConcrete +
     "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000.0\n29000000.0\n4\n"
     "1 8 1.0 0.79 -6.0 -9.0\n2 8 1.0 0.79 6.0 -9.0\n3 8 1.0 0.79 6.0 9.0\n4 8 1.0 0.79 -6.0 9.0\n"
-    "Unconfined Section\n" + kOptionLines;
+    "Unconfined Section\n" +
+    kOptionLines;
 
 // A shaft cased by a 36 in by 0.5 in pipe around a 16 in pipe core filled with concrete.
 const std::string kCased =
     "3\n40.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\nSteel Pipe Section Core\n16.0\n0.5\n50000.0\n"
-    "29000000.0\nCore filled with concrete\n4000.0\n0.75\n" + kConcrete +
-    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n12\n1\n10\n1.0\n0.79\n"
-    "3.0\n0.0\n" + kOptionLines;
+    "29000000.0\nCore filled with concrete\n4000.0\n0.75\n" +
+    kConcrete +
+    "Rebar Arrangement Not Same As Section Above\nRebar in "
+    "circle\n60000.0\n29000000.0\n12\n1\n10\n1.0\n0.79\n"
+    "3.0\n0.0\n" +
+    kOptionLines;
 
 const std::string kHPile =
     "15\n40.0\n0.0\n14.585\n13.61\n0.805\n0.505\n50000.0\n29000000.0\n"
@@ -106,32 +114,36 @@ const std::string kAISC =
 
 // An 18 in square prestressed pile with chamfered corners and eight strands of
 // PCI 270 1/2 in placed in the first square pattern.
-const std::string kSquarePrestressed =
-    "7\n40.0\n0.0\n18.0\n0.75\n6000.0\n0.75\n" + kConcrete +
-    "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n1\n" + kOptionLines;
+const std::string kSquarePrestressed = "7\n40.0\n0.0\n18.0\n0.75\n6000.0\n0.75\n" + kConcrete +
+                                       "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n1\n" +
+                                       kOptionLines;
 
 // A 24 in round pile with a 12 in void and eight strands on a circle.
-const std::string kHollowPrestressed =
-    "6\n40.0\n0.0\n24.0\n12.0\n6000.0\n0.75\n" + kConcrete +
-    "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n0\n" + kOptionLines;
+const std::string kHollowPrestressed = "6\n40.0\n0.0\n24.0\n12.0\n6000.0\n0.75\n" + kConcrete +
+                                       "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n0\n" +
+                                       kOptionLines;
 
 // A 24 in round pile with four strands placed by hand, 9 in from its centre.
 const std::string kManualStrands =
     "5\n40.0\n0.0\n24.0\n6000.0\n0.75\n" + kConcrete +
     "Manually-positioned strands\n1\n4\n250000.0\n0.2\n1 3 9.0 0.0\n2 3 0.0 9.0\n3 3 -9.0 0.0\n"
-    "4 3 0.0 -9.0\n" + kOptionLines;
+    "4 3 0.0 -9.0\n" +
+    kOptionLines;
 
 // Input moment-EI and moment-curvature curves.
 const std::string kMomentEI = "13\n40.0\n0.0\n36.0\n1\n0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n";
-const std::string kMomentCurvature = "-13\n40.0\n0.0\n36.0\n1\n0.0\n3\n0.0\n0.0\n1.0E7\n2.5E-4\n2.0E7\n1.0E-3\n";
+const std::string kMomentCurvature =
+    "-13\n40.0\n0.0\n36.0\n1\n0.0\n3\n0.0\n0.0\n1.0E7\n2.5E-4\n2.0E7\n1.0E-3\n";
 
 // The elastic SI pile described by other elastic shapes.
-const std::string kShape2 = "11\n25.0\n2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n"
-                            "6361725123.5\n";
+const std::string kShape2 =
+    "11\n25.0\n2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n"
+    "6361725123.5\n";
 const std::string kShape1 =
     "11\n25.0\n1\n30000000.0\n600.0\n600.0\n600.0\n600.0\n360000.0\n360000.0\n1.08E10\n1.08E10\n";
-const std::string kShape6 = "11\n25.0\n6\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n"
-                            "6361725123.5\n900.0\n";
+const std::string kShape6 =
+    "11\n25.0\n6\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n"
+    "6361725123.5\n900.0\n";
 
 std::string Elastic_Shape(const std::string& shape) { return Replaced(Elastic(), kShape2, shape); }
 
@@ -186,22 +198,24 @@ std::vector<Case> Cases() {
       {kPrintIncrement, "negative printing increment", Elastic(), "PrintSummaryOnly NO\n1\n",
        "PrintSummaryOnly NO\n-1\n", "printing increment", "-1", "", "PrintSummaryOnly NO\n0\n"},
       // SOIL LAYERS
-      {kEpsilon50, "negative e50 of soft clay with J", Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 40.0 0.02 0.5\n"),
-       "8.0 20.0 0.02", "8.0 20.0 -0.02", "strain e50" + top, "-2.0000E-02", "", "8.0 20.0 0.0"},
+      {kEpsilon50, "negative e50 of soft clay with J",
+       Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 40.0 0.02 0.5\n"), "8.0 20.0 0.02", "8.0 20.0 -0.02",
+       "strain e50" + top, "-2.0000E-02", "", "8.0 20.0 0.0"},
       {kJFactor, "negative J of soft clay", Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 40.0 0.02 0.5\n"),
        "8.0 40.0 0.02 0.5", "8.0 40.0 0.02 -0.5", "p-y factor J at the bottom of soil layer 1", "-5.0000E-01",
        "", "8.0 40.0 0.02 0.0"},
       {kSubgradeK, "negative k of sand", Soil("6 0.0 30.0\n10.0 35.0 20000.0\n10.0 35.0 20000.0\n"),
        "10.0 35.0 20000.0", "10.0 35.0 -100.0", "subgrade modulus k" + top, "-1.0000E+02", "",
        "10.0 35.0 0.0"},
-      {kFrictionAngle, "sand of 90 degrees", Soil("7 0.0 30.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"), "10.0 35.0 0.0",
-       "10.0 90.0 0.0", "friction angle" + top, "9.0000E+01", "", ""},
+      {kFrictionAngle, "sand of 90 degrees", Soil("7 0.0 30.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"),
+       "10.0 35.0 0.0", "10.0 90.0 0.0", "friction angle" + top, "9.0000E+01", "", ""},
       {kBlowCount, "negative blow count of hybrid sand",
        Soil_Below("9 5.0 30.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n"), "9.0 10.0 0.0 0.0", "9.0 -1.0 0.0 0.0",
        "SPT blow count at the top of soil layer 2", "-1.0000E+00", "", "9.0 0.0 0.0 0.0"},
       {kResidualStrength, "negative residual strength",
-       Soil_Below("9 5.0 30.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n"), "9.0 10.0 0.0 0.0", "9.0 10.0 -5.0 0.0",
-       "residual strength at the top of soil layer 2", "-5.0000E+00", "", "9.0 10.0 5.0 0.0"},
+       Soil_Below("9 5.0 30.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n"), "9.0 10.0 0.0 0.0",
+       "9.0 10.0 -5.0 0.0", "residual strength at the top of soil layer 2", "-5.0000E+00", "",
+       "9.0 10.0 5.0 0.0"},
       {kWeakRockModulus, "weak rock of no initial modulus",
        Soil("10 0.0 30.0\n20.0 5000.0 500000.0 50.0 0.0005\n20.0 5000.0 500000.0 50.0 0.0005\n"),
        "20.0 5000.0 500000.0", "20.0 5000.0 0.0", "initial modulus of rock Eir" + top, "0.0000E+00", "", ""},
@@ -211,20 +225,23 @@ std::vector<Case> Cases() {
        Soil("14 0.0 30.0\n15.0 2000.0\n15.0 2000.0\n"), "15.0 2000.0", "15.0 -1.0",
        "cone tip resistance" + top, "-1.0000E+00", "", "15.0 0.0"},
       {kBlowCount, "negative SPT count of Piedmont soil",
-       Soil("12 0.0 30.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n"), "18.0 1 20.0",
-       "18.0 1 -20.0", "SPT blow count" + top, "-2.0000E+01", "", "18.0 1 0.0"},
+       Soil("12 0.0 30.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n"), "18.0 1 20.0", "18.0 1 -20.0",
+       "SPT blow count" + top, "-2.0000E+01", "", "18.0 1 0.0"},
       {kTestModulus, "negative dilatometer modulus",
-       Soil("12 0.0 30.0\n18.0 3 0.0 0.0 20000.0 0.0\n18.0 3 0.0 0.0 20000.0 0.0\n"), "18.0 3 0.0 0.0 20000.0",
-       "18.0 3 0.0 0.0 -1.0", "dilatometer or pressuremeter modulus" + top, "-1.0000E+00", "",
-       "18.0 3 0.0 0.0 0.0"},
+       Soil("12 0.0 30.0\n18.0 3 0.0 0.0 20000.0 0.0\n18.0 3 0.0 0.0 20000.0 0.0\n"),
+       "18.0 3 0.0 0.0 20000.0", "18.0 3 0.0 0.0 -1.0", "dilatometer or pressuremeter modulus" + top,
+       "-1.0000E+00", "", "18.0 3 0.0 0.0 0.0"},
       {kMassiveRockStrength, "massive rock of no strength",
-       Soil("13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
+       Soil(
+           "13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
        "22.0 20000.0 10", "22.0 0.0 10", "compressive strength of massive rock" + top, "0.0000E+00", "", ""},
       {kGSI, "GSI of 150",
-       Soil("13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
+       Soil(
+           "13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
        "10 0.25 50.0", "10 0.25 150.0", "Geologic Strength Index" + top, "1.5000E+02", "", "10 0.25 100.0"},
       {kGSI, "GSI of -20",
-       Soil("13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
+       Soil(
+           "13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
        "10 0.25 50.0", "10 0.25 -20.0", "Geologic Strength Index" + top, "-2.0000E+01", "", "10 0.25 0.0"},
       {kElasticSubgradeK, "negative elastic subgrade", Elastic(), "18.0 20000.0\n18.0", "18.0 -20000.0\n18.0",
        "elastic subgrade modulus" + top, "-2.0000E+04", "", "18.0 0.0\n18.0"},
@@ -256,8 +273,8 @@ std::vector<Case> Cases() {
        "24.0\n24.0\n6000.0", "void diameter" + sec, "2.4000E+01",
        "0 or more and below the diameter or width 2.4000E+01", ""},
       {kChamferSize, "chamfer of half the width", Section(kSquarePrestressed), "18.0\n0.75\n6000.0",
-       "18.0\n9.0\n6000.0", "corner chamfer" + sec, "9.0000E+00", "0 or more and below half the width 9.0000E+00",
-       "18.0\n0.0\n6000.0"},
+       "18.0\n9.0\n6000.0", "corner chamfer" + sec, "9.0000E+00",
+       "0 or more and below half the width 9.0000E+00", "18.0\n0.0\n6000.0"},
       {kFlangeThickness, "flanges thicker than the section", Section(kHPile), "13.61\n0.805\n",
        "13.61\n7.0\n", "flange thickness" + sec, "7.0000E+00",
        "above 0 and at most half the section depth 6.8050E+00", ""},
@@ -268,8 +285,8 @@ std::vector<Case> Cases() {
       {kCoreDiameter, "core wider than the casing", Section(kCased), "Core\n16.0\n", "Core\n36.0\n",
        "outside diameter of the core" + sec, "3.6000E+01",
        "above 0 and at most the inside diameter of the casing 3.5000E+01", ""},
-      {kCoreYieldStress, "core of no yield stress", Section(kCased), "16.0\n0.5\n50000.0\n", "16.0\n0.5\n0.0\n",
-       "yield stress of the steel of the core" + sec, "0.0000E+00", "", ""},
+      {kCoreYieldStress, "core of no yield stress", Section(kCased), "16.0\n0.5\n50000.0\n",
+       "16.0\n0.5\n0.0\n", "yield stress of the steel of the core" + sec, "0.0000E+00", "", ""},
       {kCoreModulus, "core of no modulus", Section(kCased), "50000.0\n29000000.0\nCore",
        "50000.0\n-1.0\nCore", "elastic modulus of the steel of the core" + sec, "-1.0000E+00", "", ""},
       {kElasticModulus, "elastic pile of no modulus", Elastic(), "2\n30000000.0\n", "2\n0.0\n",
@@ -277,16 +294,18 @@ std::vector<Case> Cases() {
       {kShapeWidth, "elastic pile of no width at its top", Elastic(), "30000000.0\n600.0\n",
        "30000000.0\n0.0\n", "width or diameter at the top of pile section 1", "0.0000E+00", "", ""},
       {kShapeDepth, "rectangular elastic shape of no depth at its bottom", Elastic_Shape(kShape1),
-       "600.0\n600.0\n360000.0", "600.0\n-600.0\n360000.0", "depth or wall thickness at the bottom of pile section 1",
-       "-6.0000E+02", "", ""},
+       "600.0\n600.0\n360000.0", "600.0\n-600.0\n360000.0",
+       "depth or wall thickness at the bottom of pile section 1", "-6.0000E+02", "", ""},
       {kHoleDiameter, "embedded pole in no hole", Elastic_Shape(kShape6), "6361725123.5\n900.0\n",
        "6361725123.5\n0.0\n", "diameter of the drilled hole" + sec, "0.0000E+00", "", ""},
-      {kMPhiCurveCount, "no input curve", Section(kMomentEI), "36.0\n1\n0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n",
-       "36.0\n0\n", "number of input curves" + sec, "0", "", ""},
-      {kMPhiPointCount, "input curve of one point", Section(kMomentEI), "0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n",
-       "0.0\n1\n0.0\n4.0E10\n", "number of points of an input curve of input curve 1" + sec, "1", "", ""},
-      {kMPhiMoment, "negative moment of an input curve", Section(kMomentEI), "1.0E7\n4.0E10\n", "-1.0E7\n4.0E10\n",
-       "bending moment of point 2 of input curve 1" + sec, "-1.0000E+07", "", ""},
+      {kMPhiCurveCount, "no input curve", Section(kMomentEI),
+       "36.0\n1\n0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n", "36.0\n0\n",
+       "number of input curves" + sec, "0", "", ""},
+      {kMPhiPointCount, "input curve of no point", Section(kMomentEI),
+       "0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n", "0.0\n0\n",
+       "number of points of an input curve of input curve 1" + sec, "0", "", "0.0\n1\n1.0E7\n4.0E10\n"},
+      {kMPhiMoment, "negative moment of an input curve", Section(kMomentEI), "1.0E7\n4.0E10\n",
+       "-1.0E7\n4.0E10\n", "bending moment of point 2 of input curve 1" + sec, "-1.0000E+07", "", ""},
       {kMPhiStiffness, "input curve of no EI", Section(kMomentEI), "2.0E7\n2.0E10\n", "2.0E7\n0.0\n",
        "bending stiffness EI of point 3 of input curve 1" + sec, "0.0000E+00", "", ""},
       {kMPhiCurvature, "negative curvature of an input curve", Section(kMomentCurvature), "1.0E7\n2.5E-4\n",
@@ -315,8 +334,9 @@ std::vector<Case> Cases() {
        "3.0\n3.0\nConfined"},
       {kBarPosition, "cage offset into the casing", Section(kCased), "3.0\n0.0\nDo not", "3.0\n6.0\nDo not",
        "position of bar 2" + sec + " (diameter 1.0000E+00)", "", "", "3.0\n2.5\nDo not"},
-      {kTransverseBarsPerSpacing, "no transverse bar per spacing", Section(kShaft), "Confined Section\n1\n4\n1\n",
-       "Confined Section\n1\n4\n0\n", "number of transverse bars per spacing" + sec, "0", "", ""},
+      {kTransverseBarsPerSpacing, "no transverse bar per spacing", Section(kShaft),
+       "Confined Section\n1\n4\n1\n", "Confined Section\n1\n4\n0\n",
+       "number of transverse bars per spacing" + sec, "0", "", ""},
       {kTransverseYieldStress, "transverse steel of no yield stress", Section(kShaft), "60000.0\n0.5\n0.2\n",
        "0.0\n0.5\n0.2\n", "yield stress of the transverse steel" + sec, "0.0000E+00", "", ""},
       {kTransverseDiameter, "negative transverse bar diameter", Section(kShaft), "0.5\n0.2\n6.0\n",
@@ -328,8 +348,9 @@ std::vector<Case> Cases() {
       {kUltimateToYieldRatio, "hardening below yield", Section(kShaft), "Reinforcement\n1.5\n",
        "Reinforcement\n0.9\n", "ratio of ultimate to yield stress fsu/fy" + sec, "9.0000E-01", "",
        "Reinforcement\n1.0\n"},
-      {kHardeningStrain, "negative hardening strain", Section(kShaft), "1.5\n0.01\n0.09\n", "1.5\n-0.01\n0.09\n",
-       "strain at the start of strain hardening" + sec, "-1.0000E-02", "", "1.5\n0.0\n0.09\n"},
+      {kHardeningStrain, "negative hardening strain", Section(kShaft), "1.5\n0.01\n0.09\n",
+       "1.5\n-0.01\n0.09\n", "strain at the start of strain hardening" + sec, "-1.0000E-02", "",
+       "1.5\n0.0\n0.09\n"},
       {kUltimateStrain, "ultimate strain at the start of hardening", Section(kShaft), "0.01\n0.09\n",
        "0.01\n0.01\n", "ultimate strain" + sec, "1.0000E-02",
        "above the strain at the start of strain hardening 1.0000E-02", ""},
@@ -340,7 +361,8 @@ std::vector<Case> Cases() {
       {kPrestressLoss, "loss of more than the prestress", Section(kSquarePrestressed), "250000.0\n0.2\n",
        "250000.0\n1.5\n", "fraction of loss of prestress" + sec, "1.5000E+00", "", "250000.0\n1.0\n"},
       {kStrandCover, "negative strand cover", Section(kSquarePrestressed), "0.2\n3.0\n1\n", "0.2\n-1.0\n1\n",
-       "cover over the strands" + sec, "-1.0000E+00", "0 to half the width less half a strand 8.7500E+00", ""},
+       "cover over the strands" + sec, "-1.0000E+00", "0 to half the width less half a strand 8.7500E+00",
+       ""},
       {kStrandCover, "strands past the centre", Section(kSquarePrestressed), "0.2\n3.0\n1\n", "0.2\n9.0\n1\n",
        "cover over the strands" + sec, "9.0000E+00", "0 to half the width less half a strand 8.7500E+00", ""},
       {kStrandPosition, "strand placed by hand outside the pile", Section(kManualStrands), "4 3 0.0 -9.0",
@@ -353,9 +375,9 @@ std::vector<Case> Cases() {
       {kTipShear, "negative tip shear", Elastic_With({{"UseTipShear NO", "UseTipShear YES"}}, kTipShearCurve),
        "2 0.005 50.0", "2 0.005 -50.0", "tip shear of point 2 of the tip shear curve", "-5.0000E+01", "",
        "2 0.005 0.0"},
-      {kTipMoment, "negative tip moment", Elastic_With({{"UseTipMoment NO", "UseTipMoment YES"}}, kTipMomentCurve),
-       "2 0.01 2.0", "2 0.01 -2.0", "tip moment of point 2 of the tip moment curve", "-2.0000E+00", "",
-       "2 0.01 0.0"},
+      {kTipMoment, "negative tip moment",
+       Elastic_With({{"UseTipMoment NO", "UseTipMoment YES"}}, kTipMomentCurve), "2 0.01 2.0", "2 0.01 -2.0",
+       "tip moment of point 2 of the tip moment curve", "-2.0000E+00", "", "2 0.01 0.0"},
       {kModifierDepth, "p-multiplier depths not ascending",
        Elastic_With({{"UsePYModifiers NO", "UsePYModifiers YES"}}, kModifiers), "3 20.0", "3 5.0",
        "depth of row 3 of the p-y modification factors", "5.0000E+00",
@@ -370,24 +392,26 @@ std::vector<Case> Cases() {
        Elastic_With({{"UsePYModifiers NO", "UsePYModifiers YES"}}, kModifiers), "2 10.0 0.9 1.0",
        "2 10.0 0.9 0.0", "y-multiplier of row 2 of the p-y modification factors", "0.0000E+00", "", ""},
       // LOADING and SOIL MOVEMENTS
-      {kLoadingType, "loading type 0", Elastic(), "1 1 100.0", "1 0 100.0", "pile-head loading type of load case 1",
-       "0", "", "1 5 0.01"},
-      {kLoadingType, "loading type 6", Elastic(), "1 1 100.0", "1 6 100.0", "pile-head loading type of load case 1",
-       "6", "", ""},
+      {kLoadingType, "loading type 0", Elastic(), "1 1 100.0", "1 0 100.0",
+       "pile-head loading type of load case 1", "0", "", "1 5 0.01"},
+      {kLoadingType, "loading type 6", Elastic(), "1 1 100.0", "1 6 100.0",
+       "pile-head loading type of load case 1", "6", "", ""},
       {kLoadingType, "loading type -1", Elastic(), "1 1 100.0", "1 -1 100.0",
        "pile-head loading type of load case 1", "-1", "", ""},
       {kRotationalRestraint, "negative rotational restraint", Elastic(), "1 1 100.0 0.0", "1 3 100.0 -1000.0",
        "rotational stiffness of load case 1", "-1.0000E+03", "", "1 3 100.0 0.0"},
-      {kDistLoadDepth, "distributed load depths not ascending", Distributed_Load("2\n1 0.0 10.0\n2 5.0 0.0\n"),
-       "1 0.0 10.0\n2 5.0", "1 5.0 10.0\n2 0.0", "depth of point 2 of the distributed load profile for all load cases",
-       "0.0000E+00", "at least the depth of the point before it, 5.0000E+00", "1 5.0 10.0\n2 5.0"},
+      {kDistLoadDepth, "distributed load depths not ascending",
+       Distributed_Load("2\n1 0.0 10.0\n2 5.0 0.0\n"), "1 0.0 10.0\n2 5.0", "1 5.0 10.0\n2 0.0",
+       "depth of point 2 of the distributed load profile for all load cases", "0.0000E+00",
+       "at least the depth of the point before it, 5.0000E+00", "1 5.0 10.0\n2 5.0"},
       {kDistLoadOnPile, "distributed load below the pile tip", Distributed_Load("2\n1 0.0 10.0\n2 5.0 0.0\n"),
        "1 0.0 10.0\n2 5.0", "1 30.0 10.0\n2 40.0", "distributed load profile for all load cases",
        "depths 3.0000E+01 to 4.0000E+01", "reaching the pile between its head and its tip, 0 to 2.5000E+01",
        "1 24.0 10.0\n2 40.0"},
       {kSoilMoveDepth, "soil movement depths not ascending", Soil_Movement("2\n1 0.0 25.0\n2 5.0 0.0\n"),
-       "1 0.0 25.0\n2 5.0", "1 5.0 25.0\n2 0.0", "depth of point 2 of the soil movement profile for all load cases",
-       "0.0000E+00", "at least the depth of the point before it, 5.0000E+00", ""},
+       "1 0.0 25.0\n2 5.0", "1 5.0 25.0\n2 0.0",
+       "depth of point 2 of the soil movement profile for all load cases", "0.0000E+00",
+       "at least the depth of the point before it, 5.0000E+00", ""},
       {kSoilMoveOnPile, "soil movement above the pile head", Soil_Movement("2\n1 0.0 25.0\n2 5.0 0.0\n"),
        "1 0.0 25.0\n2 5.0", "1 -10.0 25.0\n2 -5.0", "soil movement profile for all load cases",
        "depths -1.0000E+01 to -5.0000E+00", "reaching the pile between its head and its tip, 0 to 2.5000E+01",
@@ -403,23 +427,25 @@ std::vector<Case> Cases() {
        "reaching the pile between its head and its tip, 0 to 2.5000E+01",
        "1 1 50.0 0.0 0.0 2\n1 0.0 1.0\n2 10.0 1.0\n"},
       // (Factors that sum to 0 or less are input error 72.)
-      {kLoadFactor, "negative load factor", LRFD(kLRFDLoads, kLRFDFactors), "1 1.25 1.75 0", "1 1.25 1.75 -0.5",
-       "load factor of load type 3 of LRFD load combination 1", "-5.0000E-01", "", "1 1.25 0.0 0"},
+      {kLoadFactor, "negative load factor", LRFD(kLRFDLoads, kLRFDFactors), "1 1.25 1.75 0",
+       "1 1.25 1.75 -0.5", "load factor of load type 3 of LRFD load combination 1", "-5.0000E-01", "",
+       "1 1.25 0.0 0"},
       {kResistanceFactor, "resistance factor of 5", LRFD(kLRFDLoads, kLRFDFactors), "0 0.9 0.75\nStrength I",
        "0 5.0 0.75\nStrength I", "resistance factor for moment of LRFD load combination 1", "5.0000E+00", "",
        "0 1.0 0.75\nStrength I"},
       // Pushover and buckling
-      {kPushoverFixity, "pushover fixity 7", Elastic_With({{"ComputePushover NO", "ComputePushover YES"}}, kPushover),
-       "ANALYSIS DATA\n2\n", "ANALYSIS DATA\n7\n", "pile-head fixity code of the pushover analysis", "7", "",
-       "ANALYSIS DATA\n0\n"},
+      {kPushoverFixity, "pushover fixity 7",
+       Elastic_With({{"ComputePushover NO", "ComputePushover YES"}}, kPushover), "ANALYSIS DATA\n2\n",
+       "ANALYSIS DATA\n7\n", "pile-head fixity code of the pushover analysis", "7", "", "ANALYSIS DATA\n0\n"},
       {kBucklingHeadCondition, "buckling head condition 7",
-       Elastic_With({{"ComputePileBuckling NO", "ComputePileBuckling YES"}}, kBuckling), "BUCKLING ANALYSIS\n0\n",
-       "BUCKLING ANALYSIS\n7\n", "pile-head condition of the buckling analysis", "7", "", "BUCKLING ANALYSIS\n2\n"},
+       Elastic_With({{"ComputePileBuckling NO", "ComputePileBuckling YES"}}, kBuckling),
+       "BUCKLING ANALYSIS\n0\n", "BUCKLING ANALYSIS\n7\n", "pile-head condition of the buckling analysis",
+       "7", "", "BUCKLING ANALYSIS\n2\n"},
       {kBucklingRotationalStiffness, "negative rotational stiffness of the buckling head",
        Elastic_With({{"ComputePileBuckling NO", "ComputePileBuckling YES"}}, kBuckling),
-       "BUCKLING ANALYSIS\n0\n4\n100.0\n0.0\n0.0\n0.0\n", "BUCKLING ANALYSIS\n2\n4\n100.0\n0.0\n0.0\n-1000.0\n",
-       "rotational stiffness of the buckling analysis", "-1.0000E+03", "",
-       "BUCKLING ANALYSIS\n2\n4\n100.0\n0.0\n0.0\n1000.0\n"},
+       "BUCKLING ANALYSIS\n0\n4\n100.0\n0.0\n0.0\n0.0\n",
+       "BUCKLING ANALYSIS\n2\n4\n100.0\n0.0\n0.0\n-1000.0\n", "rotational stiffness of the buckling analysis",
+       "-1.0000E+03", "", "BUCKLING ANALYSIS\n2\n4\n100.0\n0.0\n0.0\n1000.0\n"},
   };
 }
 
@@ -513,7 +539,8 @@ TEST(InputValueRanges, RangesReadAsWordsWithTheirBounds) {
   EXPECT_EQ(Range_Text(Range_Of(kStrainFactorKrm), false), "above 0 and at most 0.01");
   EXPECT_EQ(Range_Text(Range_Of(kUltimateStrain), true, 0.0125),
             "above the strain at the start of strain hardening 1,2500E-02");
-  EXPECT_EQ(Range_Text(Range_Of(kVoidDiameter), false, 24.0), "0 or more and below the diameter or width 2.4000E+01");
+  EXPECT_EQ(Range_Text(Range_Of(kVoidDiameter), false, 24.0),
+            "0 or more and below the diameter or width 2.4000E+01");
 }
 
 // With a decimal comma the value, a named bound and the spiral spacing are
@@ -523,13 +550,16 @@ TEST(InputValueRanges, TheDecimalCommaRunWritesItsNumbersWithACommaInBothFiles) 
     std::string input, problem;
   } cases[] = {
       {Replaced(Elastic(), "18.0 20000.0\n18.0", "18.0 -20000.0\n18.0"),
-       "Problem:  The elastic subgrade modulus at the top of soil layer 1 = -2,0000E+04 is outside its valid range "
+       "Problem:  The elastic subgrade modulus at the top of soil layer 1 = -2,0000E+04 is outside its valid "
+       "range "
        "(0 or more)."},
       {Replaced(Section(kShaft), "0.2\n6.0\n", "0.2\n-3.0\n"),
-       "Problem:  The spacing of the transverse steel of pile section 1 = -3,0000E+00 is outside its valid range "
+       "Problem:  The spacing of the transverse steel of pile section 1 = -3,0000E+00 is outside its valid "
+       "range "
        "(above 0)."},
       {Replaced(Section(kSquarePrestressed), "18.0\n0.75\n6000.0", "18.0\n9.5\n6000.0"),
-       "Problem:  The corner chamfer of pile section 1 = 9,5000E+00 is outside its valid range (0 or more and "
+       "Problem:  The corner chamfer of pile section 1 = 9,5000E+00 is outside its valid range (0 or more "
+       "and "
        "below half the width 9,0000E+00)."},
   };
   for (const auto& c : cases) {
@@ -547,8 +577,9 @@ TEST(InputValueRanges, SIDimensionsAreShownInTheMillimetresOfTheInput) {
   auto mp = Make_Model();
   const test::RunResult run = test::Run_Input(*mp, Replaced(shaft, "8\n25.4\n510.0\n", "8\n-25.4\n510.0\n"));
   EXPECT_EQ(run.status, 192);
-  EXPECT_TRUE(test::Contains(run.report, "Problem:  The bar diameter of pile section 1 = -2.5400E+01 is outside its "
-                                         "valid range (0 or more).\n"))
+  EXPECT_TRUE(test::Contains(run.report,
+                             "Problem:  The bar diameter of pile section 1 = -2.5400E+01 is outside its "
+                             "valid range (0 or more).\n"))
       << run.report;
 }
 
