@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "02_input/option_range_tests.h"
 #include "02_input/raise_unrecognized_line_error.h"
@@ -145,7 +146,8 @@ constexpr OptionLine kOptionLines[] = {
      [](Model& m) {
        m.b_PrintSummaryOnly = false;
        m.b_PrintAllNodes = true;
-       Read_List(m, {m.i_Print_Increment});
+       if (Read_List(m, {m.i_Print_Increment}))
+         Accept_Input_Integer(m, Value_Id::kPrintIncrement, m.i_Print_Increment, "");
      }},
     {"PrintNarrowReport YES", [](Model& m) { m.b_PrintNarrowReport = true; }},
     {"PrintNarrowReport NO", [](Model& m) { m.b_PrintNarrowReport = false; }},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -10,7 +11,10 @@ namespace tarvo {
 
 void Read_Buckling_Analysis_Data(Model& m) {
   if (!m.b_ComputePileBuckling) return;
-  if (!Read_List(m, {m.i_Buckling_HeadCondition})) return;
+  const char* place = "of the buckling analysis";
+  if (!Read_List(m, {m.i_Buckling_HeadCondition}) ||
+      !Accept_Input_Integer(m, Value_Id::kBucklingHeadCondition, m.i_Buckling_HeadCondition, place))
+    return;
   int n = m.Num_Buckling_Loads;
   if (!Read_List(m, {n})) return;
   if (n > kMaxAnalysisPoints) {
@@ -25,6 +29,8 @@ void Read_Buckling_Analysis_Data(Model& m) {
                         &m.Buckling_QMin, &m.Buckling_QMax}) {
     if (!Read_List(m, {*value})) return;
   }
+  if (m.i_Buckling_HeadCondition == 2)
+    Accept_Input_Value(m, Value_Id::kBucklingRotationalStiffness, m.Buckling_RHead, place);
 }
 
 }  // namespace tarvo

@@ -10,17 +10,10 @@ namespace tarvo {
 
 namespace {
 
-// The confinement formulas divide by the spacing and by the tie legs of a
-// rectangular core: without them the confined curve is not a number.
-bool Check_Transverse_Steel(Model& m, const Section_Record& r) {
+// The effectiveness of a rectangular core divides by the tie legs of both
+// directions: without them the confined curve is not a number.
+bool Check_Tie_Legs(Model& m, const Section_Record& r) {
   const std::string section = Format_I0(m.i_CurrentSection);
-  if (!(r.SpacingTransverse > 0.0)) {
-    Raise_Input_Error(m, 92,
-                      {"Problem:  The spacing of the transverse steel of confined pile section " + section +
-                           " = " + Format_F0(r.SpacingTransverse, 4) + " is not greater than 0.",
-                       std::string("Solution: Enter the spacing of the spirals, hoops or ties as a positive value.")});
-    return false;
-  }
   const bool rectangular_core = r.Section_Type_Code == kSectionRectangularConcrete && !r.b_RebarInCircle;
   if (rectangular_core && (r.i_TieLegsWidth < 1 || r.i_TieLegsDepth < 1)) {
     Raise_Input_Error(m, 92,
@@ -61,7 +54,7 @@ void Read_Confinement_Data(Model& m) {
       !Read_Section_Scaled(m, r.AreaTransverse, kSIArea) ||
       !Read_Section_Dimension(m, r.SpacingTransverse) || !Read_Section_Text(m, line))
     return;
-  if (!Check_Transverse_Steel(m, r)) return;
+  if (!Check_Tie_Legs(m, r)) return;
   // Only the exact phrase turns strain hardening on; any other line turns it off.
   r.b_StrainHardening = line == "Strain Hardening for Longitudinal Reinforcement";
   if (!r.b_StrainHardening) return;

@@ -7,7 +7,9 @@ namespace tarvo {
 // option, the transverse steel type, bar size and bars per spacing, the tie legs
 // of a rectangular bar layout, the transverse bar yield stress, diameter, area
 // and spacing, and the strain hardening option with its three values. An
-// unrecognised confined option line is input error 95.
+// unrecognised confined option line is input error 95; a rectangular core
+// without tie legs each way input error 92. The values are checked against the
+// table of valid ranges with the rest of the section (Check_Section_Values).
 void Read_Confinement_Data(Model& m);
 
 }  // namespace tarvo

@@ -26,6 +26,7 @@
 #include "02_input/read_tip_curves.h"
 #include "02_input/refuse_meaningless_input.h"
 #include "02_input/refuse_missing_required_input.h"
+#include "02_input/refuse_profiles_off_the_pile.h"
 #include "11_services/errors.h"
 
 namespace tarvo {
@@ -72,12 +73,14 @@ constexpr Section kSections[] = {
 };
 
 // What follows the line END: the input must hold what the analysis needs and
-// describe an analysis, depths one rounding apart become one depth, then the
-// thrusts of the bending stiffness.
+// describe an analysis, depths one rounding apart become one depth, no load or
+// soil movement lies wholly off the pile, then the thrusts of the bending
+// stiffness.
 void Finish_Reading(Model& m) {
   Refuse_Missing_Required_Input(m);
   Refuse_Meaningless_Input(m);
   Close_Depths_At_Ground_And_Tip(m);
+  Refuse_Profiles_Off_The_Pile(m);
   if (m.i_Error_Code != 0) return;
   if (m.b_ComputeInteraction) return;
   if (m.Num_Pile_Sections <= 0) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -11,6 +12,24 @@ namespace tarvo {
 namespace {
 
 constexpr double kDefaultResistanceFactor = 0.75;
+
+// The load factors scale their load types and the resistance factors reduce
+// the capacities: none below 0, no resistance factor above 1.
+bool Check_Factors(Model& m, int c) {
+  const std::string combination = "of LRFD load combination " + Format_I0(c);
+  double sum = 0.0;
+  for (int t = 1; t <= kNumLRFDLoadTypes; ++t) sum += m.LRFD_LoadFactor[c][t];
+  if (sum <= 0.0) return true;  // input error 72
+  for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
+    if (!Accept_Input_Value(m, Value_Id::kLoadFactor, m.LRFD_LoadFactor[c][t],
+                            "of load type " + Format_I0(t) + " " + combination))
+      return false;
+  }
+  return Accept_Input_Value(m, Value_Id::kResistanceFactor, m.LRFD_MomentResistanceFactor[c],
+                            "for moment " + combination) &&
+         Accept_Input_Value(m, Value_Id::kResistanceFactor, m.LRFD_ShearResistanceFactor[c],
+                            "for shear " + combination);
+}
 
 bool Read_Combination_Name(Model& m, int c) {
   std::string name;
@@ -48,6 +67,8 @@ void Read_LRFD_Factors_And_Cases(Model& m) {
     if (!Read_Combination_Name(m, c)) return;
     if (phi_m <= 0.0) phi_m = kDefaultResistanceFactor;
     if (phi_v <= 0.0) phi_v = kDefaultResistanceFactor;
+    // A combination whose factors sum to nothing is reported as such first.
+    if (!any_zero_factors && !Check_Factors(m, c)) return;
 
     double sum = 0.0;
     for (int t = 1; t <= kNumLRFDLoadTypes; ++t) sum += f[t];

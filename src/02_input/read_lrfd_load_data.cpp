@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
 #include "11_services/errors.h"
@@ -24,6 +25,11 @@ bool Read_LRFD_Dist_Points(Model& m, int j, int count) {
       Set_Error_Code(m, "INP00096", 196);
       return false;
     }
+    if (k > 1 && !Accept_Next_Depth(m, Value_Id::kLRFDDistDepth, m.XLRFDDistLoad[j][k - 1],
+                                    m.XLRFDDistLoad[j][k],
+                                    "of point " + Format_I0(k) + " of the distributed load of LRFD load " +
+                                        Format_I0(j)))
+      return false;
   }
   return true;
 }

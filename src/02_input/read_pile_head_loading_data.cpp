@@ -1,8 +1,12 @@
 #include "02_input/read_pile_head_loading_data.h"
 
+#include <string>
+
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
 #include "11_services/errors.h"
+#include "11_services/fortran_fields.h"
 
 namespace tarvo {
 
@@ -19,14 +23,31 @@ bool Read_Profile_Count(Model& m, int p, int& count) {
   return true;
 }
 
+// The points of profile p, depths from the top down (compared as read, in feet
+// or meters, before US customary depths become inches).
 bool Read_Profile_Points(Model& m, int p, int count) {
   const double depth_factor = (m.IUNITS == i_Units_USCS) ? 12.0 : 1.0;  // ft to in
+  const std::string profile = p == 0 ? "of the distributed load profile for all load cases"
+                                     : "of the distributed load profile of load case " + Format_I0(p);
+  double before = 0.0;
   for (int k = 1; k <= count; ++k) {
     int running = 0;
     if (!Read_List(m, {running, m.XDistLoad[p][k], m.DistLoad[p][k]})) return false;
+    if (k > 1 && !Accept_Next_Depth(m, Value_Id::kDistLoadDepth, before, m.XDistLoad[p][k],
+                                    "of point " + Format_I0(k) + " " + profile))
+      return false;
+    before = m.XDistLoad[p][k];
     m.XDistLoad[p][k] *= depth_factor;
   }
   return true;
+}
+
+// A loading type outside 1 to 5 has no head conditions, and the rotational
+// stiffness of type 3 restrains the head.
+bool Check_Load_Case(Model& m, int c) {
+  const std::string place = "of load case " + Format_I0(c);
+  return Accept_Input_Integer(m, Value_Id::kLoadingType, m.i_LoadType[c], place) &&
+         (m.i_LoadType[c] != 3 || Accept_Input_Value(m, Value_Id::kRotationalRestraint, m.Load2[c], place));
 }
 
 }  // namespace
@@ -48,6 +69,7 @@ void Read_Pile_Head_Loading_Data(Model& m) {
     }
     m.b_ComputeTopYvsLength[c] = (top_y_code != 1);  // 1 turns it off
     m.b_RunAnalysis[c] = (run_code == 1);
+    if (!Check_Load_Case(m, c)) return;
   }
 
   if (m.b_DistLoadOne) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -10,7 +11,10 @@ namespace tarvo {
 
 void Read_Pushover_Analysis_Data(Model& m) {
   if (!m.b_ComputePushover) return;
-  if (!Read_List(m, {m.i_Pushover_Fixity})) return;
+  // Any other fixity code would leave the steps without a head condition.
+  if (!Read_List(m, {m.i_Pushover_Fixity}) ||
+      !Accept_Input_Integer(m, Value_Id::kPushoverFixity, m.i_Pushover_Fixity, "of the pushover analysis"))
+    return;
   if (!Read_List(m, {m.i_Pushover_Spacing})) return;
   int n = m.Num_Pushover_Points;
   if (!Read_List(m, {n})) return;

@@ -7,7 +7,8 @@ namespace tarvo {
 // each for the head fixity, the spacing code and the number of points; for
 // spacing 0 or 1 the maximum and then the minimum deflection, for spacing 2 one
 // deflection per line for every point; last the axial thrust. More than 101
-// points is input error 90; a spacing code other than 0, 1 or 2 is input error 92.
+// points is input error 90; a fixity or spacing code other than 0, 1 or 2 is
+// input error 92.
 void Read_Pushover_Analysis_Data(Model& m);
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -24,6 +25,12 @@ void Read_PY_Multipliers(Model& m) {
   double running_number = 0.0;
   for (int r = 1; r <= n; ++r) {
     if (!Read_List(m, {running_number, m.XPYModifier[r], m.PMultiplier[r], m.YMultiplier[r]}))
+      return;
+    const std::string row = "of row " + Format_I0(r) + " of the p-y modification factors";
+    if ((r > 1 &&
+         !Accept_Next_Depth(m, Value_Id::kModifierDepth, m.XPYModifier[r - 1], m.XPYModifier[r], row)) ||
+        !Accept_Input_Value(m, Value_Id::kPMultiplier, m.PMultiplier[r], row) ||
+        !Accept_Input_Value(m, Value_Id::kYMultiplier, m.YMultiplier[r], row))
       return;
   }
 }

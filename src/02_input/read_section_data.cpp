@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/check_section_values.h"
 #include "02_input/place_section_on_depth_table.h"
 #include "02_input/read_concrete_data.h"
 #include "02_input/read_confinement_data.h"
@@ -217,7 +218,7 @@ void Read_Section_Data(Model& m) {
     }
     if (!Read_Section_Type(m, r)) return;
     Read_Section_Lines(m, r);
-    if (m.i_Error_Code > 0) return;
+    if (m.i_Error_Code > 0 || !Check_Section_Values(m, s)) return;
     Place_Section_On_Depth_Table(m, s);
   }
   m.i_CurrentSection = count + 1;

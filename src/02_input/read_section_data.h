@@ -8,9 +8,10 @@ namespace tarvo {
 // into Pile_Sections; places every section on Section_Depth_Table and sums
 // PileLength (section lengths in feet or meters, dimensions in inches or, read
 // in millimeters, meters). Records input errors 90 (more than 20 sections),
-// 92 (a type outside 0..18, a micropile), 99 (a section number out of order),
-// those of the line-group readers and the bar placement runtime errors; stops
-// at the first.
+// 92 (a type outside 0..18, a micropile, a value outside its valid range,
+// checked once the section's lines are read), 99 (a section number out of
+// order), those of the line-group readers and the bar placement runtime errors;
+// stops at the first.
 void Read_Section_Data(Model& m);
 
 }  // namespace tarvo

@@ -18,7 +18,8 @@ bool Refuse_Thrust_Out_Of_Order(Model& m, const Section_Record& r, int c) {
   Raise_Input_Error(m, 92,
                     {"Problem:  The axial thrusts of input moment-curvature curves " + Format_I0(c - 1) + " and " +
                          Format_I0(c) + " of pile section " + Format_I0(m.i_CurrentSection) + ", " +
-                         Format_F0(r.InputThrust[c - 1], 4) + " and " + Format_F0(r.InputThrust[c], 4) +
+                         Format_F0(r.InputThrust[c - 1], 4, m.Report.comma) + " and " +
+                         Format_F0(r.InputThrust[c], 4, m.Report.comma) +
                          ", are not in ascending order.",
                      std::string("Solution: Enter the curves of a section in order of strictly increasing axial "
                                  "thrust.")});

@@ -2,22 +2,16 @@
 
 #include <string>
 
+#include "02_input/check_soil_layer_values.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
+#include "02_input/soil_type_index.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 
 namespace tarvo {
 
 namespace {
-
-// Soil type indices into Soil_Type_Code_Table; the code table's order is fixed,
-// so the index alone selects the layout of the property lines.
-enum SoilTypeIndex {
-  kSoftClay = 1, kSoftClyJ, kStfClyBW, kStfClyAW, kStfClyAK, kSand, kAPISand, kLiqSand,
-  kHyLiqSnd, kWeakRock, kVuggyLS, kPiedmont, kMassRock, kKSLoess, kCemSilt, kElastSG,
-  kUserPY, kFrzSoil
-};
 
 // One user p-y curve: its count line (unit weight and number of points) and its
 // point lines. Refuses counts below 2 (the criterion interpolates between points)
@@ -69,18 +63,6 @@ bool Refuse_Mixed_Field_Tests(Model& m, int layer, int top_test, int bottom_test
   return true;
 }
 
-// Weak rock has no default initial modulus, and one of 0 or less turns its
-// curve into not-a-number.
-bool Accept_Weak_Rock_Modulus(Model& m, int layer, double eir, bool top) {
-  if (eir > 0.0) return true;
-  Raise_Input_Error(m, 92,
-                    {"Problem:  The initial modulus of rock Eir at the " + std::string(top ? "top" : "bottom") +
-                         " of weak rock layer " + Format_I0(layer) + " = " +
-                         Format_F0(eir, 3, m.Report.comma) + " is not positive.",
-                     std::string("Solution: Give the weak rock layer a positive initial modulus of rock.")});
-  return false;
-}
-
 // The rock type selects the Hoek-Brown constant mi; a code outside the table
 // has none.
 bool Accept_Rock_Type(Model& m, int layer, int code) {
@@ -116,8 +98,7 @@ bool Read_Property_Line(Model& m, int type, int i, int k, bool top) {
       return Read_List(
           m, {gamma, m.SPTBlowcount[k], m.ResidualStrength[k], m.Epsilon50[k]});
     case kWeakRock:  // qu in the cohesion field, Eir in the layer's modulus
-      return Read_List(m, {gamma, m.UndrainedCohesion[k], k_layer, m.RQD[k], m.k_rm[k]}) &&
-             Accept_Weak_Rock_Modulus(m, i, k_layer, top);
+      return Read_List(m, {gamma, m.UndrainedCohesion[k], k_layer, m.RQD[k], m.k_rm[k]});
     case kVuggyLS:
       return Read_List(m, {gamma, m.UndrainedCohesion[k]});
     case kPiedmont:
@@ -210,6 +191,7 @@ void Read_Soil_Layer_Data(Model& m) {
       m.i_HB_RockType[k_bottom] = m.i_HB_RockType[k_top];
       m.GSI[k_bottom] = m.GSI[k_top];
     }
+    if (!Check_Soil_Layer_Values(m, i)) return;
 
     points += 2;
     m.XLayerPoint[points - 1] = top;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
 #include "11_services/errors.h"
@@ -25,9 +26,15 @@ bool Read_Soil_Movement_Profile(Model& m, int p) {
     return false;
   }
   m.Num_SoilMove_Points[p] = count;
+  const std::string profile = p == 0 ? "of the soil movement profile for all load cases"
+                                     : "of the soil movement profile of load case " + Format_I0(p);
   for (int j = 1; j <= count; ++j) {
     int running = 0;
     if (!Read_List(m, {running, m.XSoilMove[p][j], m.SoilMovement[p][j]})) return false;
+    // The movement at the nodes takes depths closer than 1e-5 for one depth given twice.
+    if (j > 1 && !Accept_Next_Depth(m, Value_Id::kSoilMoveDepth, m.XSoilMove[p][j - 1], m.XSoilMove[p][j],
+                                    "of point " + Format_I0(j) + " " + profile, 1.0e-5))
+      return false;
     if (m.IUNITS == i_Units_SI) m.SoilMovement[p][j] /= 1000.0;  // mm to m
   }
   return true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -11,8 +12,10 @@ namespace tarvo {
 
 namespace {
 
-void Read_Tip_Curve(Model& m, std::string_view name, std::string_view progress, int& count,
-                    Arr1<double, kMaxTipCurvePoints>& x, Arr1<double, kMaxTipCurvePoints>& y) {
+// The ordinates y are resistances of 0 or more (row `resistance`); the
+// abscissae are tested by the input echo.
+void Read_Tip_Curve(Model& m, std::string_view name, std::string_view progress, Value_Id resistance,
+                    int& count, Arr1<double, kMaxTipCurvePoints>& x, Arr1<double, kMaxTipCurvePoints>& y) {
   int n = count;
   if (!Read_List(m, {n})) return;
   if (n > kMaxTipCurvePoints) {
@@ -29,18 +32,21 @@ void Read_Tip_Curve(Model& m, std::string_view name, std::string_view progress, 
   double running_number = 0.0;
   for (int i = 1; i <= n; ++i) {
     if (!Read_List(m, {running_number, x[i], y[i]})) return;
+    if (!Accept_Input_Value(m, resistance, y[i],
+                            "of point " + Format_I0(i) + " of the " + std::string(name) + " curve"))
+      return;
   }
 }
 
 }  // namespace
 
 void Read_Tip_Shear_Data(Model& m) {
-  Read_Tip_Curve(m, "tip shear", "Reading tip shear data", m.Num_TipShear_Points,
+  Read_Tip_Curve(m, "tip shear", "Reading tip shear data", Value_Id::kTipShear, m.Num_TipShear_Points,
                  m.TipCurveDeflection, m.TipCurveShear);
 }
 
 void Read_Tip_Moment_Data(Model& m) {
-  Read_Tip_Curve(m, "tip moment", "Reading tip moment data", m.Num_TipMoment_Points,
+  Read_Tip_Curve(m, "tip moment", "Reading tip moment data", Value_Id::kTipMoment, m.Num_TipMoment_Points,
                  m.TipCurveRotation, m.TipCurveMoment);
 }
 

@@ -66,10 +66,11 @@ TEST(ReadConfinementData, RectangularBarsAddTieLegsAndOtherHardeningTextMeansOff
   EXPECT_FALSE(s.b_StrainHardening);
 }
 
-// Values the confinement formulas cannot use: a spacing of 0 or less divides
-// by zero, a rectangular core without tie legs in both directions leaves the
-// effectiveness 0/0. Each stops the run with input error 92 naming the section.
-TEST(ReadConfinementData, SpacingAndTieLegsTheFormulasCannotUseAreInputErrors) {
+// A rectangular core without tie legs in both directions leaves the
+// effectiveness 0/0: input error 92 naming the section. (The spacing and the
+// other values of the lines are checked with the section, against the table of
+// valid ranges.)
+TEST(ReadConfinementData, TieLegsTheFormulasCannotUseAreInputErrors) {
   struct Case {
     const char* what;
     int type;
@@ -78,12 +79,6 @@ TEST(ReadConfinementData, SpacingAndTieLegsTheFormulasCannotUseAreInputErrors) {
     const char* problem;
   };
   const Case cases[] = {
-      {"spiral spacing 0", kSectionDrilledShaft, false, false,
-       "Confined Section\n1\n4\n1\n60000\n0.5\n0.2\n0\nNo strain hardening\nEND\n",
-       "Problem:  The spacing of the transverse steel of confined pile section 1 = 0.0000 is not greater than 0."},
-      {"negative tie spacing", kSectionRectangularConcrete, true, false,
-       "Confined Section\n2\n4\n1\n2\n2\n60000\n0.5\n0.2\n-3\nNo strain hardening\nEND\n",
-       "spacing of the transverse steel of confined pile section 1 = -3.0000"},
       {"manual bars read no tie legs", kSectionRectangularConcrete, false, false,
        "Confined Section\n2\n4\n1\n60000\n0.5\n0.2\n4\nNo strain hardening\nEND\n",
        "Problem:  Confined rectangular pile section 1 has 0 tie legs across its width and 0 across its depth."},

@@ -15,14 +15,16 @@ using test::Next_Line;
 using test::Read_Text;
 
 // Two curves of two and three points; the second value of a point is EI for
-// code 13 and curvature for code -13.
+// code 13 (kEICurves) and curvature for code -13 (kCurves).
+constexpr char kEICurves[] =
+    "36\n2\n0\n2\n0\n4e10\n1e7\n4e10\n500000\n3\n0\n1e11\n2e7\n1e11\n3e7\n3e10\n";
 constexpr char kCurves[] =
     "36\n2\n0\n2\n0\n4e10\n1e7\n4e10\n500000\n3\n0\n0\n2e7\n2e-4\n3e7\n1e-3\n";
 
 TEST(ReadSectionMPhiCurves, MomentAndEIGiveTheCurvature) {
   auto mp = Make_Model();
   Model& m = *mp;
-  const auto r = Read_Text(m, test::One_Section("13", std::string("40\n0\n") + kCurves), Read_Section_Data);
+  const auto r = Read_Text(m, test::One_Section("13", std::string("40\n0\n") + kEICurves), Read_Section_Data);
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(Next_Line(m), "END");
   const Section_Record& s = m.Pile_Sections[1];
@@ -40,9 +42,8 @@ TEST(ReadSectionMPhiCurves, MomentAndEIGiveTheCurvature) {
   EXPECT_EQ(s.InputEI[1][2], 4e10);
   EXPECT_DOUBLE_EQ(s.InputCurvature[1][2], 2.5e-4);
   EXPECT_EQ(s.InputCurvature[1][1], 0.0);
-  // A zero EI gives no infinite curvature.
-  EXPECT_EQ(s.InputEI[2][1], 0.0);
-  EXPECT_EQ(s.InputCurvature[2][1], 0.0);
+  EXPECT_EQ(s.InputEI[2][1], 1e11);
+  EXPECT_DOUBLE_EQ(s.InputCurvature[2][3], 1e-3);
 }
 
 TEST(ReadSectionMPhiCurves, MomentAndCurvatureGiveTheEI) {

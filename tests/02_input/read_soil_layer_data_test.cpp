@@ -301,16 +301,21 @@ TEST(ReadSoilLayerData, RefusesWhatTheTablesOrCriteriaCannotTake) {
       {"weak rock with a negative Eir at its top",
        "2\n1 0 5\n110 400 0.02\n110 400 0.02\n10 5 10\n140 1000 -2.5 50 0.0005\n141 1100 110000 60 0.0004\n",
        192,
-       "Problem:  The initial modulus of rock Eir at the top of weak rock layer 2 = -2.500 is not positive."},
+       "Problem:  The initial modulus of rock Eir at the top of soil layer 2 = -2.5000E+00 is outside its valid "
+       "range (above 0)."},
       {"weak rock with a negative Eir at its bottom",
        "1\n10 0 5\n140 1000 100000 50 0.0005\n141 1100 -110000 60 0.0004\n", 192,
-       "Problem:  The initial modulus of rock Eir at the bottom of weak rock layer 1 = -110000.000 is not positive."},
+       "Problem:  The initial modulus of rock Eir at the bottom of soil layer 1 = -1.1000E+05 is outside its "
+       "valid range (above 0)."},
       // Weak rock has no default Eir: a zero one is refused like a negative one.
       {"weak rock with a zero Eir at its top", "1\n10 0 5\n140 1000 0 50 0.0005\n141 1100 110000 60 0.0004\n",
-       192, "Problem:  The initial modulus of rock Eir at the top of weak rock layer 1 = 0.000 is not positive."},
+       192,
+       "Problem:  The initial modulus of rock Eir at the top of soil layer 1 = 0.0000E+00 is outside its valid "
+       "range (above 0)."},
       {"weak rock with a zero Eir at its bottom",
        "2\n1 0 5\n110 400 0.02\n110 400 0.02\n10 5 10\n140 1000 100000 50 0.0005\n141 1100 0 60 0.0004\n", 192,
-       "Problem:  The initial modulus of rock Eir at the bottom of weak rock layer 2 = 0.000 is not positive."},
+       "Problem:  The initial modulus of rock Eir at the bottom of soil layer 2 = 0.0000E+00 is outside its "
+       "valid range (above 0)."},
       {"massive rock type 72", "1\n13 0 5\n150 5000 72 0.25 60 2000000 1000000\n151 6000 72 0.3 80 2100000 1100000\n",
        192, "Problem:  The rock type code of massive rock layer 1 = 72 is outside the Hoek-Brown table of 1 to 71."},
       {"massive rock type 0", "1\n13 0 5\n150 5000 0 0.25 60 2000000 1000000\n151 6000 3 0.3 80 2100000 1100000\n",

@@ -209,7 +209,7 @@ TEST(ReadSectionData, PrestressedPilesReadTheirOutlineInOrder) {
     Model& m = *mp;
     const auto r = Read_Text(m,
                              test::One_Section(c.type, std::string("40\n0\n") + c.outline + test::kDefaultConcrete +
-                                                           "Autoposition strands\n1\n3\n8\n300000\n0.2\n3.0\n2\n" +
+                                                           "Autoposition strands\n1\n3\n8\n300000\n0.2\n4.0\n2\n" +
                                                            test::kNoOptions),
                              Read_Section_Data);
     ASSERT_EQ(r.status, 0) << r.report;
@@ -219,7 +219,8 @@ TEST(ReadSectionData, PrestressedPilesReadTheirOutlineInOrder) {
     EXPECT_EQ(s.VoidDiameter, c.void_diameter);
     EXPECT_EQ(s.ChamferSize, c.chamfer);
     EXPECT_EQ(m.WidthPoint[1], c.width);
-    const double a = (c.width - 0.5) / 2.0 - 3.0;
+    // A cover of 4 keeps the corner strands of the square pattern inside the round piles.
+    const double a = (c.width - 0.5) / 2.0 - 4.0;
     EXPECT_NEAR(s.BarX[8], -a, kRoundOff);  // pattern 2, eight strands: left face centre
     EXPECT_NEAR(s.BarY[8], 0.0, kRoundOff);
     EXPECT_TRUE(Contains(r.messages, "Reading prestressing strand data for Section 1\n"));

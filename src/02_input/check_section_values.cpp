@@ -1,0 +1,318 @@
+#include "02_input/check_section_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "02_input/accept_input_value.h"
+#include "02_input/read_section_values.h"
+#include "10_geometry/compute_rebar_positions_circle.h"
+#include "11_services/fortran_fields.h"
+
+namespace tarvo {
+
+namespace {
+
+using enum Value_Id;
+
+// Where a value of the section is read, for the error block.
+struct Places {
+  std::string of;      // "of pile section 2"
+  std::string top;     // "at the top of pile section 2"
+  std::string bottom;  // "at the bottom of pile section 2"
+  std::string core;    // "of the core of pile section 2"
+};
+
+Places Places_Of(int s) {
+  const std::string n = Format_I0(s);
+  return {"of pile section " + n, "at the top of pile section " + n, "at the bottom of pile section " + n,
+          "of the core of pile section " + n};
+}
+
+bool Steel(Model& m, double fy, double e, const std::string& place) {
+  return Accept_Input_Value(m, kSteelYieldStress, fy, place) &&
+         Accept_Input_Value(m, kSteelModulus, e, place);
+}
+
+// An H or AISC flanged shape: flange width b, depth d, flange and web thickness.
+bool Flanged(Model& m, double b, double d, double tf, double tw, const std::string& place) {
+  return Accept_Input_Value(m, kSectionWidth, b, place) && Accept_Input_Value(m, kSectionDepth, d, place) &&
+         Accept_Input_Value(m, kFlangeThickness, tf, place, d / 2.0) &&
+         Accept_Input_Value(m, kWebThickness, tw, place, b);
+}
+
+bool Core(Model& m, const Section_Record& r, const Places& p) {
+  const bool pipe =
+      r.Core_Kind == 0 || ((r.Core_Kind == 3 || r.Core_Kind == 4) && r.i_AISCFamily == kAISCFamilyPipe);
+  if (pipe) {
+    if (!Accept_Input_Value(m, kCoreDiameter, r.CoreDiameter, p.core,
+                            r.SectionDiameter - 2.0 * r.WallThickness) ||
+        !Accept_Input_Value(m, kWallThickness, r.CoreWallThickness, p.core))
+      return false;
+  } else if (!Flanged(m, r.SectionWidth, r.SectionDepth, r.FlangeThickness, r.WebThickness, p.core)) {
+    return false;
+  }
+  if (r.Core_Kind == 3 || r.Core_Kind == 4) {
+    if (Refuse_Negative_Section_Value(m, r.CoreArea, kSIArea, "area of the core") ||
+        Refuse_Negative_Section_Value(m, r.CoreInertia, kSIInertia, "moment of inertia of the core") ||
+        !Accept_Input_Value(m, kShapeSectionModulus, r.CoreSectionModulus, p.core))
+      return false;
+  }
+  return Accept_Input_Value(m, kCoreYieldStress, r.FyCore, p.core) &&
+         Accept_Input_Value(m, kCoreModulus, r.ECore, p.core);
+}
+
+// The dimensions and steel of the section's outline, by type.
+bool Outline(Model& m, const Section_Record& r, const Places& p) {
+  const int type = r.Section_Type_Code;
+  switch (type) {
+    case kSectionRectangularConcrete:
+      return Accept_Input_Value(m, kSectionDepth, r.SectionDepth, p.of) &&
+             Accept_Input_Value(m, kSectionWidth, r.SectionWidth, p.of);
+    case kSectionCasedShaft:
+    case kSectionCasedShaftWithCore:
+    case kSectionSteelPipe:
+      return Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of) &&
+             Accept_Input_Value(m, kWallThickness, r.WallThickness, p.of) &&
+             Steel(m, r.FySteel, r.ESteel, p.of) && (type != kSectionCasedShaftWithCore || Core(m, r, p));
+    case kSectionHPileStrong:
+    case kSectionHPileWeak:
+      return Flanged(m, r.SectionWidth, r.SectionDepth, r.FlangeThickness, r.WebThickness, p.of) &&
+             Steel(m, r.FySteel, r.ESteel, p.of);
+    case kSectionAISCStrong:
+    case kSectionAISCWeak:
+      if (r.i_AISCFamily == kAISCFamilyPipe) {
+        if (!Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of) ||
+            !Accept_Input_Value(m, kWallThickness, r.WallThickness, p.of))
+          return false;
+      } else if (!Flanged(m, r.SectionWidth, r.SectionDepth, r.FlangeThickness, r.WebThickness, p.of)) {
+        return false;
+      }
+      return Accept_Input_Value(m, kShapeSectionModulus, r.SectionModulus, p.of) &&
+             Steel(m, r.FySteel, r.ESteel, p.of);
+    case kSectionElastic:
+    case kSectionElasticPlastic:
+      return true;  // the elastic shape, below
+    default:
+      break;
+  }
+  // Types 1, 5 to 10 and 13: a diameter or width, voids and chamfers.
+  if (!Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of)) return false;
+  if ((type == 6 || type == 8 || type == 10) &&
+      !Accept_Input_Value(m, kVoidDiameter, r.VoidDiameter, p.of, r.SectionDiameter))
+    return false;
+  return (type != 7 && type != 8) ||
+         Accept_Input_Value(m, kChamferSize, r.ChamferSize, p.of, r.SectionDiameter / 2.0);
+}
+
+bool Elastic_Shape(Model& m, const Section_Record& r, const Places& p) {
+  const int shape = r.Elastic_Shape_Code;
+  if (!Accept_Input_Value(m, kElasticModulus, r.EElastic, p.of)) return false;
+  switch (shape) {
+    case 1:
+    case 3:
+      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.top) &&
+             Accept_Input_Value(m, kShapeWidth, r.WidthBottom, p.bottom) &&
+             Accept_Input_Value(m, kShapeDepth, r.ShapeDepthTop, p.top) &&
+             Accept_Input_Value(m, kShapeDepth, r.ShapeDepthBottom, p.bottom);
+    case 2:
+    case 9:
+      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.top) &&
+             Accept_Input_Value(m, kShapeWidth, r.WidthBottom, p.bottom);
+    case 6:
+      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.top) &&
+             Accept_Input_Value(m, kShapeWidth, r.WidthBottom, p.bottom) &&
+             Accept_Input_Value(m, kHoleDiameter, r.SectionDiameter, p.of);
+    default:  // 4, 5, 7 and 8: one flanged shape or AISC pipe for the whole section
+      if ((shape == 7 || shape == 8) && r.i_AISCFamily == kAISCFamilyPipe) {
+        return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.of) &&
+               Accept_Input_Value(m, kShapeDepth, r.ShapeDepthTop, p.of);
+      }
+      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.of) &&
+             Accept_Input_Value(m, kShapeDepth, r.ShapeDepthTop, p.of) &&
+             Accept_Input_Value(m, kFlangeThickness, r.FlangeThickness, p.of, r.ShapeDepthTop / 2.0) &&
+             Accept_Input_Value(m, kWebThickness, r.WebThickness, p.of, r.WidthTop);
+  }
+}
+
+bool Input_Curves(Model& m, const Section_Record& r, const Places& p) {
+  if (!Accept_Input_Integer(m, kMPhiCurveCount, r.i_NumMPhiCurves, p.of)) return false;
+  for (int c = 1; c <= r.i_NumMPhiCurves; ++c) {
+    const std::string curve = "of input curve " + Format_I0(c) + " " + p.of;
+    if (!Accept_Input_Integer(m, kMPhiPointCount, r.i_NumMPhiPoints[c], curve)) return false;
+    for (int j = 1; j <= r.i_NumMPhiPoints[c]; ++j) {
+      const std::string point = "of point " + Format_I0(j) + " " + curve;
+      if (!Accept_Input_Value(m, kMPhiMoment, r.InputMoment[c][j], point)) return false;
+      if (r.b_MPhiAsEI && !Accept_Input_Value(m, kMPhiStiffness, r.InputEI[c][j], point)) return false;
+      if (r.b_MPhiAsCurvature && !Accept_Input_Value(m, kMPhiCurvature, r.InputCurvature[c][j], point))
+        return false;
+    }
+  }
+  return true;
+}
+
+bool Concrete(Model& m, const Section_Record& r, const Places& p) {
+  return Accept_Input_Value(m, kConcreteStrength, r.Fc, p.of) &&
+         Accept_Input_Value(m, kAggregateSize, r.MaxAggregateSize, p.of);
+}
+
+bool Bars(Model& m, const Section_Record& r, const Places& p) {
+  if (r.NumBars < 1) return true;
+  if (!Accept_Input_Value(m, kRebarYieldStress, r.FyRebar, p.of) ||
+      !Accept_Input_Value(m, kRebarModulus, r.ERebar, p.of))
+    return false;
+  if (r.b_RebarInCircle || r.b_RectangularRebar) {
+    return Accept_Input_Value(m, kBarDiameter, r.DiaRebar, p.of) &&
+           Accept_Input_Value(m, kBarArea, r.AreaRebar, p.of);
+  }
+  for (int i = 1; i <= std::min(r.NumBars, kMaxBars); ++i) {
+    const std::string bar = "of bar " + Format_I0(i) + " " + p.of;
+    if (!Accept_Input_Value(m, kBarDiameter, r.BarDiameter[i], bar) ||
+        !Accept_Input_Value(m, kBarArea, r.BarArea[i], bar))
+      return false;
+  }
+  return true;
+}
+
+bool Confinement(Model& m, const Section_Record& r, const Places& p) {
+  if (!r.b_Confined) return true;
+  if (!Accept_Input_Integer(m, kTransverseBarsPerSpacing, r.i_TransverseBarsPerSpacing, p.of) ||
+      !Accept_Input_Value(m, kTransverseYieldStress, r.FyTransverse, p.of) ||
+      !Accept_Input_Value(m, kTransverseDiameter, r.DiaTransverse, p.of) ||
+      !Accept_Input_Value(m, kTransverseArea, r.AreaTransverse, p.of) ||
+      !Accept_Input_Value(m, kTransverseSpacing, r.SpacingTransverse, p.of))
+    return false;
+  return !r.b_StrainHardening ||
+         (Accept_Input_Value(m, kUltimateToYieldRatio, r.FsuOverFy, p.of) &&
+          Accept_Input_Value(m, kHardeningStrain, r.EpsStrainHardening, p.of) &&
+          Accept_Input_Value(m, kUltimateStrain, r.EpsUltimate, p.of, r.EpsStrainHardening));
+}
+
+bool Strands(Model& m, const Section_Record& r, const Places& p) {
+  if (!Accept_Input_Value(m, kPrestressForce, r.PrestressForce, p.of) ||
+      !Accept_Input_Value(m, kPrestressLoss, r.PrestressLossFraction, p.of))
+    return false;
+  // Strands placed by their cover lie between the face and the centre.
+  return !r.b_AutopositionStrands ||
+         Accept_Input_Value(m, kStrandCover, r.CoverStrand, p.of, (r.SectionDiameter - r.DiaStrand) / 2.0);
+}
+
+// The concrete a bar or strand must lie in: a rectangle, a circle or an
+// octagon (chamfered square or octagonal pile) less a central void.
+struct Concrete_Outline {
+  enum Shape { kRectangle, kCircle, kOctagon } shape;
+  double half_x;  // half width (rectangle, octagon) or radius (circle)
+  double half_y;  // half depth (rectangle); the corner cut a of an octagon
+  double void_radius;
+};
+
+Concrete_Outline Outline_Of(const Section_Record& r) {
+  const double D = r.SectionDiameter;
+  const double hollow = (r.Section_Type_Code == 6 || r.Section_Type_Code == 8 || r.Section_Type_Code == 10)
+                            ? r.VoidDiameter / 2.0
+                            : 0.0;
+  switch (r.Section_Type_Code) {
+    case kSectionRectangularConcrete:
+      return {Concrete_Outline::kRectangle, r.SectionWidth / 2.0, r.SectionDepth / 2.0, 0.0};
+    case kSectionCasedShaft:
+    case kSectionCasedShaftWithCore:
+      return {Concrete_Outline::kCircle, D / 2.0 - r.WallThickness, 0.0, 0.0};
+    case 7:
+    case 8:
+      if (r.ChamferSize > 0.0) return {Concrete_Outline::kOctagon, D / 2.0, D / 2.0 - r.ChamferSize, hollow};
+      return {Concrete_Outline::kRectangle, D / 2.0, D / 2.0, hollow};
+    case 9:
+    case 10:
+      return {Concrete_Outline::kOctagon, D / 2.0, 0.2071 * D, hollow};
+    default:  // drilled shaft, round prestressed piles
+      return {Concrete_Outline::kCircle, D / 2.0, 0.0, hollow};
+  }
+}
+
+bool Inside(const Concrete_Outline& o, double x, double y, double d) {
+  const double ax = std::fabs(x), ay = std::fabs(y), r = d / 2.0;
+  const double slack = 1.0e-9 * o.half_x;  // rounding of positions given at the face
+  const double from_centre = std::hypot(x, y);
+  if (o.void_radius > 0.0 && !(from_centre - r >= o.void_radius - slack)) return false;
+  switch (o.shape) {
+    case Concrete_Outline::kRectangle:
+      return ax + r <= o.half_x + slack && ay + r <= o.half_y + slack;
+    case Concrete_Outline::kCircle:
+      return from_centre + r <= o.half_x + slack;
+    case Concrete_Outline::kOctagon:
+      // The corner cuts run from (a, h) to (h, a).
+      return ax + r <= o.half_x + slack && ay + r <= o.half_x + slack &&
+             ax + ay + r * std::sqrt(2.0) <= o.half_x + o.half_y + slack * std::sqrt(2.0);
+  }
+  return false;
+}
+
+bool Accept_Position(Model& m, Value_Id id, const Concrete_Outline& o, const char* what, int i, double x,
+                     double y, double d, const Places& p) {
+  if (Inside(o, x, y, d)) return true;
+  const Value_Range& row = Range_Of(id);
+  const double shown = m.IUNITS == i_Units_SI ? row.si_shown : 1.0;
+  Refuse_Input_Value(m, id,
+                     "position of " + std::string(what) + " " + Format_I0(i) + " " + p.of + " (diameter " +
+                         Value_Text(m, d * shown) + ")",
+                     "x " + Value_Text(m, x * shown) + " and y " + Value_Text(m, y * shown),
+                     Range_Text(row, m.Report.comma));
+  return false;
+}
+
+// The bars of a cased shaft laid on a circle are placed again inside the
+// casing by the section computation; only a cage offset can move them out.
+bool Cased_Circle_Bars(Model& m, const Section_Record& r, const Concrete_Outline& o, const Places& p) {
+  if (r.CageOffset == 0.0) return true;
+  double D = 2.0 * o.half_x, c = r.CoverRebar, d = r.DiaRebar;
+  int u = r.i_BarsPerBundle, n = u >= 1 ? r.NumBars / u : 0;
+  // Placement the section computation would refuse is left to it.
+  if (!(d <= D && D > 0.0 && c > 0.0 && n >= 1 && n <= kMaxBars && u >= 1 && u <= 3 &&
+        (D - d) / 2.0 - c > 0.0 && std::fabs(d) <= 100.0))
+    return true;
+  Arr1<double, kMaxBars> x, y;
+  bool done = false;
+  Compute_Rebar_Positions_Circle(m, x, y, D, c, d, n, u, done);
+  for (int i = 1; i <= std::min(r.NumBars, kMaxBars); ++i) {
+    if (!Accept_Position(m, kBarPosition, o, "bar", i, x[i], y[i] + r.CageOffset, d, p)) return false;
+  }
+  return true;
+}
+
+bool Positions(Model& m, const Section_Record& r, const Places& p) {
+  const int type = r.Section_Type_Code;
+  const Concrete_Outline o = Outline_Of(r);
+  if (type <= kSectionCasedShaftWithCore) {
+    if ((type == kSectionCasedShaft || type == kSectionCasedShaftWithCore) && r.b_RebarInCircle)
+      return Cased_Circle_Bars(m, r, o, p);
+    for (int i = 1; i <= std::min(r.NumBars, kMaxBars); ++i) {
+      if (!Accept_Position(m, kBarPosition, o, "bar", i, r.BarX[i], r.BarY[i], r.BarDiameter[i], p))
+        return false;
+    }
+    return true;
+  }
+  for (int i = 1; i <= std::min(r.i_NumStrands, kMaxStrands); ++i) {
+    if (!Accept_Position(m, kStrandPosition, o, "strand", i, r.BarX[i], r.BarY[i], r.BarDiameter[i], p))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Check_Section_Values(Model& m, int s) {
+  const Section_Record& r = m.Pile_Sections[s];
+  const Places p = Places_Of(s);
+  const int type = r.Section_Type_Code;
+  if (!Outline(m, r, p)) return false;
+  if (type == kSectionElastic || type == kSectionElasticPlastic) return Elastic_Shape(m, r, p);
+  if (type == kSectionInputMPhi) return Input_Curves(m, r, p);
+  if (type <= kSectionCasedShaftWithCore) {
+    return Concrete(m, r, p) && Bars(m, r, p) && (type > kSectionDrilledShaft || Confinement(m, r, p)) &&
+           Positions(m, r, p);
+  }
+  if (type >= 5 && type <= 10) return Concrete(m, r, p) && Strands(m, r, p) && Positions(m, r, p);
+  return true;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,16 @@
+#pragma once
+#include "12_model/model.h"
+
+namespace tarvo {
+
+// Checks the values of pile section `s` against the table of valid ranges once
+// all its lines are read, so that the errors the bar and strand placement gives
+// while reading come first: the outline (dimensions, walls, voids, chamfers,
+// flanges), the steel and concrete, the bars, the confinement, the strands, the
+// elastic shape or the input curves the section's type reads, and the position
+// of every bar and strand, which must lie wholly inside the concrete (inside a
+// casing, outside a void). Returns false after recording input error 92 for the
+// first value out of range.
+bool Check_Section_Values(Model& m, int s);
+
+}  // namespace tarvo

@@ -1,0 +1,587 @@
+// The table of valid ranges, row by row, in whole runs: a small valid input per
+// kind of data (an elastic pile on an elastic subgrade, a layer of each soil
+// type under it, one pile section of each kind, loads, LRFD, control data) with
+// one value replaced by a value outside its row's range must end with input
+// error 92 whose problem line names the value, its place, the value as given and
+// the range, in the report and in the message file, and never end normally;
+// the same input with the value on the edge of its range still runs to a
+// normal end.
+#include "02_input/input_value_ranges.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+using enum Value_Id;
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << "not in the base input: " << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// Base inputs
+
+// The elastic SI example: a 25 m elastic pile in an elastic subgrade, one load case.
+std::string Elastic() { return test::Read_File(test::Example_Path("elastic_subgrade_si.inp")); }
+
+// The elastic example with option lines changed and sections added before END.
+std::string Elastic_With(const std::vector<std::pair<std::string, std::string>>& options,
+                         const std::string& sections) {
+  std::string text = Elastic();
+  for (const auto& [from, to] : options) text = Replaced(text, from + "\n", to + "\n");
+  text.erase(text.rfind("END\n"));
+  return text + sections + "END\n";
+}
+
+// The elastic example on one soil layer of the given layer and property lines.
+std::string Soil(const std::string& layer) {
+  return Replaced(Elastic(), "16 0.0 30.0\n18.0 20000.0\n18.0 20000.0\n", layer);
+}
+
+// The same under 5 m of the elastic subgrade, for a layer that resists little
+// near the ground surface.
+std::string Soil_Below(const std::string& layer) {
+  return Replaced(Elastic(), "1\n16 0.0 30.0\n18.0 20000.0\n18.0 20000.0\n",
+                  "2\n16 0.0 5.0\n18.0 20000.0\n18.0 20000.0\n" + layer);
+}
+
+const std::string kUserCurve = "18.0 3\n0.0 0.0\n0.01 50.0\n0.05 100.0\n";
+
+// One pile section of the given type and lines in a US customary run of bending
+// properties only.
+std::string Section(const std::string& type_and_lines) {
+  return "TARVOP11\nTITLE\nOne pile section\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\n"
+         "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling "
+         "NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
+         "END OPTIONS\nSECTIONS\n1\n1\n" +
+         type_and_lines + "LOADING\n1\n1 1 0.0 0.0 100000.0 0 1\nEND\n";
+}
+
+const std::string kConcrete =
+    "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+const std::string kOptionLines =
+    "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+
+// A drilled shaft of 36 in with twelve bars on a circle, confined by a spiral
+// with strain hardening of its bars.
+const std::string kShaft =
+    "1\n40.0\n0.0\n36.0\n4000.0\n0.75\n" + kConcrete +
+    "Rebar Arrangement Not Same As Section Above\nRebar in "
+    "circle\n60000.0\n29000000.0\n12\n1\n10\n1.27\n1.27\n"
+    "3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n6.0\nStrain Hardening for Longitudinal "
+    "Reinforcement\n1.5\n0.01\n0.09\n" +
+    kOptionLines;
+
+// A rectangular pile 24 in deep and 18 in wide with four bars placed by hand.
+const std::string kRectangle =
+    "0\n40.0\n0.0\n24.0\n18.0\n4000.0\n0.75\n" + kConcrete +
+    "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000.0\n29000000.0\n4\n"
+    "1 8 1.0 0.79 -6.0 -9.0\n2 8 1.0 0.79 6.0 -9.0\n3 8 1.0 0.79 6.0 9.0\n4 8 1.0 0.79 -6.0 9.0\n"
+    "Unconfined Section\n" +
+    kOptionLines;
+
+// A shaft cased by a 36 in by 0.5 in pipe around a 16 in pipe core filled with concrete.
+const std::string kCased =
+    "3\n40.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\nSteel Pipe Section Core\n16.0\n0.5\n50000.0\n"
+    "29000000.0\nCore filled with concrete\n4000.0\n0.75\n" +
+    kConcrete +
+    "Rebar Arrangement Not Same As Section Above\nRebar in "
+    "circle\n60000.0\n29000000.0\n12\n1\n10\n1.0\n0.79\n"
+    "3.0\n0.0\n" +
+    kOptionLines;
+
+const std::string kHPile =
+    "15\n40.0\n0.0\n14.585\n13.61\n0.805\n0.505\n50000.0\n29000000.0\n"
+    "Do not Compute ElastoPlastic Moment Curvature\n";
+
+const std::string kAISC =
+    "17\n40.0\n0.0\n1\n100\nW14X73\nW14X73\n14.585\n13.61\n0.805\n0.505\n21.4\n796.0\n107.0\n50000.0\n"
+    "29000000.0\nDo not Compute ElastoPlastic Moment Curvature\n";
+
+// An 18 in square prestressed pile with chamfered corners and eight strands of
+// PCI 270 1/2 in placed in the first square pattern.
+const std::string kSquarePrestressed = "7\n40.0\n0.0\n18.0\n0.75\n6000.0\n0.75\n" + kConcrete +
+                                       "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n1\n" +
+                                       kOptionLines;
+
+// A 24 in round pile with a 12 in void and eight strands on a circle.
+const std::string kHollowPrestressed = "6\n40.0\n0.0\n24.0\n12.0\n6000.0\n0.75\n" + kConcrete +
+                                       "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n0\n" +
+                                       kOptionLines;
+
+// A 24 in round pile with four strands placed by hand, 9 in from its centre.
+const std::string kManualStrands =
+    "5\n40.0\n0.0\n24.0\n6000.0\n0.75\n" + kConcrete +
+    "Manually-positioned strands\n1\n4\n250000.0\n0.2\n1 3 9.0 0.0\n2 3 0.0 9.0\n3 3 -9.0 0.0\n"
+    "4 3 0.0 -9.0\n" +
+    kOptionLines;
+
+// Input moment-EI and moment-curvature curves.
+const std::string kMomentEI = "13\n40.0\n0.0\n36.0\n1\n0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n";
+const std::string kMomentCurvature =
+    "-13\n40.0\n0.0\n36.0\n1\n0.0\n3\n0.0\n0.0\n1.0E7\n2.5E-4\n2.0E7\n1.0E-3\n";
+
+// The elastic SI pile described by other elastic shapes.
+const std::string kShape2 =
+    "11\n25.0\n2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n"
+    "6361725123.5\n";
+const std::string kShape1 =
+    "11\n25.0\n1\n30000000.0\n600.0\n600.0\n600.0\n600.0\n360000.0\n360000.0\n1.08E10\n1.08E10\n";
+const std::string kShape6 =
+    "11\n25.0\n6\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n"
+    "6361725123.5\n900.0\n";
+
+std::string Elastic_Shape(const std::string& shape) { return Replaced(Elastic(), kShape2, shape); }
+
+const std::string kLoadCase = "LOADING\n1\n1 1 100.0 0.0 0.0 0 1\n";
+
+std::string Distributed_Load(const std::string& profile) {
+  return Replaced(Elastic_With({{"UseDistributedLoading NO", "UseDistributedLoading ONE"}}, ""), kLoadCase,
+                  kLoadCase + profile);
+}
+
+std::string Soil_Movement(const std::string& profile) {
+  return Elastic_With({{"UseSoilMovement NO", "UseSoilMovement ONE"}}, "SOIL MOVEMENTS\n" + profile);
+}
+
+// An LRFD run has no load cases of its own.
+std::string LRFD(const std::string& loads, const std::string& factors) {
+  return Replaced(Elastic_With({{"UseLRFD NO", "UseLRFD YES"}},
+                               "LRFD LOADS\n" + loads + "LRFD FACTORS AND CASES\n" + factors),
+                  kLoadCase, "");
+}
+const std::string kLRFDLoads = "2\n1 1 50.0 0.0 0.0 0\n2 2 30.0 0.0 0.0 0\n";
+const std::string kLRFDFactors =
+    "2\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\n"
+    "Strength III\n";
+
+const std::string kTipShearCurve = "TIP SHEAR\n3\n1 0.0 0.0\n2 0.005 50.0\n3 0.02 120.0\n";
+const std::string kTipMomentCurve = "TIP MOMENT\n2\n1 0.0 0.0\n2 0.01 2.0\n";
+const std::string kModifiers = "GROUPEFF\n3\n1 0.0 0.8 1.0\n2 10.0 0.9 1.0\n3 20.0 1.0 1.0\n";
+const std::string kPushover = "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.03\n0.01\n0.0\n";
+const std::string kBuckling = "DATA PILE BUCKLING ANALYSIS\n0\n4\n100.0\n0.0\n0.0\n0.0\n0.0\n20000.0\n";
+
+// ---------------------------------------------------------------------------
+// Cases
+
+struct Case {
+  Value_Id id;
+  std::string name;
+  std::string base;
+  std::string from;
+  std::string bad;
+  std::string subject;  // the value and its place as the problem line names them
+  std::string value;    // the value as given (empty: not compared)
+  std::string range;    // empty: the row's range text
+  std::string edge;     // in range, on its edge: the run ends normally (empty: none)
+};
+
+std::vector<Case> Cases() {
+  const std::string top = " at the top of soil layer 1";
+  const std::string sec = " of pile section 1";
+  return {
+      // OPTIONS
+      {kPrintIncrement, "negative printing increment", Elastic(), "PrintSummaryOnly NO\n1\n",
+       "PrintSummaryOnly NO\n-1\n", "printing increment", "-1", "", "PrintSummaryOnly NO\n0\n"},
+      // SOIL LAYERS
+      {kEpsilon50, "negative e50 of soft clay with J",
+       Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 40.0 0.02 0.5\n"), "8.0 20.0 0.02", "8.0 20.0 -0.02",
+       "strain e50" + top, "-2.0000E-02", "", "8.0 20.0 0.0"},
+      {kJFactor, "negative J of soft clay", Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 40.0 0.02 0.5\n"),
+       "8.0 40.0 0.02 0.5", "8.0 40.0 0.02 -0.5", "p-y factor J at the bottom of soil layer 1", "-5.0000E-01",
+       "", "8.0 40.0 0.02 0.0"},
+      {kSubgradeK, "negative k of sand", Soil("6 0.0 30.0\n10.0 35.0 20000.0\n10.0 35.0 20000.0\n"),
+       "10.0 35.0 20000.0", "10.0 35.0 -100.0", "subgrade modulus k" + top, "-1.0000E+02", "",
+       "10.0 35.0 0.0"},
+      {kFrictionAngle, "sand of 90 degrees", Soil("7 0.0 30.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"),
+       "10.0 35.0 0.0", "10.0 90.0 0.0", "friction angle" + top, "9.0000E+01", "", ""},
+      {kBlowCount, "negative blow count of hybrid sand",
+       Soil_Below("9 5.0 30.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n"), "9.0 10.0 0.0 0.0", "9.0 -1.0 0.0 0.0",
+       "SPT blow count at the top of soil layer 2", "-1.0000E+00", "", "9.0 0.0 0.0 0.0"},
+      {kResidualStrength, "negative residual strength",
+       Soil_Below("9 5.0 30.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n"), "9.0 10.0 0.0 0.0",
+       "9.0 10.0 -5.0 0.0", "residual strength at the top of soil layer 2", "-5.0000E+00", "",
+       "9.0 10.0 5.0 0.0"},
+      {kWeakRockModulus, "weak rock of no initial modulus",
+       Soil("10 0.0 30.0\n20.0 5000.0 500000.0 50.0 0.0005\n20.0 5000.0 500000.0 50.0 0.0005\n"),
+       "20.0 5000.0 500000.0", "20.0 5000.0 0.0", "initial modulus of rock Eir" + top, "0.0000E+00", "", ""},
+      {kVuggyStrength, "vuggy limestone of no strength", Soil("11 0.0 30.0\n22.0 20000.0\n22.0 20000.0\n"),
+       "22.0 20000.0", "22.0 0.0", "compressive strength of vuggy limestone" + top, "0.0000E+00", "", ""},
+      {kConeTipResistance, "negative cone tip resistance of loess",
+       Soil("14 0.0 30.0\n15.0 2000.0\n15.0 2000.0\n"), "15.0 2000.0", "15.0 -1.0",
+       "cone tip resistance" + top, "-1.0000E+00", "", "15.0 0.0"},
+      {kBlowCount, "negative SPT count of Piedmont soil",
+       Soil("12 0.0 30.0\n18.0 1 20.0 0.0 0.0 0.0\n18.0 1 20.0 0.0 0.0 0.0\n"), "18.0 1 20.0", "18.0 1 -20.0",
+       "SPT blow count" + top, "-2.0000E+01", "", "18.0 1 0.0"},
+      {kTestModulus, "negative dilatometer modulus",
+       Soil("12 0.0 30.0\n18.0 3 0.0 0.0 20000.0 0.0\n18.0 3 0.0 0.0 20000.0 0.0\n"),
+       "18.0 3 0.0 0.0 20000.0", "18.0 3 0.0 0.0 -1.0", "dilatometer or pressuremeter modulus" + top,
+       "-1.0000E+00", "", "18.0 3 0.0 0.0 0.0"},
+      {kMassiveRockStrength, "massive rock of no strength",
+       Soil(
+           "13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
+       "22.0 20000.0 10", "22.0 0.0 10", "compressive strength of massive rock" + top, "0.0000E+00", "", ""},
+      {kGSI, "GSI of 150",
+       Soil(
+           "13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
+       "10 0.25 50.0", "10 0.25 150.0", "Geologic Strength Index" + top, "1.5000E+02", "", "10 0.25 100.0"},
+      {kGSI, "GSI of -20",
+       Soil(
+           "13 0.0 30.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n22.0 20000.0 10 0.25 50.0 5000000.0 0.0\n"),
+       "10 0.25 50.0", "10 0.25 -20.0", "Geologic Strength Index" + top, "-2.0000E+01", "", "10 0.25 0.0"},
+      {kElasticSubgradeK, "negative elastic subgrade", Elastic(), "18.0 20000.0\n18.0", "18.0 -20000.0\n18.0",
+       "elastic subgrade modulus" + top, "-2.0000E+04", "", "18.0 0.0\n18.0"},
+      {kUserPYDeflection, "user p-y curve with a repeated y", Soil("17 0.0 30.0\n" + kUserCurve + kUserCurve),
+       "0.01 50.0\n0.05 100.0\n18.0", "0.01 50.0\n0.01 100.0\n18.0",
+       "deflection y of point 3 of the user-input p-y curve" + top, "1.0000E-02",
+       "0 or more and above the value of the point before it, 1.0000E-02", ""},
+      {kUserPYDeflection, "user p-y curve starting at a negative y",
+       Soil("17 0.0 30.0\n" + kUserCurve + kUserCurve), "18.0 3\n0.0 0.0", "18.0 3\n-0.01 0.0",
+       "deflection y of point 1 of the user-input p-y curve" + top, "-1.0000E-02", "", ""},
+      {kUserPYResistance, "user p-y curve with a negative p", Soil("17 0.0 30.0\n" + kUserCurve + kUserCurve),
+       "0.01 50.0\n0.05 100.0\n18.0", "0.01 -50.0\n0.05 100.0\n18.0",
+       "soil resistance p of point 2 of the user-input p-y curve" + top, "-5.0000E+01", "",
+       "0.01 0.0\n0.05 100.0\n18.0"},
+      // SECTIONS
+      {kSectionDiameter, "input curves of no diameter", Section(kMomentEI), "13\n40.0\n0.0\n36.0\n",
+       "13\n40.0\n0.0\n0.0\n", "diameter or width" + sec, "0.0000E+00", "", ""},
+      {kSectionDepth, "rectangle of negative depth", Section(kRectangle), "0.0\n24.0\n18.0\n",
+       "0.0\n-24.0\n18.0\n", "section depth" + sec, "-2.4000E+01", "", ""},
+      {kSectionWidth, "rectangle of no width", Section(kRectangle), "24.0\n18.0\n", "24.0\n0.0\n",
+       "section width" + sec, "0.0000E+00", "", ""},
+      {kWallThickness, "casing of no wall", Section(kCased), "36.0\n0.5\n36000.0", "36.0\n0.0\n36000.0",
+       "wall thickness" + sec, "0.0000E+00", "", ""},
+      {kSteelYieldStress, "casing of no yield stress", Section(kCased), "0.5\n36000.0\n", "0.5\n0.0\n",
+       "yield stress of the steel" + sec, "0.0000E+00", "", ""},
+      {kSteelModulus, "H pile of no modulus", Section(kHPile), "50000.0\n29000000.0\n", "50000.0\n0.0\n",
+       "elastic modulus of the steel" + sec, "0.0000E+00", "", ""},
+      {kVoidDiameter, "void as wide as the pile", Section(kHollowPrestressed), "24.0\n12.0\n6000.0",
+       "24.0\n24.0\n6000.0", "void diameter" + sec, "2.4000E+01",
+       "0 or more and below the diameter or width 2.4000E+01", ""},
+      {kChamferSize, "chamfer of half the width", Section(kSquarePrestressed), "18.0\n0.75\n6000.0",
+       "18.0\n9.0\n6000.0", "corner chamfer" + sec, "9.0000E+00",
+       "0 or more and below half the width 9.0000E+00", "18.0\n0.0\n6000.0"},
+      {kFlangeThickness, "flanges thicker than the section", Section(kHPile), "13.61\n0.805\n",
+       "13.61\n7.0\n", "flange thickness" + sec, "7.0000E+00",
+       "above 0 and at most half the section depth 6.8050E+00", ""},
+      {kWebThickness, "web wider than the flanges", Section(kHPile), "0.805\n0.505\n", "0.805\n15.0\n",
+       "web thickness" + sec, "1.5000E+01", "above 0 and at most the flange width 1.4585E+01", ""},
+      {kShapeSectionModulus, "negative AISC section modulus", Section(kAISC), "796.0\n107.0\n",
+       "796.0\n-107.0\n", "section modulus" + sec, "-1.0700E+02", "", ""},
+      {kCoreDiameter, "core wider than the casing", Section(kCased), "Core\n16.0\n", "Core\n36.0\n",
+       "outside diameter of the core" + sec, "3.6000E+01",
+       "above 0 and at most the inside diameter of the casing 3.5000E+01", ""},
+      {kCoreYieldStress, "core of no yield stress", Section(kCased), "16.0\n0.5\n50000.0\n",
+       "16.0\n0.5\n0.0\n", "yield stress of the steel of the core" + sec, "0.0000E+00", "", ""},
+      {kCoreModulus, "core of no modulus", Section(kCased), "50000.0\n29000000.0\nCore",
+       "50000.0\n-1.0\nCore", "elastic modulus of the steel of the core" + sec, "-1.0000E+00", "", ""},
+      {kElasticModulus, "elastic pile of no modulus", Elastic(), "2\n30000000.0\n", "2\n0.0\n",
+       "elastic modulus" + sec, "0.0000E+00", "", ""},
+      {kShapeWidth, "elastic pile of no width at its top", Elastic(), "30000000.0\n600.0\n",
+       "30000000.0\n0.0\n", "width or diameter at the top of pile section 1", "0.0000E+00", "", ""},
+      {kShapeDepth, "rectangular elastic shape of no depth at its bottom", Elastic_Shape(kShape1),
+       "600.0\n600.0\n360000.0", "600.0\n-600.0\n360000.0",
+       "depth or wall thickness at the bottom of pile section 1", "-6.0000E+02", "", ""},
+      {kHoleDiameter, "embedded pole in no hole", Elastic_Shape(kShape6), "6361725123.5\n900.0\n",
+       "6361725123.5\n0.0\n", "diameter of the drilled hole" + sec, "0.0000E+00", "", ""},
+      {kMPhiCurveCount, "no input curve", Section(kMomentEI),
+       "36.0\n1\n0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n", "36.0\n0\n",
+       "number of input curves" + sec, "0", "", ""},
+      {kMPhiPointCount, "input curve of no point", Section(kMomentEI),
+       "0.0\n3\n0.0\n4.0E10\n1.0E7\n4.0E10\n2.0E7\n2.0E10\n", "0.0\n0\n",
+       "number of points of an input curve of input curve 1" + sec, "0", "", "0.0\n1\n1.0E7\n4.0E10\n"},
+      {kMPhiMoment, "negative moment of an input curve", Section(kMomentEI), "1.0E7\n4.0E10\n",
+       "-1.0E7\n4.0E10\n", "bending moment of point 2 of input curve 1" + sec, "-1.0000E+07", "", ""},
+      {kMPhiStiffness, "input curve of no EI", Section(kMomentEI), "2.0E7\n2.0E10\n", "2.0E7\n0.0\n",
+       "bending stiffness EI of point 3 of input curve 1" + sec, "0.0000E+00", "", ""},
+      {kMPhiCurvature, "negative curvature of an input curve", Section(kMomentCurvature), "1.0E7\n2.5E-4\n",
+       "1.0E7\n-2.5E-4\n", "curvature of point 2 of input curve 1" + sec, "-2.5000E-04", "", ""},
+      {kConcreteStrength, "concrete of no strength", Section(kShaft), "36.0\n4000.0\n", "36.0\n0.0\n",
+       "compressive strength of concrete f'c" + sec, "0.0000E+00", "", ""},
+      {kAggregateSize, "negative aggregate size", Section(kShaft), "4000.0\n0.75\n", "4000.0\n-0.75\n",
+       "maximum aggregate size" + sec, "-7.5000E-01", "", "4000.0\n0.0\n"},
+      {kRebarYieldStress, "bars of no yield stress", Section(kShaft), "Rebar in circle\n60000.0\n",
+       "Rebar in circle\n0.0\n", "yield stress of the bars" + sec, "0.0000E+00", "", ""},
+      {kRebarModulus, "bars of no modulus", Section(kShaft), "29000000.0\n12\n", "0.0\n12\n",
+       "elastic modulus of the bars" + sec, "0.0000E+00", "", ""},
+      {kBarDiameter, "negative bar diameter", Section(kShaft), "10\n1.27\n1.27\n", "10\n-1.27\n1.27\n",
+       "bar diameter" + sec, "-1.2700E+00", "", "10\n0.0\n1.27\n"},
+      {kBarDiameter, "negative diameter of a bar placed by hand", Section(kRectangle), "1 8 1.0 0.79",
+       "1 8 -1.0 0.79", "bar diameter of bar 1" + sec, "-1.0000E+00", "", ""},
+      {kBarArea, "bars of no area", Section(kShaft), "10\n1.27\n1.27\n", "10\n1.27\n0.0\n", "bar area" + sec,
+       "0.0000E+00", "", ""},
+      {kBarArea, "bar placed by hand of no area", Section(kRectangle), "2 8 1.0 0.79", "2 8 1.0 0.0",
+       "bar area of bar 2" + sec, "0.0000E+00", "", ""},
+      {kBarPosition, "bar placed by hand outside the rectangle", Section(kRectangle), "4 8 1.0 0.79 -6.0 9.0",
+       "4 8 1.0 0.79 -8.6 9.0", "position of bar 4" + sec + " (diameter 1.0000E+00)",
+       "x -8.6000E+00 and y 9.0000E+00", "", "4 8 1.0 0.79 -8.5 8.5"},
+      {kBarPosition, "cage offset past the face of the shaft", Section(kShaft), "3.0\n0.0\nConfined",
+       "3.0\n5.0\nConfined", "position of bar 2" + sec + " (diameter 1.2700E+00)", "", "",
+       "3.0\n3.0\nConfined"},
+      {kBarPosition, "cage offset into the casing", Section(kCased), "3.0\n0.0\nDo not", "3.0\n6.0\nDo not",
+       "position of bar 2" + sec + " (diameter 1.0000E+00)", "", "", "3.0\n2.5\nDo not"},
+      {kTransverseBarsPerSpacing, "no transverse bar per spacing", Section(kShaft),
+       "Confined Section\n1\n4\n1\n", "Confined Section\n1\n4\n0\n",
+       "number of transverse bars per spacing" + sec, "0", "", ""},
+      {kTransverseYieldStress, "transverse steel of no yield stress", Section(kShaft), "60000.0\n0.5\n0.2\n",
+       "0.0\n0.5\n0.2\n", "yield stress of the transverse steel" + sec, "0.0000E+00", "", ""},
+      {kTransverseDiameter, "negative transverse bar diameter", Section(kShaft), "0.5\n0.2\n6.0\n",
+       "-0.5\n0.2\n6.0\n", "diameter of the transverse bars" + sec, "-5.0000E-01", "", "0.0\n0.2\n6.0\n"},
+      {kTransverseArea, "transverse bars of no area", Section(kShaft), "0.5\n0.2\n6.0\n", "0.5\n0.0\n6.0\n",
+       "area of the transverse bars" + sec, "0.0000E+00", "", ""},
+      {kTransverseSpacing, "spiral of no spacing", Section(kShaft), "0.2\n6.0\n", "0.2\n0.0\n",
+       "spacing of the transverse steel" + sec, "0.0000E+00", "", ""},
+      {kUltimateToYieldRatio, "hardening below yield", Section(kShaft), "Reinforcement\n1.5\n",
+       "Reinforcement\n0.9\n", "ratio of ultimate to yield stress fsu/fy" + sec, "9.0000E-01", "",
+       "Reinforcement\n1.0\n"},
+      {kHardeningStrain, "negative hardening strain", Section(kShaft), "1.5\n0.01\n0.09\n",
+       "1.5\n-0.01\n0.09\n", "strain at the start of strain hardening" + sec, "-1.0000E-02", "",
+       "1.5\n0.0\n0.09\n"},
+      {kUltimateStrain, "ultimate strain at the start of hardening", Section(kShaft), "0.01\n0.09\n",
+       "0.01\n0.01\n", "ultimate strain" + sec, "1.0000E-02",
+       "above the strain at the start of strain hardening 1.0000E-02", ""},
+      {kPrestressForce, "negative prestress", Section(kSquarePrestressed), "250000.0\n0.2\n",
+       "-250000.0\n0.2\n", "initial prestressing force" + sec, "-2.5000E+05", "", "0.0\n0.2\n"},
+      {kPrestressLoss, "negative loss of prestress", Section(kSquarePrestressed), "250000.0\n0.2\n",
+       "250000.0\n-0.1\n", "fraction of loss of prestress" + sec, "-1.0000E-01", "", "250000.0\n0.0\n"},
+      {kPrestressLoss, "loss of more than the prestress", Section(kSquarePrestressed), "250000.0\n0.2\n",
+       "250000.0\n1.5\n", "fraction of loss of prestress" + sec, "1.5000E+00", "", "250000.0\n1.0\n"},
+      {kStrandCover, "negative strand cover", Section(kSquarePrestressed), "0.2\n3.0\n1\n", "0.2\n-1.0\n1\n",
+       "cover over the strands" + sec, "-1.0000E+00", "0 to half the width less half a strand 8.7500E+00",
+       ""},
+      {kStrandCover, "strands past the centre", Section(kSquarePrestressed), "0.2\n3.0\n1\n", "0.2\n9.0\n1\n",
+       "cover over the strands" + sec, "9.0000E+00", "0 to half the width less half a strand 8.7500E+00", ""},
+      {kStrandPosition, "strand placed by hand outside the pile", Section(kManualStrands), "4 3 0.0 -9.0",
+       "4 3 0.0 -11.9", "position of strand 4" + sec + " (diameter 5.0000E-01)",
+       "x 0.0000E+00 and y -1.1900E+01", "", "4 3 0.0 -11.75"},
+      {kStrandPosition, "strands in the void", Section(kHollowPrestressed), "24.0\n12.0\n6000.0",
+       "24.0\n18.0\n6000.0", "position of strand 1" + sec + " (diameter 5.0000E-01)",
+       "x 8.7500E+00 and y 0.0000E+00", "", "24.0\n17.0\n6000.0"},
+      // TIP SHEAR, TIP MOMENT, GROUPEFF
+      {kTipShear, "negative tip shear", Elastic_With({{"UseTipShear NO", "UseTipShear YES"}}, kTipShearCurve),
+       "2 0.005 50.0", "2 0.005 -50.0", "tip shear of point 2 of the tip shear curve", "-5.0000E+01", "",
+       "2 0.005 0.0"},
+      {kTipMoment, "negative tip moment",
+       Elastic_With({{"UseTipMoment NO", "UseTipMoment YES"}}, kTipMomentCurve), "2 0.01 2.0", "2 0.01 -2.0",
+       "tip moment of point 2 of the tip moment curve", "-2.0000E+00", "", "2 0.01 0.0"},
+      {kModifierDepth, "p-multiplier depths not ascending",
+       Elastic_With({{"UsePYModifiers NO", "UsePYModifiers YES"}}, kModifiers), "3 20.0", "3 5.0",
+       "depth of row 3 of the p-y modification factors", "5.0000E+00",
+       "at least the depth of the point before it, 1.0000E+01", "3 10.0"},
+      {kPMultiplier, "negative p-multiplier",
+       Elastic_With({{"UsePYModifiers NO", "UsePYModifiers YES"}}, kModifiers), "1 0.0 0.8", "1 0.0 -0.8",
+       "p-multiplier of row 1 of the p-y modification factors", "-8.0000E-01", "", "1 0.0 0.0"},
+      {kYMultiplier, "negative y-multiplier",
+       Elastic_With({{"UsePYModifiers NO", "UsePYModifiers YES"}}, kModifiers), "2 10.0 0.9 1.0",
+       "2 10.0 0.9 -1.0", "y-multiplier of row 2 of the p-y modification factors", "-1.0000E+00", "", ""},
+      {kYMultiplier, "zero y-multiplier",
+       Elastic_With({{"UsePYModifiers NO", "UsePYModifiers YES"}}, kModifiers), "2 10.0 0.9 1.0",
+       "2 10.0 0.9 0.0", "y-multiplier of row 2 of the p-y modification factors", "0.0000E+00", "", ""},
+      // LOADING and SOIL MOVEMENTS
+      {kLoadingType, "loading type 0", Elastic(), "1 1 100.0", "1 0 100.0",
+       "pile-head loading type of load case 1", "0", "", "1 5 0.01"},
+      {kLoadingType, "loading type 6", Elastic(), "1 1 100.0", "1 6 100.0",
+       "pile-head loading type of load case 1", "6", "", ""},
+      {kLoadingType, "loading type -1", Elastic(), "1 1 100.0", "1 -1 100.0",
+       "pile-head loading type of load case 1", "-1", "", ""},
+      {kRotationalRestraint, "negative rotational restraint", Elastic(), "1 1 100.0 0.0", "1 3 100.0 -1000.0",
+       "rotational stiffness of load case 1", "-1.0000E+03", "", "1 3 100.0 0.0"},
+      {kDistLoadDepth, "distributed load depths not ascending",
+       Distributed_Load("2\n1 0.0 10.0\n2 5.0 0.0\n"), "1 0.0 10.0\n2 5.0", "1 5.0 10.0\n2 0.0",
+       "depth of point 2 of the distributed load profile for all load cases", "0.0000E+00",
+       "at least the depth of the point before it, 5.0000E+00", "1 5.0 10.0\n2 5.0"},
+      {kDistLoadOnPile, "distributed load below the pile tip", Distributed_Load("2\n1 0.0 10.0\n2 5.0 0.0\n"),
+       "1 0.0 10.0\n2 5.0", "1 30.0 10.0\n2 40.0", "distributed load profile for all load cases",
+       "depths 3.0000E+01 to 4.0000E+01", "reaching the pile between its head and its tip, 0 to 2.5000E+01",
+       "1 24.0 10.0\n2 40.0"},
+      {kSoilMoveDepth, "soil movement depths not ascending", Soil_Movement("2\n1 0.0 25.0\n2 5.0 0.0\n"),
+       "1 0.0 25.0\n2 5.0", "1 5.0 25.0\n2 0.0",
+       "depth of point 2 of the soil movement profile for all load cases", "0.0000E+00",
+       "at least the depth of the point before it, 5.0000E+00", ""},
+      {kSoilMoveOnPile, "soil movement above the pile head", Soil_Movement("2\n1 0.0 25.0\n2 5.0 0.0\n"),
+       "1 0.0 25.0\n2 5.0", "1 -10.0 25.0\n2 -5.0", "soil movement profile for all load cases",
+       "depths -1.0000E+01 to -5.0000E+00", "reaching the pile between its head and its tip, 0 to 2.5000E+01",
+       "1 -10.0 25.0\n2 0.0"},
+      // LRFD
+      {kLRFDDistDepth, "LRFD distributed load depths not ascending", LRFD(kLRFDLoads, kLRFDFactors),
+       "1 1 50.0 0.0 0.0 0\n", "1 1 50.0 0.0 0.0 2\n1 5.0 1.0\n2 0.0 1.0\n",
+       "depth of point 2 of the distributed load of LRFD load 1", "0.0000E+00",
+       "at least the depth of the point before it, 5.0000E+00", "1 1 50.0 0.0 0.0 2\n1 5.0 1.0\n2 5.0 0.0\n"},
+      {kLRFDDistOnPile, "LRFD distributed load below the pile tip", LRFD(kLRFDLoads, kLRFDFactors),
+       "1 1 50.0 0.0 0.0 0\n", "1 1 50.0 0.0 0.0 2\n1 30.0 1.0\n2 40.0 1.0\n",
+       "distributed load profile of LRFD load 1", "depths 3.0000E+01 to 4.0000E+01",
+       "reaching the pile between its head and its tip, 0 to 2.5000E+01",
+       "1 1 50.0 0.0 0.0 2\n1 0.0 1.0\n2 10.0 1.0\n"},
+      // (Factors that sum to 0 or less are input error 72.)
+      {kLoadFactor, "negative load factor", LRFD(kLRFDLoads, kLRFDFactors), "1 1.25 1.75 0",
+       "1 1.25 1.75 -0.5", "load factor of load type 3 of LRFD load combination 1", "-5.0000E-01", "",
+       "1 1.25 0.0 0"},
+      {kResistanceFactor, "resistance factor of 5", LRFD(kLRFDLoads, kLRFDFactors), "0 0.9 0.75\nStrength I",
+       "0 5.0 0.75\nStrength I", "resistance factor for moment of LRFD load combination 1", "5.0000E+00", "",
+       "0 1.0 0.75\nStrength I"},
+      // Pushover and buckling
+      {kPushoverFixity, "pushover fixity 7",
+       Elastic_With({{"ComputePushover NO", "ComputePushover YES"}}, kPushover), "ANALYSIS DATA\n2\n",
+       "ANALYSIS DATA\n7\n", "pile-head fixity code of the pushover analysis", "7", "", "ANALYSIS DATA\n0\n"},
+      {kBucklingHeadCondition, "buckling head condition 7",
+       Elastic_With({{"ComputePileBuckling NO", "ComputePileBuckling YES"}}, kBuckling),
+       "BUCKLING ANALYSIS\n0\n", "BUCKLING ANALYSIS\n7\n", "pile-head condition of the buckling analysis",
+       "7", "", "BUCKLING ANALYSIS\n2\n"},
+      {kBucklingRotationalStiffness, "negative rotational stiffness of the buckling head",
+       Elastic_With({{"ComputePileBuckling NO", "ComputePileBuckling YES"}}, kBuckling),
+       "BUCKLING ANALYSIS\n0\n4\n100.0\n0.0\n0.0\n0.0\n",
+       "BUCKLING ANALYSIS\n2\n4\n100.0\n0.0\n0.0\n-1000.0\n", "rotational stiffness of the buckling analysis",
+       "-1.0000E+03", "", "BUCKLING ANALYSIS\n2\n4\n100.0\n0.0\n0.0\n1000.0\n"},
+  };
+}
+
+// The problem line of a case's refusal: the whole line when the case gives the
+// value, else its start and its end.
+bool Has_Problem_Line(const std::string& text, const Case& c, bool comma) {
+  const std::string range = c.range.empty() ? Range_Text(Range_Of(c.id), comma) : c.range;
+  const std::string head = "Problem:  The " + c.subject + " = ";
+  const std::string tail = " is outside its valid range (" + range + ").";
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(head, 0) != 0 || line.size() < head.size() + tail.size()) continue;
+    if (line.compare(line.size() - tail.size(), tail.size(), tail) != 0) continue;
+    if (c.value.empty() || line == head + c.value + tail) return true;
+  }
+  return false;
+}
+
+bool Ended_Normally(const test::RunResult& run) {
+  return test::Contains(run.messages, "The analysis ended normally.");
+}
+
+TEST(InputValueRanges, EveryBaseInputRunsToANormalEnd) {
+  std::set<std::string> bases;
+  for (const Case& c : Cases()) bases.insert(c.base);
+  for (const std::string& base : bases) {
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, base);
+    EXPECT_TRUE(Ended_Normally(run)) << base << run.messages;
+  }
+}
+
+// A value outside its row's range ends the run with input error 92 naming it;
+// the edge of the range still runs.
+TEST(InputValueRanges, EachRowRefusesAValueOutsideItsRangeAndRunsItsEdge) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, Replaced(c.base, c.from, c.bad));
+    EXPECT_EQ(run.status, 192) << run.report;
+    EXPECT_TRUE(test::Contains(run.report, "**** Input Data Error No. 92 ****\n"));
+    EXPECT_TRUE(Has_Problem_Line(run.report, c, false)) << run.report;
+    EXPECT_TRUE(Has_Problem_Line(run.messages, c, false)) << run.messages;
+    EXPECT_TRUE(test::Contains(run.messages, "The analysis ended due to input error No. 92."));
+    EXPECT_FALSE(Ended_Normally(run));
+    if (c.edge.empty()) continue;
+    auto edge_model = Make_Model();
+    const test::RunResult edge = test::Run_Input(*edge_model, Replaced(c.base, c.from, c.edge));
+    EXPECT_TRUE(Ended_Normally(edge)) << "edge " << c.edge << "\n" << edge.messages;
+  }
+}
+
+// Every row the table's checks test has a case above.
+TEST(InputValueRanges, EveryCheckedRowHasACase) {
+  std::set<Value_Id> covered;
+  for (const Case& c : Cases()) covered.insert(c.id);
+  for (const Value_Range& row : Input_Value_Ranges()) {
+    if (row.check != Range_Check::kTable) continue;
+    EXPECT_TRUE(covered.count(row.id) == 1) << "no case for the row of the " << row.value;
+  }
+}
+
+// Every row says what the value is, where it is read and why its range is what
+// it is; a row tested elsewhere names that error.
+TEST(InputValueRanges, EveryRowIsComplete) {
+  for (const Value_Range& row : Input_Value_Ranges()) {
+    SCOPED_TRACE(std::string(row.value));
+    EXPECT_FALSE(row.value.empty());
+    EXPECT_FALSE(row.where.empty());
+    EXPECT_FALSE(row.why.empty());
+    if (row.check == Range_Check::kTable) {
+      EXPECT_EQ(row.error, 92);
+      EXPECT_NE(row.kind, Range_Kind::kAny);
+    }
+    if (row.check == Range_Check::kElsewhere) {
+      EXPECT_GT(row.error, 0);
+    }
+    if (row.check == Range_Check::kNone) {
+      EXPECT_EQ(row.kind, Range_Kind::kAny);
+    }
+  }
+}
+
+TEST(InputValueRanges, RangesReadAsWordsWithTheirBounds) {
+  EXPECT_EQ(Range_Text(Range_Of(kPrestressLoss), false), "0 to 1");
+  EXPECT_EQ(Range_Text(Range_Of(kFrictionAngle), false), "below 90");
+  EXPECT_EQ(Range_Text(Range_Of(kResistanceFactor), false), "at most 1");
+  EXPECT_EQ(Range_Text(Range_Of(kLoadingType), false), "the codes 1 to 5");
+  EXPECT_EQ(Range_Text(Range_Of(kSlopeAngle), false), "above -90 and below 90");
+  EXPECT_EQ(Range_Text(Range_Of(kPoissonRatio), true), "above 0 and below 0,5");
+  EXPECT_EQ(Range_Text(Range_Of(kStrainFactorKrm), false), "above 0 and at most 0.01");
+  EXPECT_EQ(Range_Text(Range_Of(kUltimateStrain), true, 0.0125),
+            "above the strain at the start of strain hardening 1,2500E-02");
+  EXPECT_EQ(Range_Text(Range_Of(kVoidDiameter), false, 24.0),
+            "0 or more and below the diameter or width 2.4000E+01");
+}
+
+// With a decimal comma the value, a named bound and the spiral spacing are
+// written with a comma.
+TEST(InputValueRanges, TheDecimalCommaRunWritesItsNumbersWithACommaInBothFiles) {
+  const struct {
+    std::string input, problem;
+  } cases[] = {
+      {Replaced(Elastic(), "18.0 20000.0\n18.0", "18.0 -20000.0\n18.0"),
+       "Problem:  The elastic subgrade modulus at the top of soil layer 1 = -2,0000E+04 is outside its valid "
+       "range "
+       "(0 or more)."},
+      {Replaced(Section(kShaft), "0.2\n6.0\n", "0.2\n-3.0\n"),
+       "Problem:  The spacing of the transverse steel of pile section 1 = -3,0000E+00 is outside its valid "
+       "range "
+       "(above 0)."},
+      {Replaced(Section(kSquarePrestressed), "18.0\n0.75\n6000.0", "18.0\n9.5\n6000.0"),
+       "Problem:  The corner chamfer of pile section 1 = 9,5000E+00 is outside its valid range (0 or more "
+       "and "
+       "below half the width 9,0000E+00)."},
+  };
+  for (const auto& c : cases) {
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, c.input, 2);
+    EXPECT_EQ(run.status, 192);
+    EXPECT_TRUE(test::Contains(run.report, c.problem + "\n")) << run.report;
+    EXPECT_TRUE(test::Contains(run.messages, c.problem + "\n")) << run.messages;
+  }
+}
+
+// SI sections are given in millimetres: the error block shows the value as given.
+TEST(InputValueRanges, SIDimensionsAreShownInTheMillimetresOfTheInput) {
+  const std::string shaft = test::Read_File(test::Example_Path("sand_shaft_si.inp"));
+  auto mp = Make_Model();
+  const test::RunResult run = test::Run_Input(*mp, Replaced(shaft, "8\n25.4\n510.0\n", "8\n-25.4\n510.0\n"));
+  EXPECT_EQ(run.status, 192);
+  EXPECT_TRUE(test::Contains(run.report,
+                             "Problem:  The bar diameter of pile section 1 = -2.5400E+01 is outside its "
+                             "valid range (0 or more).\n"))
+      << run.report;
+}
+
+}  // namespace
+}  // namespace tarvo
