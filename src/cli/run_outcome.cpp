@@ -56,8 +56,8 @@ bool Is_Title_Of(std::string_view line, std::string_view title) {
   return t == title;
 }
 
-// The error block titled `title`, the last one in `lines`: its lines from
-// "Problem:" on, or all of them when none begins so; blank lines dropped.
+// The error block titled `title`, the last one in `lines`: its Problem and
+// Solution lines, or all of its lines when none begins so; blank lines dropped.
 std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
                                      std::string_view title) {
   std::size_t start = lines.size();
@@ -75,7 +75,16 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
   const auto problem = std::find_if(block.begin(), block.end(), [](const std::string& line) {
     return Trimmed(line).starts_with("Problem:");
   });
-  if (problem != block.end()) block.erase(block.begin(), problem);
+  if (problem != block.end()) {
+    block.erase(block.begin(), problem);
+    // The Problem and Solution lines and their indented continuations; what
+    // follows them (the matrix dumps of a small pivot) is left to the files.
+    const auto end = std::find_if(block.begin() + 1, block.end(), [](const std::string& line) {
+      return !line.starts_with(' ') && !line.starts_with("Problem:") &&
+             !line.starts_with("Solution:");
+    });
+    block.erase(end, block.end());
+  }
   if (block.size() > kMaxBlockLines) block.resize(kMaxBlockLines);
   return block;
 }

@@ -487,7 +487,18 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
     std::string text, error;
     std::vector<std::string> lines;
   };
+  // A thrust no pile carries: the small pivot's block ends in matrix dumps,
+  // which stay in the files.
+  std::string crushed = Example("elastic_subgrade_si.inp");
+  crushed.replace(crushed.find("1 1 100.0 0.0 0.0 0 1"), 21, "1 1 100.0 0.0 1.0E300 0 1");
   const Case cases[] = {
+      {crushed,
+       "runtime error No. 11",
+       {"Problem:  Solution failed due to small pivot value.", "          Node number = 4",
+        "          Pivot value =  0.00000E+00",
+        "Solution: This error usually occurs when a lateral bearing capacity failure occurs.",
+        "          Reduce the load on the pile and repeat the analysis.",
+        "          You may also consider increasing pile diameter or pile length."}},
       {too_fine,
        "input error No. 56",
        {"Problem:  The number of pile increments is more than 500.",
