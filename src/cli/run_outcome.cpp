@@ -151,8 +151,15 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
         (input_error ? "input error No. " : "runtime error No. ") + std::to_string(status % 100);
     const std::string title = (input_error ? "Input Data Error No. " : "Runtime Error No. ") +
                               std::to_string(status % 100);
-    std::vector<std::string> block = Error_Block(Read_Lines(files.messages), title);
-    if (block.empty()) block = Error_Block(Read_Lines(files.report), title);
+    // A few input errors title their block "Input Error No." instead.
+    const std::string other_title = "Input Error No. " + std::to_string(status % 100);
+    std::vector<std::string> block;
+    for (const std::string* path : {&files.messages, &files.report}) {
+      const std::vector<std::string> lines = Read_Lines(*path);
+      block = Error_Block(lines, title);
+      if (block.empty() && input_error) block = Error_Block(lines, other_title);
+      if (!block.empty()) break;
+    }
     if (block.empty()) {
       out << "tarvo: " << Shown(files.input) << " ended with " << error << "; see the report "
           << Shown(files.report) << "\n";

@@ -491,7 +491,13 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
   // which stay in the files.
   std::string crushed = Example("elastic_subgrade_si.inp");
   crushed.replace(crushed.find("1 1 100.0 0.0 0.0 0 1"), 21, "1 1 100.0 0.0 1.0E300 0 1");
+  std::string misspelt = Example("softclay_us.inp");
+  misspelt.replace(misspelt.find("PILE BATTER AND SLOPE\n"), 22, "PILE BATTER AND SLOPES\n");
   const Case cases[] = {
+      // Its block is titled "Input Error No. 99" and has no Problem line.
+      {misspelt,
+       "input error No. 99",
+       {"The following line is unrecognized or is out-of-order", "PILE BATTER AND SLOPES"}},
       {crushed,
        "runtime error No. 11",
        {"Problem:  Solution failed due to small pivot value.", "          Node number = 4",
