@@ -227,6 +227,26 @@ std::string Factor_Text(double phi, bool comma) {
   return text;
 }
 
+// The cells of a row that hold the combination's own data, solved or not: its
+// number (on the first section's row only), the section number, the resistance
+// factors and the name. False for every other column.
+bool Write_Combination_Cell(Model& m, int code, int j, int s) {
+  const bool comma = m.Report.comma;
+  switch (code) {
+    case 1: Sink_Put(m.Report, s == 1 ? Format_I(j, 3) + " " : std::string(4, ' ')); return true;
+    case 2: Sink_Put(m.Report, Format_I(s, 4) + "   "); return true;
+    case 3: Centered(m, Factor_Text(m.LRFD_MomentResistanceFactor[j], comma)); return true;
+    case 11: {
+      std::string name = m.LRFD_CombinationName[j].substr(0, 45);
+      name.resize(45, ' ');
+      Sink_Put(m.Report, name);
+      return true;
+    }
+    case 12: Centered(m, Factor_Text(m.LRFD_ShearResistanceFactor[j], comma)); return true;
+    default: return false;
+  }
+}
+
 // The pass/fail cell of a combination without a solution, centred in its 12
 // columns as the 10-character cells are (the odd blank goes first).
 constexpr std::string_view kNoSolutionCell = " No solution";
@@ -235,22 +255,10 @@ constexpr std::string_view kNoSolutionCell = " No solution";
 // own data (numbers, factors, name) as in a solved row, "No solution" in the
 // pass/fail cells and nothing in the cells of developed or computed values.
 void Unsolved_Row(Model& m, int j, int s) {
-  const bool comma = m.Report.comma;
   Table_Row(m, [&](int code) {
-    switch (code) {
-      case 1: Sink_Put(m.Report, s == 1 ? Format_I(j, 3) + " " : std::string(4, ' ')); break;
-      case 2: Sink_Put(m.Report, Format_I(s, 4) + "   "); break;
-      case 3: Centered(m, Factor_Text(m.LRFD_MomentResistanceFactor[j], comma)); break;
-      case 7: case 15: Sink_Put(m.Report, kNoSolutionCell); break;
-      case 11: {
-        std::string name = m.LRFD_CombinationName[j].substr(0, 45);
-        name.resize(45, ' ');
-        Sink_Put(m.Report, name);
-        break;
-      }
-      case 12: Centered(m, Factor_Text(m.LRFD_ShearResistanceFactor[j], comma)); break;
-      default: Write_Blanks(m, kColumns[code].width); break;
-    }
+    if (Write_Combination_Cell(m, code, j, s)) return;
+    if (code == 7 || code == 15) Sink_Put(m.Report, kNoSolutionCell);
+    else Write_Blanks(m, kColumns[code].width);
   });
 }
 
@@ -281,7 +289,6 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
   Compute_Checks(m);
   Write_Header(m);
   const int cases = Case_Count(m), sections = Section_Count(m);
-  const bool comma = m.Report.comma;
   int failed_combinations = 0, checked_combinations = 0;
   for (int j = 1; j <= cases; ++j) {
     if (!Solved(m, j)) {
@@ -305,14 +312,8 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
         }
       };
       Table_Row(m, [&](int code) {
+        if (Write_Combination_Cell(m, code, j, s)) return;
         switch (code) {
-          case 1: {
-            std::string cell = s == 1 ? Format_I(j, 3) + " " : std::string(4, ' ');
-            Sink_Put(m.Report, cell);
-            break;
-          }
-          case 2: Sink_Put(m.Report, Format_I(s, 4) + "   "); break;
-          case 3: Centered(m, Factor_Text(m.LRFD_MomentResistanceFactor[j], comma)); break;
           case 4:
             if (elastic) Centered(m, " Infinite ");
             else Write_Real_In_Width(m, m.FactoredMomentCapacity[j][s], 12);
@@ -326,13 +327,6 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
           case 8: Write_Real_In_Width(m, m.DevelopedShear[j][s], 12); break;
           case 9: Write_Real_In_Width(m, m.HeadDefl[j], 12); break;
           case 10: Write_Real_In_Width(m, m.HeadRotation[j], 12); break;
-          case 11: {
-            std::string name = m.LRFD_CombinationName[j].substr(0, 45);
-            name.resize(45, ' ');
-            Sink_Put(m.Report, name);
-            break;
-          }
-          case 12: Centered(m, Factor_Text(m.LRFD_ShearResistanceFactor[j], comma)); break;
           case 13:
             if (elastic) Centered(m, " Infinite ");
             else if (!shear_checked) Centered(m, "    N/A   ");
