@@ -37,6 +37,13 @@ void Print_LRFD_Max_Developed_Moment_Shear(Model& m) {
   const bool comma = m.Report.comma;
   const bool us = m.IUNITS == i_Units_USCS;
   const std::string depth_unit = us ? " ft" : " m";
+  // No combination was solved: there is no developed moment or shear to name.
+  if (m.i_WorstMomentCombination < 1) {
+    Write_String(m, "");
+    Write_String(m, "");
+    Write_String(m, "No LRFD load combination has a solution: no pile section was checked.");
+    return;
+  }
   int j = std::clamp(m.i_WorstMomentCombination, 1, kMaxLRFDCombinations);
   int s = std::clamp(m.i_WorstMomentSection, 1, kMaxPileSections);
   Case_And_Section_Lines(m, "moment", j, s);

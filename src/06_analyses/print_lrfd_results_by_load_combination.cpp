@@ -58,6 +58,16 @@ bool Shear_Checked(const Model& m, int s) {
 int Section_Count(const Model& m) { return std::clamp(m.Num_Pile_Sections, 0, kMaxResultSections); }
 int Case_Count(const Model& m) { return std::clamp(m.NumLoadCases, 0, kMaxResultCases); }
 
+// A combination whose load case found no solution (runtime error 9, 10 or 28)
+// has no developed actions: whatever its result cells hold is not from it.
+bool Solved(const Model& m, int j) { return m.b_CaseConverged[j]; }
+
+void Clear_Checks(Model& m, int j, int s) {
+  m.DevelopedMoment[j][s] = m.FactoredMomentCapacity[j][s] = m.MomentFraction[j][s] = 0.0;
+  m.DevelopedShear[j][s] = m.FactoredShearCapacity[j][s] = m.ShearFraction[j][s] = 0.0;
+  m.i_MomentCheckNode[j][s] = m.i_ShearCheckNode[j][s] = 0;
+}
+
 // Nominal moment at the axial load P / phi, interpolated in the thrust list of
 // the section's curves: its own where it has one (an input M-EI section keeps
 // its input thrusts), else the LRFD thrust list.
@@ -145,16 +155,26 @@ void Compute_Shear_Check(Model& m, int j, int s) {
   m.ShearFraction[j][s] = std::fabs(m.DevelopedShear[j][s] / m.FactoredShearCapacity[j][s]);
 }
 
+// The greatest ratios are sought over the solved combinations only, from the
+// first solved one; with none solved the worst combinations are 0.
 void Compute_Checks(Model& m) {
   const int cases = Case_Count(m), sections = Section_Count(m);
   double worst_moment = -1.0, worst_shear = -1.0;
-  m.i_WorstMomentCombination = m.i_WorstMomentSection = 1;
-  m.i_WorstShearCombination = m.i_WorstShearSection = 1;
+  int first_solved = 1;
+  while (first_solved <= cases && !Solved(m, first_solved)) ++first_solved;
+  if (first_solved > cases) first_solved = 0;
+  m.i_WorstMomentCombination = m.i_WorstShearCombination = first_solved;
+  m.i_WorstMomentSection = m.i_WorstShearSection = 1;
   for (int j = 1; j <= cases; ++j) {
     for (int s = 1; s <= sections; ++s) {
+      if (!Solved(m, j)) {
+        Clear_Checks(m, j, s);
+        continue;
+      }
       Compute_Moment_Check(m, j, s);
       Compute_Shear_Check(m, j, s);
-      // Strictly greater: the first cell of a tie governs (cell (1, 1) when all are 0).
+      // Strictly greater: the first cell of a tie governs (the first solved
+      // combination's section 1 when all are 0).
       if (std::fabs(m.MomentFraction[j][s]) > worst_moment) {
         worst_moment = std::fabs(m.MomentFraction[j][s]);
         m.i_WorstMomentCombination = j;
@@ -207,15 +227,75 @@ std::string Factor_Text(double phi, bool comma) {
   return text;
 }
 
+// The cells of a row that hold the combination's own data, solved or not: its
+// number (on the first section's row only), the section number, the resistance
+// factors and the name. False for every other column.
+bool Write_Combination_Cell(Model& m, int code, int j, int s) {
+  const bool comma = m.Report.comma;
+  switch (code) {
+    case 1: Sink_Put(m.Report, s == 1 ? Format_I(j, 3) + " " : std::string(4, ' ')); return true;
+    case 2: Sink_Put(m.Report, Format_I(s, 4) + "   "); return true;
+    case 3: Centered(m, Factor_Text(m.LRFD_MomentResistanceFactor[j], comma)); return true;
+    case 11: {
+      std::string name = m.LRFD_CombinationName[j].substr(0, 45);
+      name.resize(45, ' ');
+      Sink_Put(m.Report, name);
+      return true;
+    }
+    case 12: Centered(m, Factor_Text(m.LRFD_ShearResistanceFactor[j], comma)); return true;
+    default: return false;
+  }
+}
+
+// The pass/fail cell of a combination without a solution, centred in its 12
+// columns as the 10-character cells are (the odd blank goes first).
+constexpr std::string_view kNoSolutionCell = " No solution";
+
+// The row of section s in combination j without a solution: the combination's
+// own data (numbers, factors, name) as in a solved row, "No solution" in the
+// pass/fail cells and nothing in the cells of developed or computed values.
+void Unsolved_Row(Model& m, int j, int s) {
+  Table_Row(m, [&](int code) {
+    if (Write_Combination_Cell(m, code, j, s)) return;
+    if (code == 7 || code == 15) Sink_Put(m.Report, kNoSolutionCell);
+    else Write_Blanks(m, kColumns[code].width);
+  });
+}
+
+// The closing lines of the table: one per combination without a solution, then
+// the outcome of the checked ones. "All ... have passed" is kept for a table in
+// which every combination was solved and passed.
+void Closing_Lines(Model& m, int failed_combinations, int checked_combinations) {
+  const int cases = Case_Count(m);
+  Write_String(m, "");
+  for (int j = 1; j <= cases; ++j) {
+    if (Solved(m, j)) continue;
+    const int runtime_error = m.i_CaseRuntimeError[j];
+    Write_String(m, "LRFD Load Case No. " + Format_I0(j) + " has no solution" +
+                        (runtime_error > 0 ? " due to runtime error No. " + Format_I0(runtime_error) : std::string()) +
+                        " and was not checked.");
+  }
+  if (failed_combinations > 0)
+    Write_String(m, Format_I0(failed_combinations) + " LRFD load combinations have failed.");
+  else if (checked_combinations == cases)
+    Write_String(m, "All LRFD load combinations have passed for all pile sections.");
+  else if (checked_combinations > 0)
+    Write_String(m, "The other LRFD load combinations have passed for all pile sections.");
+}
+
 }  // namespace
 
 void Print_LRFD_Results_By_Load_Combination(Model& m) {
   Compute_Checks(m);
   Write_Header(m);
   const int cases = Case_Count(m), sections = Section_Count(m);
-  const bool comma = m.Report.comma;
-  int failed_combinations = 0;
+  int failed_combinations = 0, checked_combinations = 0;
   for (int j = 1; j <= cases; ++j) {
+    if (!Solved(m, j)) {
+      for (int s = 1; s <= sections; ++s) Unsolved_Row(m, j, s);
+      continue;
+    }
+    ++checked_combinations;
     bool failed = false;
     for (int s = 1; s <= sections; ++s) {
       const bool elastic = Elastic(m, s);
@@ -232,14 +312,8 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
         }
       };
       Table_Row(m, [&](int code) {
+        if (Write_Combination_Cell(m, code, j, s)) return;
         switch (code) {
-          case 1: {
-            std::string cell = s == 1 ? Format_I(j, 3) + " " : std::string(4, ' ');
-            Sink_Put(m.Report, cell);
-            break;
-          }
-          case 2: Sink_Put(m.Report, Format_I(s, 4) + "   "); break;
-          case 3: Centered(m, Factor_Text(m.LRFD_MomentResistanceFactor[j], comma)); break;
           case 4:
             if (elastic) Centered(m, " Infinite ");
             else Write_Real_In_Width(m, m.FactoredMomentCapacity[j][s], 12);
@@ -253,13 +327,6 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
           case 8: Write_Real_In_Width(m, m.DevelopedShear[j][s], 12); break;
           case 9: Write_Real_In_Width(m, m.HeadDefl[j], 12); break;
           case 10: Write_Real_In_Width(m, m.HeadRotation[j], 12); break;
-          case 11: {
-            std::string name = m.LRFD_CombinationName[j].substr(0, 45);
-            name.resize(45, ' ');
-            Sink_Put(m.Report, name);
-            break;
-          }
-          case 12: Centered(m, Factor_Text(m.LRFD_ShearResistanceFactor[j], comma)); break;
           case 13:
             if (elastic) Centered(m, " Infinite ");
             else if (!shear_checked) Centered(m, "    N/A   ");
@@ -276,11 +343,7 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
     }
     if (failed) ++failed_combinations;
   }
-  Write_String(m, "");
-  if (failed_combinations == 0)
-    Write_String(m, "All LRFD load combinations have passed for all pile sections.");
-  else
-    Write_String(m, Format_I0(failed_combinations) + " LRFD load combinations have failed.");
+  Closing_Lines(m, failed_combinations, checked_combinations);
 }
 
 }  // namespace tarvo

@@ -8,7 +8,10 @@ namespace tarvo {
 // their ratios (LRFD_Results), printed by the columns of LRFD_Column_List with
 // LRFDCellWidth and LRFDColumnGap. A check passes when |ratio| < 1; each printed
 // failure counts warning -400; elastic sections (type 11) have no capacity.
-// Ends with the count of combinations that failed in this table.
+// A combination whose load case has no solution is not checked: its rows say
+// "No solution" without values, it counts neither as passed nor as failed, and
+// a line below the table names it with its runtime error. Ends with the count
+// of combinations that failed in this table, or that the checked ones passed.
 void Print_LRFD_Results_By_Load_Combination(Model& m);
 
 }  // namespace tarvo

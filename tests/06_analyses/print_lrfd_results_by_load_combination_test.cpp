@@ -1,7 +1,7 @@
 // LRFD performance checks: the moment capacity interpolated in the thrust list,
 // a ratio of exactly 1 failing, an elastic section without capacity, the count
-// of failed combinations with warning -400, the governing cell, and a section
-// without a shear capacity.
+// of failed combinations with warning -400, the governing cell, a section
+// without a shear capacity, and a combination without a solution.
 #include "06_analyses/print_lrfd_results_by_load_combination.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +125,52 @@ TEST(LRFDPerformanceChecks, NarrowReportWithShearCapacityPrintsTwoTables) {
   EXPECT_NEAR(m.ShearFraction[1][1], 100.0 / 750.0, 1e-12);
   EXPECT_EQ(m.Warning_Count[400], 1);  // the moment table's failure only
   EXPECT_TRUE(Contains(report, "The load case and pile section with the greatest level of developed shear \ncapacity:\n"));
+}
+
+TEST(LRFDPerformanceChecks, CombinationWithoutSolutionIsNotChecked) {
+  // Combination 1 ended with runtime error 10 while its cells still hold the
+  // moments of the fixture, which would fail at a ratio of exactly 1. It is not
+  // checked: no failure, no warning, and combination 2 governs.
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  Set_Two_Combinations(m);
+  m.b_CaseConverged[1] = false;
+  m.i_CaseRuntimeError[1] = 10;
+  Print_Summary_Pile_Head_Responses(m);
+  EXPECT_EQ(m.Warning_Count[400], 0);
+  EXPECT_EQ(m.DevelopedMoment[1][1], 0.0);
+  EXPECT_EQ(m.i_WorstMomentCombination, 2);
+  const std::string report = sinks.report();
+  EXPECT_EQ(Count(report, "    FAIL    "), 0);
+  EXPECT_EQ(Count(report, "    Pass    "), 1);
+  EXPECT_EQ(Count(report, "  Infinite  "), 1);  // the elastic section of combination 2 only
+  // Both sections of combination 1: their numbers, phi_M = 0.9, blank value
+  // cells and "No solution" for the moment check, the name.
+  const std::string blank(12, ' ');
+  auto row = [&](const std::string& head) {
+    return head + " " + "    0.90    " + " " + blank + " " + blank + " " + blank + " " + " No solution" + " " +
+           blank + " " + blank + " " + blank + " " + "Combination 1" + std::string(32, ' ') + "\n";
+  };
+  EXPECT_TRUE(Contains(report, "\n" + row("  1     1   ") + row("        2   "))) << report;
+  EXPECT_TRUE(Contains(report,
+                       "\n\nLRFD Load Case No. 1 has no solution due to runtime error No. 10 and was not checked.\n"
+                       "The other LRFD load combinations have passed for all pile sections.\n"))
+      << report;
+  EXPECT_TRUE(Contains(report, "\nLRFD Load Case No.                    = 2\n"));
+
+  // With neither solved no section is checked and no cell governs.
+  auto none_mp = Make_Model();
+  CapturedSinks none_sinks(*none_mp);
+  Set_Two_Combinations(*none_mp);
+  none_mp->b_CaseConverged[1] = none_mp->b_CaseConverged[2] = false;
+  Print_Summary_Pile_Head_Responses(*none_mp);
+  const std::string none = none_sinks.report();
+  EXPECT_EQ(Count(none, "has no solution and was not checked."), 2);
+  EXPECT_FALSE(Contains(none, "have passed")) << none;
+  EXPECT_FALSE(Contains(none, "greatest level")) << none;
+  EXPECT_TRUE(Contains(none, "\n\n\nNo LRFD load combination has a solution: no pile section was checked.\n"))
+      << none;
 }
 
 TEST(LRFDPerformanceChecks, SectionWithoutShearCapacityHasNoShearCheck) {

@@ -88,6 +88,8 @@ TEST(SummaryPileHeadResponses, NarrowTableAndTiesKeepTheEarlierCase) {
 struct Summary_Text {
   std::string report, plot;
 };
+// The LRFD performance tables that follow the summary name the cases too; they
+// are left out here.
 Summary_Text Summary_With_Unsolved_Cases(bool lrfd, bool narrow, bool errors_recorded) {
   auto mp = Make_Model();
   auto& m = *mp;
@@ -99,7 +101,8 @@ Summary_Text Summary_With_Unsolved_Cases(bool lrfd, bool narrow, bool errors_rec
   for (int c = 4; c <= 6; ++c) m.i_LoadType[c] = 1, m.b_CaseConverged[c] = false, m.HeadDefl[c] = 7.0;
   if (errors_recorded) m.i_CaseRuntimeError[2] = 10, m.i_CaseRuntimeError[4] = 9, m.i_CaseRuntimeError[5] = 28;
   Print_Summary_Pile_Head_Responses(m);
-  return {sinks.report(), sinks.plot()};
+  const std::string report = sinks.report();
+  return {report.substr(0, report.find("LRFD Performance by Load Case Combination")), sinks.plot()};
 }
 
 TEST(SummaryPileHeadResponses, CasesWithoutSolutionAreNamedBelowTheTable) {
