@@ -62,6 +62,35 @@ bool Soil_Given(Model& m) {
   return false;
 }
 
+// Without the line ComputeEIOnly NO the load cases use the bending stiffness
+// the sections give as read, and no section's moment capacity is computed. A
+// concrete, cased, prestressed or input-curve section has no stiffness but the
+// computed one; an LRFD check of any section but an elastic one (whose capacity
+// is unlimited) needs the computed capacity.
+bool Section_Stiffness_Given(Model& m) {
+  if (m.i_Analysis_Type == i_Analysis_With_EI) return true;
+  const int n = std::clamp(m.Num_Pile_Sections, 0, kMaxPileSections);
+  for (int s = 1; s <= n; ++s) {
+    const int type = m.Pile_Sections[s].Section_Type_Code;
+    const bool stiffness_read =
+        type == kSectionSteelPipe || type == kSectionElastic || type == kSectionElasticPlastic ||
+        type == kSectionHPileStrong || type == kSectionHPileWeak || type == kSectionAISCStrong ||
+        type == kSectionAISCWeak;
+    if (stiffness_read && (!m.b_UseLRFD || type == kSectionElastic)) continue;
+    const std::string section = "pile section " + Format_I0(s) + " (section type " + Format_I0(type) + ")";
+    Refuse(m,
+           stiffness_read
+               ? "The analysis uses LRFD (UseLRFD YES), whose checks need the moment capacity of " +
+                     section + ", but the section OPTIONS has no line ComputeEIOnly NO, which computes it."
+               : "The bending stiffness of " + section +
+                     " is computed from the section, but the section OPTIONS has no line "
+                     "ComputeEIOnly NO, which computes it.",
+           "Add the line ComputeEIOnly NO to the section OPTIONS.");
+    return false;
+  }
+  return true;
+}
+
 // The data that an option of the section OPTIONS asks for.
 bool Asked_For_Data_Given(Model& m) {
   if (m.b_ComputePushover && m.Num_Pushover_Points < 1) {
@@ -131,7 +160,7 @@ bool Asked_For_Data_Given(Model& m) {
 
 void Refuse_Missing_Required_Input(Model& m) {
   if (m.i_Error_Code != 0 || !Units_Given(m) || m.i_Analysis_Type == i_Analysis_EI_Only) return;
-  if (!Solution_Controls_Given(m) || !Soil_Given(m)) return;
+  if (!Solution_Controls_Given(m) || !Soil_Given(m) || !Section_Stiffness_Given(m)) return;
   Asked_For_Data_Given(m);
 }
 

@@ -9,7 +9,11 @@ namespace tarvo {
 // After the line END, in this order: the line Units (every run); then, for a
 // lateral analysis (not bending properties only), the lines NumberPileIncrements,
 // IterationsLimit and MaxDeflectionLimit of the section OPTIONS, a soil layer
-// under a pile of one section or more, and the data that an option asks for:
+// under a pile of one section or more, the line ComputeEIOnly NO where a section
+// has no bending stiffness but the computed one (concrete, cased, prestressed and
+// input-curve sections) or, in an LRFD run, where a section other than an
+// elastic one needs its computed moment capacity, and the data that an option
+// asks for:
 // the pushover points (ComputePushover YES), the buckling loads
 // (ComputePileBuckling YES), a point of the tip shear or tip moment curve
 // (UseTipShear YES, UseTipMoment YES) and the soil movement profiles

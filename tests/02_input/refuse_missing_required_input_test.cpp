@@ -29,6 +29,15 @@ std::string Without(const std::string& lines) { return Changed(lines, ""); }
 
 const std::string kSoil = "SOIL LAYERS\n1\n16 0.0 30.0\n18.0 20000.0\n18.0 20000.0\n";
 
+// The example as an LRFD run of one combination, 1.25 x 50 + 1.75 x 30 kN at the head.
+std::string Lrfd() {
+  std::string input = Changed("UseLRFD NO\n", "UseLRFD YES\n");
+  input.erase(input.rfind("\nEND"));
+  return input +
+         "\nLRFD LOADS\n2\n1 1 50.0 0.0 0.0 0\n2 2 30.0 0.0 0.0 0\nLRFD FACTORS AND CASES\n1\n"
+         "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\nEND\n";
+}
+
 struct Case {
   const char* name;
   std::string input;
@@ -57,6 +66,19 @@ TEST(RefuseMissingRequiredInput, EachEndsWithInputError92NamingWhatIsMissing) {
        "Problem:  The input has no soil layer: a lateral analysis needs the soil along the pile."},
       {"no soil layer counted", Changed(kSoil, "SOIL LAYERS\n0\n"),
        "Problem:  The input has no soil layer: a lateral analysis needs the soil along the pile."},
+      {"a drilled shaft without ComputeEIOnly NO",
+       test::Read_File(test::Example_Path("sand_shaft_si.inp")).replace(
+           test::Read_File(test::Example_Path("sand_shaft_si.inp")).find("ComputeEIOnly NO\n"), 17, ""),
+       "Problem:  The bending stiffness of pile section 1 (section type 1) is computed from the section, "
+       "but the section OPTIONS has no line ComputeEIOnly NO, which computes it."},
+      {"an LRFD check of an elastic-plastic section without ComputeEIOnly NO",
+       Changed(Lrfd(), "11\n25.0\n2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n"
+                       "6361725123.5\n6361725123.5\n",
+               "12\n25.0\n500.0\n500.0\n4\n200000000.0\n600.0\n378.0\n356.0\n17.9\n17.9\n19400.0\n"
+               "437000000.0\n"),
+       "Problem:  The analysis uses LRFD (UseLRFD YES), whose checks need the moment capacity of pile "
+       "section 1 (section type 12), but the section OPTIONS has no line ComputeEIOnly NO, which "
+       "computes it."},
       {"pushover without its data", Changed("ComputePushover NO\n", "ComputePushover YES\n"),
        "Problem:  ComputePushover YES asks for a pushover analysis, but the number of pushover points "
        "= 0 (section PILE PUSHOVER ANALYSIS DATA)."},
@@ -114,6 +136,11 @@ TEST(RefuseMissingRequiredInput, LinesWithAMeaningWhenAbsentStillRun) {
        "Distribution of p-y modifiers with depth defined using 1 points"},
       {"printed p-y curves without their depths", Changed("PrintPYCurves NO\n", "PrintPYCurves YES\n"),
        " - p-y curves computed and reported at user-specified depths"},
+      // The elastic section has its stiffness as read, and an unlimited capacity.
+      {"an elastic section without ComputeEIOnly NO", Example(),
+       "Pile Structural Properties and Geometry"},
+      {"an LRFD check of an elastic section without ComputeEIOnly NO", Lrfd(),
+       "All LRFD load combinations have passed for all pile sections."},
       // A curve of one point gives its value at every tip deflection.
       {"tip shear curve of one point",
        Changed(Changed("UseTipShear NO\n", "UseTipShear YES\n"), "END\n", "TIP SHEAR\n1\n1 0.0 0.0\nEND\n"),
