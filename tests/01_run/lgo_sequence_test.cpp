@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using test::Example_Path;
 using test::InDirectory;
 using test::Read_File;
+using test::Replaced;
 using test::ScratchDir;
 using test::Without_Clock_Lines;
 using test::Write_File;
@@ -30,13 +31,6 @@ struct Case {
   std::string name;
   std::string input;
 };
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 // The elastic example with every special analysis asked for, so that the
 // sequence passes through the stiffness matrix, pushover and buckling tables.

@@ -20,14 +20,9 @@
 namespace tarvo {
 namespace {
 
-using enum Value_Id;
+using test::Replaced;
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "not in the base input: " << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+using enum Value_Id;
 
 // ---------------------------------------------------------------------------
 // Base inputs

@@ -16,14 +16,8 @@ namespace {
 std::string Example() { return test::Read_File(test::Example_Path("elastic_subgrade_si.inp")); }
 
 // The example with the first `from` replaced by `to`.
-std::string Changed(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 std::string Changed(const std::string& from, const std::string& to) {
-  return Changed(Example(), from, to);
+  return test::Replaced(Example(), from, to);
 }
 std::string Without(const std::string& lines) { return Changed(lines, ""); }
 
@@ -50,7 +44,7 @@ TEST(RefuseMissingRequiredInput, EachEndsWithInputError92NamingWhatIsMissing) {
        "Problem:  The section OPTIONS has no line Units USCS or Units SI: the units of the input are "
        "not known."},
       {"no units line, bending properties only",
-       Changed(Example(), "Units SI\n", "ComputeEIOnly YES\n"),
+       Changed("Units SI\n", "ComputeEIOnly YES\n"),
        "Problem:  The section OPTIONS has no line Units USCS or Units SI: the units of the input are "
        "not known."},
       {"no pile increments", Without("NumberPileIncrements\n200\n"),
@@ -67,12 +61,11 @@ TEST(RefuseMissingRequiredInput, EachEndsWithInputError92NamingWhatIsMissing) {
       {"no soil layer counted", Changed(kSoil, "SOIL LAYERS\n0\n"),
        "Problem:  The input has no soil layer: a lateral analysis needs the soil along the pile."},
       {"a drilled shaft without ComputeEIOnly NO",
-       test::Read_File(test::Example_Path("sand_shaft_si.inp")).replace(
-           test::Read_File(test::Example_Path("sand_shaft_si.inp")).find("ComputeEIOnly NO\n"), 17, ""),
+       test::Replaced(test::Read_File(test::Example_Path("sand_shaft_si.inp")), "ComputeEIOnly NO\n", ""),
        "Problem:  The bending stiffness of pile section 1 (section type 1) is computed from the section, "
        "but the section OPTIONS has no line ComputeEIOnly NO, which computes it."},
       {"an LRFD check of an elastic-plastic section without ComputeEIOnly NO",
-       Changed(Lrfd(), "11\n25.0\n2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n"
+       test::Replaced(Lrfd(), "11\n25.0\n2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n"
                        "6361725123.5\n6361725123.5\n",
                "12\n25.0\n500.0\n500.0\n4\n200000000.0\n600.0\n378.0\n356.0\n17.9\n17.9\n19400.0\n"
                "437000000.0\n"),
@@ -89,7 +82,7 @@ TEST(RefuseMissingRequiredInput, EachEndsWithInputError92NamingWhatIsMissing) {
        "Problem:  UseTipShear YES asks for the tip shear resistance, but its curve has 0 points "
        "(section TIP SHEAR)."},
       {"tip moment with a curve of no point",
-       Changed(Changed("UseTipMoment NO\n", "UseTipMoment YES\n"), "END\n", "TIP MOMENT\n0\nEND\n"),
+       test::Replaced(Changed("UseTipMoment NO\n", "UseTipMoment YES\n"), "END\n", "TIP MOMENT\n0\nEND\n"),
        "Problem:  UseTipMoment YES asks for the tip moment resistance, but its curve has 0 points "
        "(section TIP MOMENT)."},
       {"one soil movement profile missing", Changed("UseSoilMovement NO\n", "UseSoilMovement ONE\n"),
@@ -143,7 +136,7 @@ TEST(RefuseMissingRequiredInput, LinesWithAMeaningWhenAbsentStillRun) {
        "All LRFD load combinations have passed for all pile sections."},
       // A curve of one point gives its value at every tip deflection.
       {"tip shear curve of one point",
-       Changed(Changed("UseTipShear NO\n", "UseTipShear YES\n"), "END\n", "TIP SHEAR\n1\n1 0.0 0.0\nEND\n"),
+       test::Replaced(Changed("UseTipShear NO\n", "UseTipShear YES\n"), "END\n", "TIP SHEAR\n1\n1 0.0 0.0\nEND\n"),
        " - Analysis includes tip shear resistance for short pile or shaft"},
   };
   for (const Case& c : cases) {

@@ -13,14 +13,8 @@ namespace {
 using test::Contains;
 using test::Example_Path;
 using test::Read_File;
+using test::Replaced;
 using test::Run_Input;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 TEST(SpecialAnalysesRun, EveryAnalysisOfTheElasticSubgradeExample) {
   std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));

@@ -37,6 +37,9 @@ void Write_File(const std::filesystem::path& path, const std::string& text);
 std::string Read_File(const std::filesystem::path& path);
 std::vector<std::string> Read_Lines(const std::filesystem::path& path);
 bool Contains(const std::string& text, const std::string& part);
+// `text` with its first `from` replaced by `to`; a `from` not in the text fails
+// the calling test, so an input edit that misses never passes unnoticed.
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
 // The text without the lines that hold the clock: the date and time of the
 // analysis and the runtimes.
 std::string Without_Clock_Lines(const std::string& text);
