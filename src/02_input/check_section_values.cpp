@@ -223,7 +223,7 @@ Concrete_Outline Outline_Of(const Section_Record& r) {
       return {Concrete_Outline::kRectangle, D / 2.0, D / 2.0, hollow};
     case 9:
     case 10:
-      return {Concrete_Outline::kOctagon, D / 2.0, 0.2071 * D, hollow};
+      return {Concrete_Outline::kOctagon, D / 2.0, kOctagonCornerFraction * D, hollow};
     default:  // drilled shaft, round prestressed piles
       return {Concrete_Outline::kCircle, D / 2.0, 0.0, hollow};
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/list_directed.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -47,8 +48,7 @@ void Write_Section_Progress(Model& m, std::string_view text) {
 namespace {
 
 std::string As_Given(const Model& m, double value, double si_divisor) {
-  const double shown = m.IUNITS == i_Units_SI ? value * si_divisor : value;
-  return Unpadded(Format_ES(shown, 12, 4, m.Report.comma));
+  return Value_Text(m, m.IUNITS == i_Units_SI ? value * si_divisor : value);
 }
 
 }  // namespace

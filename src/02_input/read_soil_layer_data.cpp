@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/check_soil_layer_values.h"
 #include "02_input/list_directed.h"
 #include "02_input/refuse_count_above_capacity.h"
@@ -181,7 +182,7 @@ void Read_Soil_Layer_Data(Model& m) {
                         {"Problem:  The effective unit weight at the " +
                              std::string(k == k_top ? "top" : "bottom") + " of soil layer " +
                              Format_I0(i) + " = " +
-                             Unpadded(Format_ES(m.EffUnitWeight[k], 12, 4, m.Report.comma)) +
+                             Value_Text(m, m.EffUnitWeight[k]) +
                              " is negative.",
                          std::string("Solution: Give every soil layer an effective unit weight of "
                                      "zero or more.")});

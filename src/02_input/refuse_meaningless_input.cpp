@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "02_input/accept_input_value.h"
 #include "02_input/close_rounded_depths.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -12,8 +13,6 @@
 namespace tarvo {
 
 namespace {
-
-std::string Real(const Model& m, double x) { return Unpadded(Format_ES(x, 12, 4, m.Report.comma)); }
 
 void Refuse(Model& m, const std::string& problem, const std::string& solution) {
   Raise_Input_Error(m, 92, {"Problem:  " + problem, "Solution: " + solution});
@@ -25,7 +24,7 @@ bool Sections_Have_Length(Model& m) {
     const double length = m.Pile_Sections[s].LengthOfSection;
     if (length > 0.0) continue;
     Refuse(m,
-           "The length of pile section " + Format_I0(s) + " = " + Real(m, length) +
+           "The length of pile section " + Format_I0(s) + " = " + Value_Text(m, length) +
                " is not greater than zero.",
            "Give every pile section a length greater than zero.");
     return false;
@@ -199,8 +198,8 @@ bool Stiffness_Matrix_Controls_In_Range(Model& m) {
   }
   if (m.i_Kmatrix_Method == 2 && (m.Kmatrix_YMax == 0.0 || m.Kmatrix_RotationMax == 0.0)) {
     Refuse(m,
-           "The maximum pile-head displacement = " + Real(m, m.Kmatrix_YMax) +
-               " and rotation = " + Real(m, m.Kmatrix_RotationMax) + where +
+           "The maximum pile-head displacement = " + Value_Text(m, m.Kmatrix_YMax) +
+               " and rotation = " + Value_Text(m, m.Kmatrix_RotationMax) + where +
                " (method 2): neither may be zero.",
            "Give a maximum displacement and a maximum rotation other than zero.");
     return false;

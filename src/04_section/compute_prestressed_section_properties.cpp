@@ -9,8 +9,6 @@ namespace tarvo {
 
 namespace {
 
-// Octagonal piles: the cut corners leave faces of 0.4142 W, a = 0.2071 W.
-constexpr double kOctagonFactor = 0.2071;
 
 const char* Prestressed_Heading(int type, int& dashes) {
   switch (type) {
@@ -56,7 +54,7 @@ void Compute_Prestressed_Section_Properties(Model& m, const Section_Record& r) {
   m.CoreCentreSourceX[1] = 0.0;
   m.CoreCentreSourceY[1] = 0.0;
   if (type == 9 || type == 10) {
-    Build_Octagon_Outline(m, W, kOctagonFactor * W);
+    Build_Octagon_Outline(m, W, kOctagonCornerFraction * W);
   } else if ((type == 7 || type == 8) && chamfer != 0.0) {
     Build_Octagon_Outline(m, W, W / 2.0 - chamfer);
   }

@@ -30,6 +30,9 @@ inline constexpr int kSectionHPileWeak = 16;
 inline constexpr int kSectionAISCStrong = 17;
 inline constexpr int kSectionAISCWeak = 18;
 inline constexpr int kAISCFamilyPipe = 12;
+// Octagonal piles (types 9 and 10): the cut corners leave faces of 0.4142 W,
+// each corner cut a = 0.2071 W.
+inline constexpr double kOctagonCornerFraction = 0.2071;
 
 // One pile section as read. Its tables have no initializer, so that the twenty
 // records of a fresh model cost only the sections a run reads (a record built

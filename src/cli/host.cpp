@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kInterfaceNumber = 11002;
-// The characters of a NAMES.DAT line the library reads.
-constexpr std::size_t kNamesField = 256;
 
 const char* kUsage =
     "Usage: tarvo [--comma] [INPUT]\n"

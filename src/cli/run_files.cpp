@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the library takes of a NAMES.DAT line.
-constexpr std::size_t kNamesField = 256;
-
 struct Output {
   const std::string* path;
   const char* what;

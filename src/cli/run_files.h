@@ -2,10 +2,14 @@
 // The four files of one run as the host sees them, and the checks it makes on
 // them before anything is written, so that a run that cannot go well is refused
 // with one line instead of destroying or half-writing a file.
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace tarvo::cli {
+
+// The characters of a NAMES.DAT line the library reads.
+inline constexpr std::size_t kNamesField = 256;
 
 // The user's paths of the four files: as given, or relative to the current
 // directory.
