@@ -75,7 +75,7 @@ void Make_Soil_Layers_Contiguous(Model& m) {
 
 void Close_Depths_At_Ground_And_Tip(Model& m) {
   if (m.i_Error_Code != 0 || m.i_Analysis_Type == i_Analysis_EI_Only) return;
-  const double tolerance = Depth_Tolerance(m.PileLength);
+  const double tolerance = Depth_Tolerance(m.PileLength, m.Num_Pile_Increments);
   Extend_Profile_To_Tip(m, tolerance);
   Move_Multipliers_To_Ground(m, tolerance);
   Move_Output_Depths_Into_Pile(m, tolerance);

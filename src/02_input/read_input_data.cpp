@@ -27,6 +27,7 @@
 #include "02_input/refuse_meaningless_input.h"
 #include "02_input/refuse_missing_required_input.h"
 #include "02_input/refuse_profiles_off_the_pile.h"
+#include "02_input/refuse_units_set_after_reading.h"
 #include "11_services/errors.h"
 
 namespace tarvo {
@@ -72,11 +73,13 @@ constexpr Section kSections[] = {
     {"DATA PILE BUCKLING ANALYSIS", Read_Buckling_Analysis_Data},
 };
 
-// What follows the line END: the input must hold what the analysis needs and
+// What follows the line END: values converted as they were read must have met
+// the input's final units, the input must hold what the analysis needs and
 // describe an analysis, depths one rounding apart become one depth, no load or
 // soil movement lies wholly off the pile, then the thrusts of the bending
 // stiffness.
 void Finish_Reading(Model& m) {
+  Refuse_Units_Set_After_Reading(m);
   Refuse_Missing_Required_Input(m);
   Refuse_Meaningless_Input(m);
   Close_Depths_At_Ground_And_Tip(m);

@@ -27,6 +27,7 @@ bool Read_Profile_Count(Model& m, int p, int& count) {
 // or meters, before US customary depths become inches).
 bool Read_Profile_Points(Model& m, int p, int count) {
   const double depth_factor = (m.IUNITS == i_Units_USCS) ? 12.0 : 1.0;  // ft to in
+  m.i_Units_Read_Dist_Loads = m.IUNITS;
   const std::string profile = p == 0 ? "of the distributed load profile for all load cases"
                                      : "of the distributed load profile of load case " + Format_I0(p);
   double before = 0.0;
@@ -58,6 +59,7 @@ void Read_Pile_Head_Loading_Data(Model& m) {
   if (!Read_List(m, {n})) return;
   if (Refuse_Count_Above_Capacity(m, n, kMaxLoadCases, "load cases")) return;
   m.NumLoadCases = n;
+  m.i_Units_Read_Dist_Loads = i_Units_Not_Read;
 
   for (int c = 1; c <= n; ++c) {
     int running = 0;

@@ -201,6 +201,8 @@ void Read_Section_Data(Model& m) {
   if (!Read_Section_Int(m, count)) return;
   if (Refuse_Count_Above_Capacity(m, count, kMaxPileSections, "pile sections")) return;
   m.Num_Pile_Sections = count;
+  // Dimensions and strand tables follow the units in force now.
+  m.i_Units_Read_Sections = count >= 1 ? m.IUNITS : i_Units_Not_Read;
   m.PileLength = 0.0;
   m.XSectionPoint[1] = 0.0;
   m.Num_Section_Points = 2 * count;

@@ -26,6 +26,7 @@ bool Read_Soil_Movement_Profile(Model& m, int p) {
     return false;
   }
   m.Num_SoilMove_Points[p] = count;
+  m.i_Units_Read_Soil_Movements = m.IUNITS;  // the movements' mm to m
   const std::string profile = p == 0 ? "of the soil movement profile for all load cases"
                                      : "of the soil movement profile of load case " + Format_I0(p);
   for (int j = 1; j <= count; ++j) {
@@ -43,6 +44,7 @@ bool Read_Soil_Movement_Profile(Model& m, int p) {
 }  // namespace
 
 void Read_Soil_Movement_Data(Model& m) {
+  m.i_Units_Read_Soil_Movements = i_Units_Not_Read;
   if (m.b_SoilMoveOne) {
     Write_Message(m, "Reading soil movement data");
     if (!Read_Soil_Movement_Profile(m, 0)) return;

@@ -40,11 +40,14 @@ std::string Depth(const Model& m, double x) { return Unpadded(Format_ES(x, 15, 7
 // than the depth tolerance, `then` what follows from it.
 void Refuse_Depths(Model& m, const std::string& what, const std::string& beyond, double tolerance,
                    const std::string& then, const std::string& solution) {
-  const std::string fraction = Format_I0(std::lround(1.0 / kDepthToleranceFraction));
+  std::string rule = "the pile length / " + Format_I0(std::lround(1.0 / kDepthToleranceFraction));
+  if (m.Num_Pile_Increments >= 1)
+    rule = "the larger of " + rule + " and a quarter of the pile increment, the pile length / " +
+           Format_I0(m.Num_Pile_Increments);
   Raise_Input_Error(m, 92,
                     {"Problem:  " + what,
                      "          " + beyond + " more than the depth tolerance of " +
-                         Depth(m, tolerance) + " (the pile length / " + fraction + ")" + then,
+                         Depth(m, tolerance) + " (" + rule + ")" + then,
                      "Solution: " + solution});
 }
 
@@ -71,7 +74,7 @@ bool Joins_Layer_Above(Model& m, int i, double tolerance) {
 
 bool Layers_Are_Ordered(Model& m) {
   const int n = std::clamp(m.i_Number_of_Layers, 0, kMaxSoilLayers);
-  const double tolerance = Depth_Tolerance(m.PileLength);
+  const double tolerance = Depth_Tolerance(m.PileLength, m.Num_Pile_Increments);
   for (int i = 1; i <= n; ++i) {
     if (i >= 2 && !Joins_Layer_Above(m, i, tolerance)) return false;
     const double top = m.XLayerTop[i], bottom = m.XLayerBottom[i];

@@ -8,8 +8,16 @@ inline constexpr int i_Interaction_AASHTO = 1;
 inline constexpr int i_Interaction_ACI318 = 2;
 inline constexpr int i_Interaction_Eurocode2 = 3;
 
+// The units code of a section in force when it was read, for a section not read.
+inline constexpr int i_Units_Not_Read = -1;
+
 struct OptionsData {
   int IUNITS = 0;           // 1 US customary, 2 SI; 0 until a "Units" line is read
+  // IUNITS when the sections whose values are converted as they are read were
+  // last read: SECTIONS, the distributed loads of LOADING, SOIL MOVEMENTS.
+  int i_Units_Read_Sections = i_Units_Not_Read;
+  int i_Units_Read_Dist_Loads = i_Units_Not_Read;
+  int i_Units_Read_Soil_Movements = i_Units_Not_Read;
   int i_Analysis_Type = 0;  // 2 bending properties only, 3 with nonlinear EI, else elastic EI
   bool b_UseLRFD = false;
   bool b_UseLayeringCorrection = false;

@@ -25,6 +25,7 @@ struct Pile {
   std::string layers;         // the lines after SOIL LAYERS
   std::string multipliers;    // the lines after GROUP EFFECT FACTORS; none when empty
   std::string output_depths;  // the lines after DEPTHS OF PRINTED P-Y CURVES; none when empty
+  std::string head_shear;     // in kN or lbs; 100 kN when empty
 };
 
 std::string Input(const Pile& p) {
@@ -49,7 +50,8 @@ std::string Input(const Pile& p) {
   if (!p.multipliers.empty()) t += "GROUP EFFECT FACTORS\n" + p.multipliers;
   if (!p.output_depths.empty()) t += "DEPTHS OF PRINTED P-Y CURVES\n" + p.output_depths;
   t += "PILE BATTER AND SLOPE\n0.0\n0.0\nLOADING\n1\n";
-  t += p.si ? "1 1 100.0 0.0 0.0 1 1\n" : "1 1 22480.9 0.0 0.0 1 1\n";
+  const std::string shear = !p.head_shear.empty() ? p.head_shear : p.si ? "100.0" : "22480.9";
+  t += "1 1 " + shear + " 0.0 0.0 1 1\n";
   return t + "END\n";
 }
 
@@ -92,8 +94,10 @@ void Expect_Same_Run(const Pile& rounded, const Pile& exact) {
   EXPECT_EQ(test::Without_Clock_Lines(a.messages), test::Without_Clock_Lines(b.messages));
 }
 
-// The pile is 25 m (or 82 ft) long: the depth tolerance is 25 / 2000 = 12.5 mm
-// (0.041 ft). The upper layer ends at `above`, the lower one starts at `below`.
+// The pile is 25 m (or 82 ft) long: cut into 100 increments its depth tolerance
+// is a quarter of the 0.25 m increment, 62.5 mm (0.205 ft); cut into 500, the
+// pile length / 2000 = 12.5 mm (0.041 ft). The upper layer ends at `above`, the
+// lower one starts at `below`.
 struct Boundary {
   const char* name;
   bool si;
@@ -116,6 +120,8 @@ TEST(CloseRoundedDepths, LayerTopsOneRoundingFromTheBottomAboveRunAsTouchingLaye
       {"19.99672 ft (6.095 m) under 20.0 ft", false, "20.0", "19.99672"},
       {"a gap of 10 mm", true, "10.0", "10.01"},
       {"an overlap of 0.04 ft", false, "33.0", "32.96"},
+      {"an overlap of 21 mm, within a quarter increment", true, "6.096", "6.075"},
+      {"an overlap of 0.0689 ft, within a quarter increment", false, "20.0", "19.9311"},
   };
   for (const Boundary& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +139,42 @@ TEST(CloseRoundedDepths, AGapWithinTheToleranceRunsAlikeWhereverTheNodesFall) {
     Pile joined = Two_Clay_Layers(true, "9.99", "9.99");
     gap.increments = joined.increments = increments;
     Expect_Same_Run(gap, joined);
+  }
+}
+
+// Short piles: a 1.5 m embedded pole and a 5 ft post, cut into 100 increments
+// and loaded by 10 kN, whose soil depths are rounded to 1 mm (0.01 ft), more
+// than the pile length / 2000 (0.75 mm, 0.0025 ft) but within a quarter
+// increment (3.75 mm, 0.0125 ft).
+Pile Short_Pile(bool si, const std::string& layers) {
+  Pile p;
+  p.si = si;
+  p.sections = {si ? "1.5" : "5.0"};
+  p.layers = layers;
+  p.head_shear = si ? "10.0" : "2248.09";
+  return p;
+}
+
+TEST(CloseRoundedDepths, ShortPilesRunWithDepthsRoundedWithinAQuarterIncrement) {
+  struct Case {
+    const char* name;
+    Pile rounded, exact;
+  };
+  const Case cases[] = {
+      {"1.5 m pole, layer 2 from 0.751 m under layer 1 to 0.75 m",
+       Short_Pile(true, Two(Clay(true, "0.0", "0.75"), Clay(true, "0.751", "3.0"))),
+       Short_Pile(true, Two(Clay(true, "0.0", "0.75"), Clay(true, "0.75", "3.0")))},
+      {"1.5 m pole, soil to 1.499 m", Short_Pile(true, "1\n" + Sand(true, "0.0", "1.499")),
+       Short_Pile(true, "1\n" + Sand(true, "0.0", "1.5"))},
+      {"5 ft post, layer 2 from 2.49 ft under layer 1 to 2.5 ft",
+       Short_Pile(false, Two(Clay(false, "0.0", "2.5"), Clay(false, "2.49", "10.0"))),
+       Short_Pile(false, Two(Clay(false, "0.0", "2.5"), Clay(false, "2.5", "10.0")))},
+      {"5 ft post, soil to 4.99 ft", Short_Pile(false, "1\n" + Sand(false, "0.0", "4.99")),
+       Short_Pile(false, "1\n" + Sand(false, "0.0", "5.0"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Expect_Same_Run(c.rounded, c.exact);
   }
 }
 
@@ -155,22 +197,45 @@ TEST(CloseRoundedDepths, GapsAndOverlapsBeyondTheToleranceNameBothLayersAndDepth
       "8.0000000E+00:";
   const std::string gap_of_2 =
       "          the layers leave a gap of 2.0000000E+00, more than the depth tolerance of "
-      "1.2500000E-02 (the pile length / 2000).";
+      "6.2500000E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+      "the pile length / 100).";
   const Refused cases[] = {
       {"layer 1 from 0 to 8 m, layer 2 from 10 m, a node at 10 m",
        Two_Clay_Layers(true, "8.0", "10.0"), {gap_8_10, gap_of_2}},
       {"the same gap, no node at 10 m", With_Increments(Two_Clay_Layers(true, "8.0", "10.0"), 101),
-       {gap_8_10, gap_of_2}},
-      {"6.075 m under 6.096 m", Two_Clay_Layers(true, "6.096", "6.075"),
+       {gap_8_10,
+        "          the layers leave a gap of 2.0000000E+00, more than the depth tolerance of "
+        "6.1881188E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+        "the pile length / 101)."}},
+      {"6.075 m under 6.096 m, 500 increments",
+       With_Increments(Two_Clay_Layers(true, "6.096", "6.075"), 500),
        {"Problem:  The top of soil layer 2 at 6.0750000E+00 is above the bottom of soil layer 1 at "
         "6.0960000E+00:",
         "          the layers overlap by 2.1000000E-02, more than the depth tolerance of "
-        "1.2500000E-02 (the pile length / 2000)."}},
-      {"19.93110 ft (6.075 m) under 20.0 ft", Two_Clay_Layers(false, "20.0", "19.9311"),
+        "1.2500000E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+        "the pile length / 500)."}},
+      {"19.93110 ft (6.075 m) under 20.0 ft, 500 increments",
+       With_Increments(Two_Clay_Layers(false, "20.0", "19.9311"), 500),
        {"Problem:  The top of soil layer 2 at 1.9931100E+01 is above the bottom of soil layer 1 at "
         "2.0000000E+01:",
         "          the layers overlap by 6.8900000E-02, more than the depth tolerance of "
-        "4.1000000E-02 (the pile length / 2000)."}},
+        "4.1000000E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+        "the pile length / 500)."}},
+      {"1.5 m pole cut into 500 increments, a gap of 1 mm",
+       With_Increments(Short_Pile(true, Two(Clay(true, "0.0", "0.75"), Clay(true, "0.751", "3.0"))),
+                       500),
+       {"Problem:  The top of soil layer 2 at 7.5100000E-01 is below the bottom of soil layer 1 at "
+        "7.5000000E-01:",
+        "          the layers leave a gap of 1.0000000E-03, more than the depth tolerance of "
+        "7.5000000E-04 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+        "the pile length / 500)."}},
+      {"1.5 m pole, a gap of 4 mm",
+       Short_Pile(true, Two(Clay(true, "0.0", "0.75"), Clay(true, "0.754", "3.0"))),
+       {"Problem:  The top of soil layer 2 at 7.5400000E-01 is below the bottom of soil layer 1 at "
+        "7.5000000E-01:",
+        "          the layers leave a gap of 4.0000000E-03, more than the depth tolerance of "
+        "3.7500000E-03 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+        "the pile length / 100)."}},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);

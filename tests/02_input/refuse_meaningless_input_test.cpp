@@ -86,15 +86,17 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
       {"layers that overlap", Changed(kLayer, Two_Layers("10.0")), 192,
        "Problem:  The top of soil layer 2 at 1.0000000E+01 is above the bottom of soil layer 1 at "
        "1.5000000E+01:\n          the layers overlap by 5.0000000E+00, more than the depth "
-       "tolerance of 1.2500000E-02 (the pile length / 2000)."},
+       "tolerance of 3.1250000E-02 (the larger of the pile length / 2000 and a quarter of the pile "
+       "increment, the pile length / 200)."},
       {"layer upside down", Changed("16 0.0 30.0\n", "16 30.0 0.0\n"), 192,
        "Problem:  The bottom of soil layer 1 at 0.0000000E+00 is above its top at 3.0000000E+01\n"
-       "          by 3.0000000E+01, more than the depth tolerance of 1.2500000E-02 (the pile "
-       "length / 2000)."},
+       "          by 3.0000000E+01, more than the depth tolerance of 3.1250000E-02 (the larger of "
+       "the pile length / 2000 and a quarter of the pile increment, the pile length / 200)."},
       {"ground below the pile tip", Changed("16 0.0 30.0\n", "16 26.0 40.0\n"), 192,
        "Problem:  The ground surface (top of soil layer 1) at 2.6000000E+01 is not above the pile "
-       "tip at 2.5000000E+01\n          by more than the depth tolerance of 1.2500000E-02 (the "
-       "pile length / 2000): no soil layer reaches the pile."},
+       "tip at 2.5000000E+01\n          by more than the depth tolerance of 3.1250000E-02 (the "
+       "larger of the pile length / 2000 and a quarter of the pile increment, the pile length / "
+       "200): no soil layer reaches the pile."},
       // 1 mm of soil under a 25 m pile is the tip itself.
       {"ground a millimetre above the pile tip", Changed("16 0.0 30.0\n", "16 24.999 40.0\n"), 192,
        "Problem:  The ground surface (top of soil layer 1) at 2.4999000E+01 is not above the pile "
