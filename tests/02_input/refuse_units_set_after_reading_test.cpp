@@ -57,6 +57,18 @@ TEST(RefuseUnitsSetAfterReading, SectionsReadUnderOtherUnitsThanTheFinalOnesEndW
       test::Replaced(us, "UseDistributedLoading NO\n", "UseDistributedLoading ONE\n"),
       "2 1 134885.3658598263 0.0 67442.68292991315 0 1\n",
       "2 1 134885.3658598263 0.0 67442.68292991315 0 1\n2\n1 0.0 10.0\n2 5.0 10.0\n");
+  // Sections read under Units USCS between the example's Units SI and a last
+  // OPTIONS of Units SI.
+  const auto si_between = [&](const std::string& text, const std::string& section) {
+    return test::Replaced(test::Replaced(text, section, Units_Only("USCS") + section), "END\n",
+                          Units_Only("SI") + "END\n");
+  };
+  const std::string si_dist = test::Replaced(
+      test::Replaced(si, "UseDistributedLoading NO\n", "UseDistributedLoading ONE\n"),
+      "1 1 100.0 0.0 0.0 0 1\n", "1 1 100.0 0.0 0.0 0 1\n2\n1 0.0 10.0\n2 5.0 10.0\n");
+  const std::string si_move =
+      test::Replaced(test::Replaced(si, "UseSoilMovement NO\n", "UseSoilMovement ONE\n"), "END\n",
+                     "SOIL MOVEMENTS\n2\n1 0.0 10.0\n2 5.0 0.0\nEND\n");
   const Refused cases[] = {
       {"SI input, OPTIONS after SECTIONS",
        Options_Moved_Before(si, "SOIL LAYERS\n"),
@@ -99,6 +111,16 @@ TEST(RefuseUnitsSetAfterReading, SectionsReadUnderOtherUnitsThanTheFinalOnesEndW
         "          its soil movements given in in were divided by 1000 as if given in mm.",
         "Solution: Put the section OPTIONS, with its Units line, first in the input data file, "
         "before the section SOIL MOVEMENTS."}},
+      {"SI input whose distributed loads are read under a Units USCS between two Units SI",
+       si_between(si_dist, "LOADING\n"),
+       {"Problem:  The distributed loads of the section LOADING were read under the line Units "
+        "USCS, but a later section OPTIONS gives the line Units SI:",
+        "          their depths given in m were multiplied by 12 as if given in ft."}},
+      {"SI input whose soil movements are read under a Units USCS between two Units SI",
+       si_between(si_move, "SOIL MOVEMENTS\n"),
+       {"Problem:  The section SOIL MOVEMENTS was read under the line Units USCS, but a later "
+        "section OPTIONS gives the line Units SI:",
+        "          its soil movements given in mm were not converted to m."}},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
