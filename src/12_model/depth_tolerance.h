@@ -15,7 +15,7 @@ namespace tarvo {
 // rounded to 1 mm (0.01 ft) on a pile of 1.5 m (5 ft) cut into 100 increments.
 // Taken from the pile length, it is the same fraction in feet, inches and meters.
 inline constexpr double kDepthToleranceFraction = 1.0 / 2000.0;
-inline constexpr double kDepthToleranceIncrements = 0.25;
+inline constexpr double kDepthToleranceIncrementFraction = 0.25;
 
 // The tolerance in the units of `pile_length`; `increments` is the number of pile
 // increments of the run (none when below 1, as in a run of bending properties only).
@@ -23,7 +23,7 @@ inline double Depth_Tolerance(double pile_length, int increments) {
   const double length = std::fabs(pile_length);
   const double of_length = kDepthToleranceFraction * length;
   if (increments < 1) return of_length;
-  return std::max(of_length, kDepthToleranceIncrements * length / increments);
+  return std::max(of_length, kDepthToleranceIncrementFraction * length / increments);
 }
 
 }  // namespace tarvo
