@@ -546,11 +546,15 @@ TEST(InputValueRanges, ValuesThatAskForADefaultRunAsTheDefault) {
       // Soft clay of 20 kPa: e50 0.02.
       {"negative e50 of soft clay", Soil("1 0.0 30.0\n8.0 20.0 -1.0\n8.0 20.0 -1.0\n"),
        Soil("1 0.0 30.0\n8.0 20.0 0.02\n8.0 20.0 0.02\n"), e50},
+      {"negative e50 of soft clay with J", Soil("2 0.0 30.0\n8.0 20.0 -0.02 0.5\n8.0 20.0 -0.02 0.5\n"),
+       Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 20.0 0.02 0.5\n"), e50},
       // Stiff clay of 100 kPa under static loading: e50 0.005, k 271447.2 kN/m3 (271447.1 in free
       // water).
       {"negative e50 and k of stiff clay with k",
        Soil("5 0.0 30.0\n9.0 100.0 -1.0 -1.0\n9.0 100.0 -1.0 -1.0\n"),
        Soil("5 0.0 30.0\n9.0 100.0 0.005 271447.2\n9.0 100.0 0.005 271447.2\n"), e50 + k},
+      {"negative e50 of stiff clay without free water", Soil("4 0.0 30.0\n9.0 100.0 -1.0\n9.0 100.0 -1.0\n"),
+       Soil("4 0.0 30.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n"), e50},
       {"negative e50 of stiff clay in free water",
        Soil("3 0.0 30.0\n9.0 100.0 -0.5 271447.2\n9.0 100.0 -0.5 271447.2\n"),
        Soil("3 0.0 30.0\n9.0 100.0 0.005 271447.2\n9.0 100.0 0.005 271447.2\n"), e50},
