@@ -230,8 +230,8 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kResidualStrength, "residual strength", "SOIL LAYERS, property lines of hybrid liquefied sand",
         kAtLeast, 0, 0, kTable, 92,
         "0 or less at both points takes it from the blow count; beside a positive value the strength "
-        "runs in a straight line between them, and a negative one would push the pile along its "
-        "deflection"),
+        "runs in a straight line between them, and a negative one would give the layering correction "
+        "a negative resistance"),
     Row(kWeakRockStrength, "compressive strength of weak rock", "SOIL LAYERS, property lines of weak rock",
         kAbove, 0, 0, kElsewhere, 62, "input errors 62 and 16 of the weak rock criterion"),
     Row(kWeakRockModulus, "initial modulus of rock Eir", "SOIL LAYERS, property lines of weak rock", kAbove,
