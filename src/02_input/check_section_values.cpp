@@ -71,10 +71,15 @@ bool Outline(Model& m, const Section_Record& r, const Places& p) {
              Accept_Input_Value(m, kSectionWidth, r.SectionWidth, p.of);
     case kSectionCasedShaft:
     case kSectionCasedShaftWithCore:
+      // A casing of no wall has no steel whose properties would enter the section.
+      return Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of) &&
+             Accept_Input_Value(m, kCasingWallThickness, r.WallThickness, p.of) &&
+             (r.WallThickness == 0.0 || Steel(m, r.FySteel, r.ESteel, p.of)) &&
+             (type != kSectionCasedShaftWithCore || Core(m, r, p));
     case kSectionSteelPipe:
       return Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of) &&
              Accept_Input_Value(m, kWallThickness, r.WallThickness, p.of) &&
-             Steel(m, r.FySteel, r.ESteel, p.of) && (type != kSectionCasedShaftWithCore || Core(m, r, p));
+             Steel(m, r.FySteel, r.ESteel, p.of);
     case kSectionHPileStrong:
     case kSectionHPileWeak:
       return Flanged(m, r.SectionWidth, r.SectionDepth, r.FlangeThickness, r.WebThickness, p.of) &&

@@ -25,27 +25,35 @@ bool Check_User_PY_Curve(Model& m, int curve, const std::string& end) {
   return true;
 }
 
-// The values of one property line: point k, the layer's own modulus k_layer.
-bool Check_Point(Model& m, int type, int k, double k_layer, const std::string& place) {
+// A k of 0 or less at the top asks for the default over the whole layer, and
+// the stiff clays take the top k for a bottom one of 0 or less; the sands and
+// cemented silt run a positive top k in a straight line to the bottom one.
+bool Check_Subgrade_K(Model& m, int type, int layer, int k, const std::string& place) {
+  if (type != kSand && type != kAPISand && type != kCemSilt) return true;
+  if (k != 2 * layer || !(m.SubgradeKTop[layer] > 0.0)) return true;
+  return Accept_Input_Value(m, kSubgradeK, m.SubgradeKBottom[layer], place);
+}
+
+// Residual strengths of 0 or less at both points take the strength from the
+// blow count; beside a positive one they are interpolated.
+bool Check_Residual_Strength(Model& m, int layer, int k, const std::string& place) {
+  if (!(m.ResidualStrength[2 * layer - 1] > 0.0 || m.ResidualStrength[2 * layer] > 0.0)) return true;
+  return Accept_Input_Value(m, kResidualStrength, m.ResidualStrength[k], place);
+}
+
+// The values of point k of the layer; e50 of 0 or less asks for the default.
+bool Check_Point(Model& m, int type, int layer, int k, const std::string& place) {
+  if (!Check_Subgrade_K(m, type, layer, k, place)) return false;
+  const double k_layer = k == 2 * layer ? m.SubgradeKBottom[layer] : m.SubgradeKTop[layer];
   switch (type) {
-    case kSoftClay:
-    case kStfClyAW:
-      return Accept_Input_Value(m, kEpsilon50, m.Epsilon50[k], place);
     case kSoftClyJ:
-      return Accept_Input_Value(m, kEpsilon50, m.Epsilon50[k], place) &&
-             Accept_Input_Value(m, kJFactor, m.JFactor[k], place);
-    case kStfClyBW:
-    case kStfClyAK:
-      return Accept_Input_Value(m, kEpsilon50, m.Epsilon50[k], place) &&
-             Accept_Input_Value(m, kSubgradeK, k_layer, place);
+      return Accept_Input_Value(m, kJFactor, m.JFactor[k], place);
     case kSand:
     case kAPISand:
-      return Accept_Input_Value(m, kFrictionAngle, m.FrictionAngle[k], place) &&
-             Accept_Input_Value(m, kSubgradeK, k_layer, place);
+      return Accept_Input_Value(m, kFrictionAngle, m.FrictionAngle[k], place);
     case kHyLiqSnd:
       return Accept_Input_Value(m, kBlowCount, m.SPTBlowcount[k], place) &&
-             Accept_Input_Value(m, kResidualStrength, m.ResidualStrength[k], place) &&
-             Accept_Input_Value(m, kEpsilon50, m.Epsilon50[k], place);
+             Check_Residual_Strength(m, layer, k, place);
     case kWeakRock:  // Eir is stored as the layer's modulus
       return Accept_Input_Value(m, kWeakRockModulus, k_layer, place);
     case kVuggyLS:
@@ -68,9 +76,7 @@ bool Check_Point(Model& m, int type, int k, double k_layer, const std::string& p
     case kKSLoess:
       return Accept_Input_Value(m, kConeTipResistance, m.ConeTipResistance[k], place);
     case kCemSilt:
-      return Accept_Input_Value(m, kFrictionAngle, m.FrictionAngle[k], place) &&
-             Accept_Input_Value(m, kEpsilon50, m.Epsilon50[k], place) &&
-             Accept_Input_Value(m, kSubgradeK, k_layer, place);
+      return Accept_Input_Value(m, kFrictionAngle, m.FrictionAngle[k], place);
     case kElastSG:
       return Accept_Input_Value(m, kElasticSubgradeK, m.ElasticSubgradeK[k], place);
     case kUserPY:
@@ -85,8 +91,8 @@ bool Check_Point(Model& m, int type, int k, double k_layer, const std::string& p
 bool Check_Soil_Layer_Values(Model& m, int layer) {
   const int type = m.i_SoilLayer_py_Type[layer];
   const std::string number = Format_I0(layer);
-  return Check_Point(m, type, 2 * layer - 1, m.SubgradeKTop[layer], "at the top of soil layer " + number) &&
-         Check_Point(m, type, 2 * layer, m.SubgradeKBottom[layer], "at the bottom of soil layer " + number);
+  return Check_Point(m, type, layer, 2 * layer - 1, "at the top of soil layer " + number) &&
+         Check_Point(m, type, layer, 2 * layer, "at the bottom of soil layer " + number);
 }
 
 }  // namespace tarvo

@@ -59,8 +59,13 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
         kAbove, 0, 0, kTable, 92, "The section's area and slices are built on it", {}, kMm),
     Row(kSectionWidth, "section width", "SECTIONS, outline lines of types 0, 15 to 18 and H or AISC cores",
         kAbove, 0, 0, kTable, 92, "The section's area and p-y curves are built on it", {}, kMm),
-    Row(kWallThickness, "wall thickness", "SECTIONS, casing, pipe and pipe core lines", kAbove, 0, 0, kTable,
-        92, "A wall of no thickness is no steel; its reader refuses a wall thicker than the radius", {}, kMm),
+    Row(kWallThickness, "wall thickness", "SECTIONS, steel pipe and pipe core lines", kAbove, 0, 0, kTable,
+        92, "A pipe of no wall has no section; its reader refuses a wall thicker than the radius", {}, kMm),
+    Row(kCasingWallThickness, "wall thickness of the casing", "SECTIONS, casing lines of types 2 and 3",
+        kAtLeast, 0, 0, kTable, 92,
+        "A casing of no wall leaves the concrete without casing steel; its reader refuses a wall "
+        "thicker than the radius",
+        {}, kMm),
     Row(kSteelYieldStress, "yield stress of the steel", "SECTIONS, casing, pipe, H and AISC lines", kAbove, 0,
         0, kTable, 92, "The steel model divides by it for the yield strain"),
     Row(kSteelModulus, "elastic modulus of the steel", "SECTIONS, casing, pipe, H and AISC lines", kAbove, 0,
@@ -92,8 +97,10 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
         kElsewhere, 92, "its reader refuses codes outside 1 to 9"),
     Row(kElasticModulus, "elastic modulus", "SECTIONS, modulus line of types 11 and 12", kAbove, 0, 0, kTable,
         92, "The bending stiffness EI is its product with the moment of inertia"),
-    Row(kPlasticMoment, "plastic moment capacity", "SECTIONS, capacity lines of type 12", kAny, 0, 0, kNone,
-        0, "0 or less means that no plastic moment capacity is given"),
+    Row(kPlasticMoment, "plastic moment capacity", "SECTIONS, capacity lines of type 12, after END",
+        kAbove, 0, 0, kTable, 92,
+        "A lateral run with ComputeEIOnly NO bends the section elastically up to it; other runs do "
+        "not use it"),
     Row(kShapeWidth, "width or diameter", "SECTIONS, width lines of types 11 and 12", kAbove, 0, 0, kTable,
         92, "The p-y curves are built on the pile width", {}, kMm),
     Row(kShapeDepth, "depth or wall thickness", "SECTIONS, depth lines of elastic shapes 1, 3, 4, 5, 7, 8",
@@ -204,13 +211,16 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
         0, kElsewhere, 12,
         "input errors 12, 71, 14, 13 and 48 of the criteria for no strength below a layer's top"),
     Row(kEpsilon50, "strain e50", "SOIL LAYERS, property lines of clays, hybrid sand and cemented silt",
-        kAtLeast, 0, 0, kTable, 92, "A strain of the loading curve is not negative; 0 asks for the default"),
+        kAny, 0, 0, kNone, 0,
+        "0 or less asks for the default of the clay's strength or the sand's blow count; cemented silt "
+        "does not use it"),
     Row(kJFactor, "p-y factor J", "SOIL LAYERS, property lines of soft clay with J", kAtLeast, 0, 0, kTable,
         92, "A negative J would lower the resistance with depth"),
-    Row(kSubgradeK, "subgrade modulus k", "SOIL LAYERS, property lines of stiff clays, sands, cemented silt",
+    Row(kSubgradeK, "subgrade modulus k", "SOIL LAYERS, bottom property line of sands and cemented silt",
         kAtLeast, 0, 0, kTable, 92,
-        "A negative modulus pushes the pile along its deflection; 0 asks for "
-        "the default"),
+        "Below a positive k at the top the modulus runs in a straight line to it, and a negative one "
+        "pushes the pile along its deflection; 0 or less at the top asks for the default, and the "
+        "stiff clays take the top value for a bottom one of 0 or less"),
     Row(kFrictionAngle, "friction angle", "SOIL LAYERS, property lines of sands and cemented silt", kBelow, 0,
         90, kTable, 92,
         "The wedge takes the tangent of 45 degrees plus half the angle; input errors 8, 1 and "
@@ -218,7 +228,10 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kBlowCount, "SPT blow count", "SOIL LAYERS, property lines of hybrid sand and Piedmont soil",
         kAtLeast, 0, 0, kTable, 92, "A count of blows is not negative; 0 asks for the correlations"),
     Row(kResidualStrength, "residual strength", "SOIL LAYERS, property lines of hybrid liquefied sand",
-        kAtLeast, 0, 0, kTable, 92, "A strength is not negative; 0 takes it from the blow count"),
+        kAtLeast, 0, 0, kTable, 92,
+        "0 or less at both points takes it from the blow count; beside a positive value the strength "
+        "runs in a straight line between them, and a negative one would give the layering correction "
+        "a negative resistance"),
     Row(kWeakRockStrength, "compressive strength of weak rock", "SOIL LAYERS, property lines of weak rock",
         kAbove, 0, 0, kElsewhere, 62, "input errors 62 and 16 of the weak rock criterion"),
     Row(kWeakRockModulus, "initial modulus of rock Eir", "SOIL LAYERS, property lines of weak rock", kAbove,
@@ -277,7 +290,9 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kSlopeAngle, "ground slope or pile batter angle", "PILE BATTER AND SLOPE, both lines", kOpen, -90, 90,
         kElsewhere, 92, "its reader refuses angles of 90 degrees or more either way"),
     Row(kModifierCount, "number of rows of p-y modification factors", "GROUPEFF, count line", kClosed, 0, 80,
-        kElsewhere, 90, "input error 90 above the 80 rows held"),
+        kElsewhere, 90,
+        "input error 90 above the 80 rows held; with UsePYModifiers YES, input error 92 after END below "
+        "2 rows, between which the multipliers are interpolated"),
     Row(kModifierDepth, "depth", "GROUPEFF, row lines", kNotDecreasing, 0, 0, kTable, 92,
         "The multipliers are interpolated down a table read from the top; a depth given twice is a step; "
         "input error 21 of the echo tests the first depth"),
@@ -306,7 +321,9 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kCaseCode, "top deflection or run code", "LOADING, case lines", kAny, 0, 0, kNone, 0,
         "1 turns the computation off or the case on; any other value the other way"),
     Row(kDistLoadCount, "number of distributed load points", "LOADING, profile count lines", kClosed, 0, 50,
-        kElsewhere, 90, "input error 90 above the 50 points held; 0 or less means no load"),
+        kElsewhere, 90,
+        "input error 90 above the 50 points held, input error 92 for 1 point, between which no load is "
+        "interpolated; 0 or less means no load"),
     Row(kDistLoadDepth, "depth", "LOADING, distributed load point lines", kNotDecreasing, 0, 0, kTable, 92,
         "The profile is integrated down from the pile head; a depth given twice is a step"),
     Row(kDistLoad, "distributed load", "LOADING, distributed load point lines", kAny, 0, 0, kNone, 0,
@@ -343,8 +360,9 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
         92, "A profile that reaches no node would be dropped"),
     Row(kCombinationCount, "number of LRFD load combinations", "LRFD FACTORS AND CASES, count line", kClosed,
         1, 100, kElsewhere, 94, "input error 94"),
-    Row(kLoadFactor, "load factor", "LRFD FACTORS AND CASES, factor lines", kAtLeast, 0, 0, kTable, 92,
-        "A factor scales its load type; 0 leaves it out; input error 72 when they sum to 0 or less"),
+    Row(kLoadFactor, "load factor", "LRFD FACTORS AND CASES, factor lines", kAny, 0, 0, kElsewhere, 72,
+        "A factor scales its load type, 0 leaves it out and a negative one reverses it; input error 72 "
+        "when a combination's factors sum to 0 or less"),
     Row(kResistanceFactor, "resistance factor", "LRFD FACTORS AND CASES, factor lines", kAtMost, 0, 1, kTable,
         92, "A resistance factor reduces the capacity; 0 or less takes the default 0.75"),
     // Stiffness matrix, pushover, buckling and axial-thrust sections

@@ -18,8 +18,8 @@ enum class Value_Id {
   kPrintIncrement,
   // SECTIONS: the section list and the outline of a section
   kSectionCount, kSectionNumber, kSectionType, kSectionLength, kShearCapacity, kSectionDiameter,
-  kSectionDepth, kSectionWidth, kWallThickness, kSteelYieldStress, kSteelModulus, kVoidDiameter,
-  kChamferSize, kFlangeThickness, kWebThickness, kAISCCode, kShapeArea, kShapeInertia,
+  kSectionDepth, kSectionWidth, kWallThickness, kCasingWallThickness, kSteelYieldStress, kSteelModulus,
+  kVoidDiameter, kChamferSize, kFlangeThickness, kWebThickness, kAISCCode, kShapeArea, kShapeInertia,
   kShapeSectionModulus, kCoreDiameter, kCoreYieldStress, kCoreModulus,
   // SECTIONS: elastic, elastic-plastic and input moment-curvature sections
   kElasticShapeCode, kElasticModulus, kPlasticMoment, kShapeWidth, kShapeDepth, kHoleDiameter,

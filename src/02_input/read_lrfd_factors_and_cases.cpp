@@ -13,18 +13,14 @@ namespace {
 
 constexpr double kDefaultResistanceFactor = 0.75;
 
-// The load factors scale their load types and the resistance factors reduce
-// the capacities: none below 0, no resistance factor above 1.
+// The resistance factors reduce the capacities: none above 1. A load factor
+// of any sign scales its load type (a negative one reverses it, as for wind
+// from the other side); factors that sum to 0 or less are input error 72.
 bool Check_Factors(Model& m, int c) {
   const std::string combination = "of LRFD load combination " + Format_I0(c);
   double sum = 0.0;
   for (int t = 1; t <= kNumLRFDLoadTypes; ++t) sum += m.LRFD_LoadFactor[c][t];
   if (sum <= 0.0) return true;  // input error 72
-  for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
-    if (!Accept_Input_Value(m, Value_Id::kLoadFactor, m.LRFD_LoadFactor[c][t],
-                            "of load type " + Format_I0(t) + " " + combination))
-      return false;
-  }
   return Accept_Input_Value(m, Value_Id::kResistanceFactor, m.LRFD_MomentResistanceFactor[c],
                             "for moment " + combination) &&
          Accept_Input_Value(m, Value_Id::kResistanceFactor, m.LRFD_ShearResistanceFactor[c],

@@ -13,10 +13,21 @@ namespace tarvo {
 namespace {
 
 // Reads the count line of profile p; false on an error (count read, none stored).
+// A profile is interpolated between its points: one point alone gives no load.
 bool Read_Profile_Count(Model& m, int p, int& count) {
   if (!Read_List(m, {count})) return false;
   if (Refuse_Count_Above_Capacity(m, count, kMaxDistLoadPoints,
                                   "points of a distributed load profile")) {
+    return false;
+  }
+  if (count == 1) {
+    const std::string profile = p == 0 ? "the distributed load profile for all load cases"
+                                       : "the distributed load profile of load case " + Format_I0(p);
+    Raise_Input_Error(m, 92,
+                      {"Problem:  The number of points of " + profile +
+                           " = 1: a distributed load is interpolated between points and needs at "
+                           "least two.",
+                       "Solution: Give the profile 2 to 50 points, or 0 points for no distributed load."});
     return false;
   }
   m.NumDistPoints[p] = count;

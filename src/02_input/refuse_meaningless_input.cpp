@@ -32,6 +32,27 @@ bool Sections_Have_Length(Model& m) {
   return true;
 }
 
+// A lateral run that computes the bending stiffness bends an elastic-plastic
+// section elastically up to its plastic moment capacity: one of 0 or less
+// leaves it no stiffness, and the solution no number.
+bool Plastic_Moments_Given(Model& m) {
+  if (m.i_Analysis_Type != i_Analysis_With_EI) return true;
+  const int n = std::min(m.Num_Pile_Sections, kMaxPileSections);
+  for (int s = 1; s <= n; ++s) {
+    const Section_Record& r = m.Pile_Sections[s];
+    if (r.Section_Type_Code != kSectionElasticPlastic) continue;
+    const std::string section = "pile section " + Format_I0(s);
+    const int shape = r.Elastic_Shape_Code;
+    const bool one_line = shape == 4 || shape == 5 || shape == 7 || shape == 8;
+    const Value_Id id = Value_Id::kPlasticMoment;
+    const bool given = one_line ? Accept_Input_Value(m, id, r.MpTop, "of " + section)
+                                : Accept_Input_Value(m, id, r.MpTop, "at the top of " + section) &&
+                                      Accept_Input_Value(m, id, r.MpBottom, "at the bottom of " + section);
+    if (!given) return false;
+  }
+  return true;
+}
+
 // Depths compared against the depth tolerance, printed with enough digits to
 // show a difference beyond it.
 std::string Depth(const Model& m, double x) { return Unpadded(Format_ES(x, 15, 7, m.Report.comma)); }
@@ -217,7 +238,9 @@ void Refuse_Meaningless_Input(Model& m) {
   // Without 2 to 40 points of pile properties there is no pile to hold the soil
   // against: the echo refuses the count by its own error first.
   if (m.Num_Section_Points < 2 || m.Num_Section_Points > kMaxSectionPoints) return;
-  if (!Sections_Have_Length(m) || !Layers_Are_Ordered(m) || !Has_Something_To_Analyse(m)) return;
+  if (!Sections_Have_Length(m) || !Plastic_Moments_Given(m) || !Layers_Are_Ordered(m) ||
+      !Has_Something_To_Analyse(m))
+    return;
   Stiffness_Matrix_Controls_In_Range(m);
 }
 

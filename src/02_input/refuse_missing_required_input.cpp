@@ -132,6 +132,20 @@ bool Asked_For_Data_Given(Model& m) {
                ", or use " + t.option + " NO.");
     return false;
   }
+  // The multipliers are interpolated between the depths of their rows: below
+  // two rows every depth would get 1.0 while the echo shows the rows read. The
+  // option counts one row until GROUPEFF is read, whose y-multipliers are above
+  // 0: a row without one was never read.
+  if (m.b_UsePYModifiers && m.Num_PY_Modifiers < 2) {
+    Refuse(m,
+           m.Num_PY_Modifiers < 1 || m.YMultiplier[1] == 0.0
+               ? "UsePYModifiers YES asks for p- and y-multipliers, but the input gives none (section "
+                 "GROUPEFF)."
+               : "UsePYModifiers YES asks for p- and y-multipliers, but the section GROUPEFF gives them "
+                 "at 1 depth: multipliers need at least two depths, between which they are interpolated.",
+           "Give the multipliers at two or more depths in the section GROUPEFF, or use UsePYModifiers NO.");
+    return false;
+  }
   // A profile read was tested for 2 to 100 points; fewer here is one never read.
   if (m.b_SoilMoveOne && m.Num_SoilMove_Points[0] < 2) {
     Refuse(m,

@@ -47,15 +47,17 @@ void Subgrade_K(Model& m, int i, const Soil_Units& u) {
   Pair(m, "   Subgrade k", m.SubgradeKTop[i], m.SubgradeKBottom[i], u.subgrade);
 }
 
-// The top value alone decides whether the criterion computes e50.
+// The top value alone decides whether the criterion computes e50: 0 or less
+// asks for the default.
 bool E50_Note(Model& m, int i) {
-  if (std::abs(m.Epsilon50[2 * i - 1]) > kDefaultMarker) return false;
+  if (m.Epsilon50[2 * i - 1] > kDefaultMarker) return false;
   Write_String(m, "   NOTE: Default values for Epsilon-50 will be computed for this layer.");
   return true;
 }
 
+// A k of 0 or less at the top asks for the default over the whole layer.
 void K_Note(Model& m, int i) {
-  if (std::abs(m.SubgradeKTop[i]) <= kDefaultMarker && std::abs(m.SubgradeKBottom[i]) <= kDefaultMarker)
+  if (m.SubgradeKTop[i] <= kDefaultMarker)
     Write_String(m, "   NOTE: Default values for subgrade k will be computed for this layer.");
 }
 
@@ -94,7 +96,8 @@ void Liquefied_Depth_Warning(Model& m, int i, bool hybrid) {
 
 void Hybrid_Liquefied_Sand(Model& m, int i, const Soil_Units& u) {
   const int t = 2 * i - 1, b = 2 * i;
-  if (m.ResidualStrength[t] == 0.0 && m.ResidualStrength[b] == 0.0) {
+  // Residual strengths of 0 or less at both points are taken from the blow count.
+  if (m.ResidualStrength[t] <= 0.0 && m.ResidualStrength[b] <= 0.0) {
     Point_Pair(m, i, "   SPT (N1)60-cs", m.SPTBlowcount, u.blows);
   } else {
     Point_Pair(m, i, "   Residual Strength", m.ResidualStrength, u.pressure);

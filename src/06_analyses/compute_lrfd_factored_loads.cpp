@@ -135,8 +135,9 @@ void Factors_Table(Model& m, int count) {
     Append_I(row, i, 3);
     row += ' ';
     for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
+      // A negative factor reverses its load type: it is shown, as it is applied.
       const double f = m.LRFD_LoadFactor[i][t];
-      if (f > 0.0)
+      if (f != 0.0)
         Append_F(row, f, 7, 2, comma);
       else
         row += "    -- ";
@@ -172,9 +173,9 @@ void Factored_Loads(Model& m, int count) {
     std::string terms = "Factored Load = ";
     for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
       const double f = m.LRFD_LoadFactor[i][t];
-      if (!(f > 0.0)) continue;
-      if (t > 1) terms += " +";
-      Append_F(terms, f, 5, 2, comma);
+      if (f == 0.0) continue;
+      if (t > 1) terms += f < 0.0 ? " -" : " +";
+      Append_F(terms, t > 1 ? std::fabs(f) : f, 5, 2, comma);
       terms += '*';
       terms += kTerm[t];
     }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
@@ -99,6 +101,9 @@ const std::string kCased =
     "3.0\n0.0\n" +
     kOptionLines;
 
+const std::string kPipe =
+    "4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\nDo not Compute ElastoPlastic Moment Curvature\n";
+
 const std::string kHPile =
     "15\n40.0\n0.0\n14.585\n13.61\n0.805\n0.505\n50000.0\n29000000.0\n"
     "Do not Compute ElastoPlastic Moment Curvature\n";
@@ -141,6 +146,14 @@ const std::string kShape6 =
     "6361725123.5\n900.0\n";
 
 std::string Elastic_Shape(const std::string& shape) { return Replaced(Elastic(), kShape2, shape); }
+
+// The elastic SI pile as an elastic-plastic section of 5000 kN-m, its bending
+// stiffness computed.
+std::string Elastic_Plastic() {
+  return Replaced(Elastic_With({{"Loading STATIC", "Loading STATIC\nComputeEIOnly NO"}}, ""),
+                  "11\n25.0\n2\n30000000.0\n",
+                  "12\n25.0\n0.0\n0.0\n2\n30000000.0\n5000.0\n5000.0\n");
+}
 
 const std::string kLoadCase = "LOADING\n1\n1 1 100.0 0.0 0.0 0 1\n";
 
@@ -193,24 +206,31 @@ std::vector<Case> Cases() {
       {kPrintIncrement, "negative printing increment", Elastic(), "PrintSummaryOnly NO\n1\n",
        "PrintSummaryOnly NO\n-1\n", "printing increment", "-1", "", "PrintSummaryOnly NO\n0\n"},
       // SOIL LAYERS
-      {kEpsilon50, "negative e50 of soft clay with J",
-       Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 40.0 0.02 0.5\n"), "8.0 20.0 0.02", "8.0 20.0 -0.02",
-       "strain e50" + top, "-2.0000E-02", "", "8.0 20.0 0.0"},
+      // (An e50 of 0 or less asks for the default: ValuesThatAskForADefaultRunAsTheDefault.)
       {kJFactor, "negative J of soft clay", Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 40.0 0.02 0.5\n"),
        "8.0 40.0 0.02 0.5", "8.0 40.0 0.02 -0.5", "p-y factor J at the bottom of soil layer 1", "-5.0000E-01",
        "", "8.0 40.0 0.02 0.0"},
-      {kSubgradeK, "negative k of sand", Soil("6 0.0 30.0\n10.0 35.0 20000.0\n10.0 35.0 20000.0\n"),
-       "10.0 35.0 20000.0", "10.0 35.0 -100.0", "subgrade modulus k" + top, "-1.0000E+02", "",
-       "10.0 35.0 0.0"},
+      // (A k of 0 or less at the top asks for the default; the stiff clays take the top k for
+      // a bottom one of 0 or less.)
+      {kSubgradeK, "negative k at the bottom of sand under a positive top",
+       Soil("6 0.0 30.0\n10.0 35.0 20000.0\n10.0 35.0 20000.0\n"), "20000.0\n10.0 35.0 20000.0\n",
+       "20000.0\n10.0 35.0 -100.0\n", "subgrade modulus k at the bottom of soil layer 1", "-1.0000E+02", "",
+       "20000.0\n10.0 35.0 0.0\n"},
+      {kSubgradeK, "negative k at the bottom of cemented silt under a positive top",
+       Soil("15 0.0 30.0\n10.0 20.0 35.0 0.0 20000.0\n10.0 20.0 35.0 0.0 20000.0\n"),
+       "20000.0\n10.0 20.0 35.0 0.0 20000.0\n", "20000.0\n10.0 20.0 35.0 0.0 -1.0\n",
+       "subgrade modulus k at the bottom of soil layer 1", "-1.0000E+00", "",
+       "20000.0\n10.0 20.0 35.0 0.0 0.0\n"},
       {kFrictionAngle, "sand of 90 degrees", Soil("7 0.0 30.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"),
        "10.0 35.0 0.0", "10.0 90.0 0.0", "friction angle" + top, "9.0000E+01", "", ""},
       {kBlowCount, "negative blow count of hybrid sand",
        Soil_Below("9 5.0 30.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n"), "9.0 10.0 0.0 0.0", "9.0 -1.0 0.0 0.0",
        "SPT blow count at the top of soil layer 2", "-1.0000E+00", "", "9.0 0.0 0.0 0.0"},
-      {kResidualStrength, "negative residual strength",
-       Soil_Below("9 5.0 30.0\n9.0 10.0 0.0 0.0\n9.0 10.0 0.0 0.0\n"), "9.0 10.0 0.0 0.0",
-       "9.0 10.0 -5.0 0.0", "residual strength at the top of soil layer 2", "-5.0000E+00", "",
-       "9.0 10.0 5.0 0.0"},
+      // (Residual strengths of 0 or less at both points take it from the blow count.)
+      {kResidualStrength, "negative residual strength above a positive one",
+       Soil_Below("9 5.0 30.0\n9.0 10.0 5.0 0.0\n9.0 10.0 5.0 0.0\n"), "9.0 10.0 5.0 0.0\n9.0",
+       "9.0 10.0 -5.0 0.0\n9.0", "residual strength at the top of soil layer 2", "-5.0000E+00", "",
+       "9.0 10.0 0.0 0.0\n9.0"},
       {kWeakRockModulus, "weak rock of no initial modulus",
        Soil("10 0.0 30.0\n20.0 5000.0 500000.0 50.0 0.0005\n20.0 5000.0 500000.0 50.0 0.0005\n"),
        "20.0 5000.0 500000.0", "20.0 5000.0 0.0", "initial modulus of rock Eir" + top, "0.0000E+00", "", ""},
@@ -258,7 +278,10 @@ std::vector<Case> Cases() {
        "0.0\n-24.0\n18.0\n", "section depth" + sec, "-2.4000E+01", "", ""},
       {kSectionWidth, "rectangle of no width", Section(kRectangle), "24.0\n18.0\n", "24.0\n0.0\n",
        "section width" + sec, "0.0000E+00", "", ""},
-      {kWallThickness, "casing of no wall", Section(kCased), "36.0\n0.5\n36000.0", "36.0\n0.0\n36000.0",
+      {kCasingWallThickness, "casing of a negative wall", Section(kCased), "36.0\n0.5\n36000.0",
+       "36.0\n-0.5\n36000.0", "wall thickness of the casing" + sec, "-5.0000E-01", "",
+       "36.0\n0.0\n36000.0"},
+      {kWallThickness, "steel pipe of no wall", Section(kPipe), "24.0\n0.5\n", "24.0\n0.0\n",
        "wall thickness" + sec, "0.0000E+00", "", ""},
       {kSteelYieldStress, "casing of no yield stress", Section(kCased), "0.5\n36000.0\n", "0.5\n0.0\n",
        "yield stress of the steel" + sec, "0.0000E+00", "", ""},
@@ -291,6 +314,12 @@ std::vector<Case> Cases() {
       {kShapeDepth, "rectangular elastic shape of no depth at its bottom", Elastic_Shape(kShape1),
        "600.0\n600.0\n360000.0", "600.0\n-600.0\n360000.0",
        "depth or wall thickness at the bottom of pile section 1", "-6.0000E+02", "", ""},
+      {kPlasticMoment, "elastic-plastic pile of no plastic moment at its bottom", Elastic_Plastic(),
+       "5000.0\n600.0", "0.0\n600.0", "plastic moment capacity at the bottom of pile section 1", "0.0000E+00",
+       "", ""},
+      {kPlasticMoment, "elastic-plastic pile of a negative plastic moment", Elastic_Plastic(),
+       "30000000.0\n5000.0", "30000000.0\n-1.0", "plastic moment capacity at the top of pile section 1",
+       "-1.0000E+00", "", ""},
       {kHoleDiameter, "embedded pole in no hole", Elastic_Shape(kShape6), "6361725123.5\n900.0\n",
        "6361725123.5\n0.0\n", "diameter of the drilled hole" + sec, "0.0000E+00", "", ""},
       {kMPhiCurveCount, "no input curve", Section(kMomentEI),
@@ -421,10 +450,7 @@ std::vector<Case> Cases() {
        "distributed load profile of LRFD load 1", "depths 3.0000E+01 to 4.0000E+01",
        "reaching the pile between its head and its tip, 0 to 2.5000E+01",
        "1 1 50.0 0.0 0.0 2\n1 0.0 1.0\n2 10.0 1.0\n"},
-      // (Factors that sum to 0 or less are input error 72.)
-      {kLoadFactor, "negative load factor", LRFD(kLRFDLoads, kLRFDFactors), "1 1.25 1.75 0",
-       "1 1.25 1.75 -0.5", "load factor of load type 3 of LRFD load combination 1", "-5.0000E-01", "",
-       "1 1.25 0.0 0"},
+      // (A load factor of any sign runs: NegativeLoadFactorsReverseTheirLoads.)
       {kResistanceFactor, "resistance factor of 5", LRFD(kLRFDLoads, kLRFDFactors), "0 0.9 0.75\nStrength I",
        "0 5.0 0.75\nStrength I", "resistance factor for moment of LRFD load combination 1", "5.0000E+00", "",
        "0 1.0 0.75\nStrength I"},
@@ -491,6 +517,125 @@ TEST(InputValueRanges, EachRowRefusesAValueOutsideItsRangeAndRunsItsEdge) {
     const test::RunResult edge = test::Run_Input(*edge_model, Replaced(c.base, c.from, c.edge));
     EXPECT_TRUE(Ended_Normally(edge)) << "edge " << c.edge << "\n" << edge.messages;
   }
+}
+
+// The report from the computed results on, which does not echo the input.
+std::string Results(const test::RunResult& run) {
+  const auto at = run.report.find("Computed Values of Pile Loading and Deflection");
+  EXPECT_NE(at, std::string::npos) << run.report;
+  return at == std::string::npos ? std::string() : test::Without_Clock_Lines(run.report.substr(at));
+}
+
+// A value of 0 or less that asks for a default runs, and gives the results of
+// the same input with the default written out (by hand from its table or
+// formula) or with the plain 0 that asks for it too.
+TEST(InputValueRanges, ValuesThatAskForADefaultRunAsTheDefault) {
+  // Hybrid liquefied sand of (N1)60-cs = 10: the residual strength of the blow
+  // count's cubic in kPa, and e50 = 0.1537 exp(-0.229 N).
+  const double sr_psf = ((0.083467 * 10.0 + 2.000777) * 10.0 - 12.642774) * 10.0 + 90.689977;
+  char hybrid[160];
+  std::snprintf(hybrid, sizeof hybrid, "9.0 10.0 %.17g %.17g\n", sr_psf / 20.8854351212083,
+                0.1537 * std::exp(-0.229 * 10.0));
+  const std::string e50 = "   NOTE: Default values for Epsilon-50 will be computed for this layer.\n";
+  const std::string k = "   NOTE: Default values for subgrade k will be computed for this layer.\n";
+  const struct {
+    const char* name;
+    std::string asking, given;
+    std::string echo;  // the echo of the asking input says what the run takes
+  } cases[] = {
+      // Soft clay of 20 kPa: e50 0.02.
+      {"negative e50 of soft clay", Soil("1 0.0 30.0\n8.0 20.0 -1.0\n8.0 20.0 -1.0\n"),
+       Soil("1 0.0 30.0\n8.0 20.0 0.02\n8.0 20.0 0.02\n"), e50},
+      {"negative e50 of soft clay with J", Soil("2 0.0 30.0\n8.0 20.0 -0.02 0.5\n8.0 20.0 -0.02 0.5\n"),
+       Soil("2 0.0 30.0\n8.0 20.0 0.02 0.5\n8.0 20.0 0.02 0.5\n"), e50},
+      // Stiff clay of 100 kPa under static loading: e50 0.005, k 271447.2 kN/m3 (271447.1 in free
+      // water).
+      {"negative e50 and k of stiff clay with k",
+       Soil("5 0.0 30.0\n9.0 100.0 -1.0 -1.0\n9.0 100.0 -1.0 -1.0\n"),
+       Soil("5 0.0 30.0\n9.0 100.0 0.005 271447.2\n9.0 100.0 0.005 271447.2\n"), e50 + k},
+      {"negative e50 of stiff clay without free water", Soil("4 0.0 30.0\n9.0 100.0 -1.0\n9.0 100.0 -1.0\n"),
+       Soil("4 0.0 30.0\n9.0 100.0 0.005\n9.0 100.0 0.005\n"), e50},
+      {"negative e50 of stiff clay in free water",
+       Soil("3 0.0 30.0\n9.0 100.0 -0.5 271447.2\n9.0 100.0 -0.5 271447.2\n"),
+       Soil("3 0.0 30.0\n9.0 100.0 0.005 271447.2\n9.0 100.0 0.005 271447.2\n"), e50},
+      {"negative k of stiff clay in free water",
+       Soil("3 0.0 30.0\n9.0 100.0 0.005 -1.0\n9.0 100.0 0.005 -1.0\n"),
+       Soil("3 0.0 30.0\n9.0 100.0 0.005 271447.1\n9.0 100.0 0.005 271447.1\n"), k},
+      // A bottom k of 0 or less under a positive top one is the top one.
+      {"negative k at the bottom of stiff clay in free water",
+       Soil("3 0.0 30.0\n9.0 100.0 0.005 50000.0\n9.0 100.0 0.005 -1.0\n"),
+       Soil("3 0.0 30.0\n9.0 100.0 0.005 50000.0\n9.0 100.0 0.005 50000.0\n"), ""},
+      {"negative k at the bottom of stiff clay with k",
+       Soil("5 0.0 30.0\n9.0 100.0 0.005 50000.0\n9.0 100.0 0.005 -3.0\n"),
+       Soil("5 0.0 30.0\n9.0 100.0 0.005 50000.0\n9.0 100.0 0.005 50000.0\n"), ""},
+      {"negative k of sand", Soil("6 0.0 30.0\n10.0 35.0 -100.0\n10.0 35.0 -100.0\n"),
+       Soil("6 0.0 30.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"), k},
+      {"negative k of API sand", Soil("7 0.0 30.0\n10.0 35.0 -100.0\n10.0 35.0 5.0\n"),
+       Soil("7 0.0 30.0\n10.0 35.0 0.0\n10.0 35.0 0.0\n"), k},
+      {"negative k of cemented silt", Soil("15 0.0 30.0\n10.0 20.0 35.0 0.0 -1.0\n10.0 20.0 35.0 0.0 -1.0\n"),
+       Soil("15 0.0 30.0\n10.0 20.0 35.0 0.0 0.0\n10.0 20.0 35.0 0.0 0.0\n"), k},
+      // Cemented silt reads an e50 and does not use it.
+      {"negative e50 of cemented silt",
+       Soil("15 0.0 30.0\n10.0 20.0 35.0 -1.0 20000.0\n10.0 20.0 35.0 -1.0 20000.0\n"),
+       Soil("15 0.0 30.0\n10.0 20.0 35.0 0.0 20000.0\n10.0 20.0 35.0 0.0 20000.0\n"), ""},
+      {"negative residual strength and e50 of hybrid liquefied sand",
+       Soil_Below("9 5.0 30.0\n9.0 10.0 -5.0 -1.0\n9.0 10.0 -5.0 -1.0\n"),
+       Soil_Below(std::string("9 5.0 30.0\n") + hybrid + hybrid), "   SPT (N1)60-cs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto asking_model = Make_Model();
+    const test::RunResult asking = test::Run_Input(*asking_model, c.asking);
+    EXPECT_TRUE(Ended_Normally(asking)) << asking.messages;
+    EXPECT_FALSE(test::Contains(asking.report, "Input Data Error")) << asking.report;
+    EXPECT_TRUE(test::Contains(asking.report, c.echo)) << c.echo << "\n" << asking.report;
+    auto given_model = Make_Model();
+    const test::RunResult given = test::Run_Input(*given_model, c.given);
+    EXPECT_TRUE(Ended_Normally(given)) << given.messages;
+    EXPECT_EQ(Results(asking), Results(given));
+  }
+}
+
+// A negative load factor reverses its load type in the factored loads, and the
+// report shows it with its sign: 1.25 x 50 - 1.0 x 30 = 32.5 kN at the head.
+TEST(InputValueRanges, NegativeLoadFactorsReverseTheirLoads) {
+  auto mp = Make_Model();
+  const test::RunResult run = test::Run_Input(
+      *mp, LRFD(kLRFDLoads, "1\n1 1.25 -1.0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nWind from the other side\n"));
+  EXPECT_TRUE(Ended_Normally(run)) << run.messages;
+  EXPECT_TRUE(test::Contains(run.report, "Factored Load =  1.25*DL - 1.00*LL \n")) << run.report;
+  EXPECT_TRUE(test::Contains(run.report, "Factored Horizontal Force =                    32.50 kN\n"));
+  EXPECT_TRUE(test::Contains(run.report, "  1    1.25  -1.00    -- ")) << run.report;
+  // Factors that sum to 0 or less are still refused.
+  auto zero_model = Make_Model();
+  const test::RunResult zero = test::Run_Input(
+      *zero_model, LRFD(kLRFDLoads, "1\n1 1.25 -1.25 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nNothing left\n"));
+  EXPECT_TRUE(test::Contains(zero.report, "***** Input Data Error No. 72 *****")) << zero.report;
+  EXPECT_FALSE(Ended_Normally(zero));
+}
+
+// A casing of no wall around the concrete is a shaft without casing steel: its
+// bending properties are numbers.
+TEST(InputValueRanges, ACasingOfNoWallIsConcreteWithoutCasingSteel) {
+  auto mp = Make_Model();
+  const test::RunResult run =
+      test::Run_Input(*mp, Replaced(Section(kCased), "36.0\n0.5\n36000.0", "36.0\n0.0\n0.0"));
+  EXPECT_TRUE(Ended_Normally(run)) << run.messages;
+  for (const char* not_a_number : {"NaN", "nan", "Infinity", "***"})
+    EXPECT_FALSE(test::Contains(run.report, not_a_number)) << not_a_number << "\n" << run.report;
+}
+
+// A distributed load profile of one point would be echoed and give no load.
+TEST(InputValueRanges, ADistributedLoadProfileOfOnePointIsRefused) {
+  const std::string problem =
+      "Problem:  The number of points of the distributed load profile for all load cases = 1: a "
+      "distributed load is interpolated between points and needs at least two.\n";
+  auto mp = Make_Model();
+  const test::RunResult run = test::Run_Input(*mp, Distributed_Load("1\n1 0.0 10.0\n"));
+  EXPECT_EQ(run.status, 192) << run.report;
+  EXPECT_TRUE(test::Contains(run.report, "**** Input Data Error No. 92 ****\n\n" + problem)) << run.report;
+  EXPECT_TRUE(test::Contains(run.messages, problem)) << run.messages;
+  EXPECT_FALSE(Ended_Normally(run));
 }
 
 // Every row the table's checks test has a case above.

@@ -91,9 +91,10 @@ TEST(ReadInputData, EachKeywordFillsItsTables) {
          EXPECT_EQ(m.YMultiplier[2], 1.2);
        }},
       {"group effect factors keyword",
-       kLateralOptions + "UsePYModifiers YES\nEND OPTIONS\nGROUP EFFECT FACTORS\n1\n1 3.0 0.7 1.1\nEND\n",
+       kLateralOptions +
+           "UsePYModifiers YES\nEND OPTIONS\nGROUP EFFECT FACTORS\n2\n1 3.0 0.7 1.1\n2 6.0 0.8 1.0\nEND\n",
        [](const Model& m) {
-         EXPECT_EQ(m.Num_PY_Modifiers, 1);
+         EXPECT_EQ(m.Num_PY_Modifiers, 2);
          EXPECT_EQ(m.PMultiplier[1], 0.7);
        }},
       {"group effect off with count 0",
@@ -170,7 +171,7 @@ TEST(ReadInputData, ProgressLinesFollowTheSections) {
   auto r = Read_File_Text(m, "TITLE\na\nb\nc\nd\ne\n" + kLateralOptions +
                                  "UsePYModifiers YES\nPrintPYCurves YES\nEND OPTIONS\n" +
                                  kOneLoadCase + "TIP SHEAR\n0\nTIP MOMENT\n1\n1 0 0\nPILE BATTER AND SLOPE\n0\n0\n"
-                                 "GROUPEFF\n0\nDEPTHS OF PRINTED P-Y CURVES\n0\nEND\n");
+                                 "GROUPEFF\n2\n1 0 1 1\n2 5 1 1\nDEPTHS OF PRINTED P-Y CURVES\n0\nEND\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.messages,
             "Input of data begun\n\nReading title data\nReading analysis options\n"

@@ -72,6 +72,15 @@ TEST(RefuseMissingRequiredInput, EachEndsWithInputError92NamingWhatIsMissing) {
        "Problem:  The analysis uses LRFD (UseLRFD YES), whose checks need the moment capacity of pile "
        "section 1 (section type 12), but the section OPTIONS has no line ComputeEIOnly NO, which "
        "computes it."},
+      // The echo would show multipliers of 0 and the run would use 1.
+      {"p-y modification factors without their table", Changed("UsePYModifiers NO\n", "UsePYModifiers YES\n"),
+       "Problem:  UsePYModifiers YES asks for p- and y-multipliers, but the input gives none (section "
+       "GROUPEFF)."},
+      {"p-y modification factors at one depth",
+       test::Replaced(Changed("UsePYModifiers NO\n", "UsePYModifiers YES\n"), "LOADING\n",
+                      "GROUPEFF\n1\n1 0.0 0.5 1.0\nLOADING\n"),
+       "Problem:  UsePYModifiers YES asks for p- and y-multipliers, but the section GROUPEFF gives them "
+       "at 1 depth: multipliers need at least two depths, between which they are interpolated."},
       {"pushover without its data", Changed("ComputePushover NO\n", "ComputePushover YES\n"),
        "Problem:  ComputePushover YES asks for a pushover analysis, but the number of pushover points "
        "= 0 (section PILE PUSHOVER ANALYSIS DATA)."},
@@ -123,10 +132,6 @@ TEST(RefuseMissingRequiredInput, LinesWithAMeaningWhenAbsentStillRun) {
        "Problem Title"},
       {"no ground slope and pile batter", Without("PILE BATTER AND SLOPE\n0.0\n0.0\n"),
        "Ground Slope Angle                                     =        0.000 degrees"},
-      // One row of modification factors is no table: the multipliers stay 1.
-      {"p-y modification factors without their table",
-       Changed("UsePYModifiers NO\n", "UsePYModifiers YES\n"),
-       "Distribution of p-y modifiers with depth defined using 1 points"},
       {"printed p-y curves without their depths", Changed("PrintPYCurves NO\n", "PrintPYCurves YES\n"),
        " - p-y curves computed and reported at user-specified depths"},
       // The elastic section has its stiffness as read, and an unlimited capacity.

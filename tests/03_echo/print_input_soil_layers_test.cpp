@@ -88,7 +88,8 @@ TEST(PrintInputSoilLayers, NotesFollowTheTopValuesOnly) {
                               {test::kSand, 10.0, 20.0, 110.0, 110.0}},
                              [](Model& m) {
                                m.Epsilon50[1] = 0.01;  // top given, bottom 0: no note
-                               m.SubgradeKBottom[2] = 50.0;  // one k given: no k note
+                               // k given at the bottom only: the top asks for the default
+                               m.SubgradeKBottom[2] = 50.0;
                              });
   EXPECT_FALSE(Contains(e.report, "Default values for Epsilon-50 will be computed for this layer.\n\n\nLayer 2"));
   const auto clay = e.report.find("Layer 1 is");
@@ -97,7 +98,7 @@ TEST(PrintInputSoilLayers, NotesFollowTheTopValuesOnly) {
   ASSERT_NE(stiff, std::string::npos);
   ASSERT_NE(sand, std::string::npos);
   EXPECT_FALSE(Contains(e.report.substr(clay, stiff - clay), "NOTE"));
-  EXPECT_EQ(e.report.substr(stiff, sand - stiff).find("NOTE: Default values for subgrade k"),
+  EXPECT_NE(e.report.substr(stiff, sand - stiff).find("NOTE: Default values for subgrade k"),
             std::string::npos);
   EXPECT_TRUE(Contains(e.report.substr(sand),
                        " deg.\n" +
