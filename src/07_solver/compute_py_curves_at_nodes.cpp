@@ -72,10 +72,10 @@ void Raise_Layer_Without_Node(Model& m, int i) {
   const long long estimate = ratio < 1e18 ? static_cast<long long>(ratio) : 1000000000000000000LL;
   const std::string unit = Trimmed_Text(m.UnitLabelLength);
   const std::string layer = Format_I0(i);
-  const std::string sizes = "          The thickness of layer " + layer + " is " +
-                            Format_F0(t, 3, m.Report.comma) + " " + unit +
-                            " and the pile increment length is " + Format_F0(h, 3, m.Report.comma) +
-                            " " + unit;
+  const auto sizes = [&](bool comma) {
+    return "          The thickness of layer " + layer + " is " + Format_F0(t, 3, comma) + " " + unit +
+           " and the pile increment length is " + Format_F0(h, 3, comma) + " " + unit;
+  };
   const std::string count =
       "          The current number of pile increments is " + Format_I0(increments) + ".";
   const std::string needed =
@@ -85,6 +85,7 @@ void Raise_Layer_Without_Node(Model& m, int i) {
   const std::string problem =
       "Problem:  The thickness of layer " + layer + " was too thin to contain a nodal point.";
   for (Channel channel : {kReport, kMessages}) {
+    const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
     Write_Records(
         m, channel,
         {"", "", Runtime_Error_Title(29), "", problem,
@@ -92,7 +93,7 @@ void Raise_Layer_Without_Node(Model& m, int i) {
                               "computation of p-y curves for the layer . "
                             : "          This layer lacks a nodal point and this prevents the correct "
                               "computation of the layer's p-y curves. ",
-         sizes, count, needed, "",
+         sizes(comma), count, needed, "",
          "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed "
          "in Tarvo.",
          "          If this error occurs with the maximum number of pile increments, you will need "
