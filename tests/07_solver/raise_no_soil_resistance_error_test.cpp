@@ -117,6 +117,16 @@ TEST(NoSoilResistance, EveryHeadConditionButDeflectionAndSlopeIsRuntimeError11Na
   }
 }
 
+// The input as an LRFD run of one combination, 1.25 DL + 1.75 LL, in place of
+// its load case.
+std::string Lrfd(const std::string& input) {
+  std::string text = test::Replaced(input, "UseLRFD NO\n", "UseLRFD YES\n");
+  return test::Replaced(text, "LOADING\n1\n" + kLoadCase,
+                        "LRFD LOADS\n2\n1 1 20.0 0.0 0.0 0\n2 2 10.0 0.0 0.0 0\n"
+                        "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\n"
+                        "Strength I\n");
+}
+
 // Curves without stiffness at zero deflection hold the pile once it moves: the
 // first solution finds the pile without soil moduli, and the case then goes as
 // the curves lead it: it converges, fails to converge (runtime error 10, and the
@@ -142,9 +152,11 @@ TEST(NoSoilResistance, CurvesThatResistOnceThePileMovesAreSolved) {
       {"H-pile in hybrid liquefied sand, deflection and moment",
        Pile(kHPile, kHybrid, "1 4 0.01 0.0 0.0 0 1\n"), converged},
       {"user-input curves flat to 10 mm", Example(kUserFlatStart, "1 4 0.02 0.0 0.0 0 1\n"), no_convergence},
-      // Free in slope and deflection, a pile without moduli turns freely.
+      // Free in slope and deflection (an LRFD combination loads the head so too), a
+      // pile without moduli turns freely.
       {"H-pile in hybrid liquefied sand, shear and moment", Pile(kHPile, kHybrid, "1 1 20.0 0.0 0.0 0 1\n"),
        small_pivot},
+      {"steel pipe in liquefied sand, LRFD", Lrfd(Pile(kPipe, kLiquefied, kLoadCase)), small_pivot},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
