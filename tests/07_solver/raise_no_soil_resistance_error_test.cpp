@@ -162,6 +162,11 @@ TEST(NoSoilResistance, CurvesThatResistOnceThePileMovesAreSolved) {
     SCOPED_TRACE(c.name);
     auto mp = Make_Model();
     const test::RunResult run = test::Run_Input(*mp, c.input);
+    // The pipe under a fixed head: the head deflection it was solved to before
+    // the stop took it.
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(test::Contains(run.messages, "Y(top) =  1.9570E-02, dYmax =")) << run.messages;
+    }
     EXPECT_FALSE(test::Contains(run.report, "no lateral resistance")) << run.report;
     EXPECT_FALSE(test::Contains(run.messages, "no lateral resistance")) << run.messages;
     if (&c.outcome == &small_pivot) {
