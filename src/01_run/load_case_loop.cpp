@@ -158,19 +158,21 @@ void Report_Late_Iteration(Model& m, Case_State& s) {
 Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> criteria) {
   const int M = m.Max_Iterations;
   const double tol = m.Convergence_Tolerance;
+  // Without soil resistance only a head held in deflection and slope (type 5)
+  // holds the pile. Under any other head condition it moves as a rigid body: the
+  // solution is singular, and would fail as an overload or end on an arbitrary
+  // head slope. Whether a curve resists at some deflection does not change from
+  // one iteration to the next.
+  if (M >= 1 && m.i_Type_BC != 5 && No_Soil_Resistance_At_Any_Node(m, criteria)) {
+    Raise_No_Soil_Resistance_Error(m);
+    return Case_End::kRunEnded;
+  }
+  if (m.i_Error_Code > 0) return Case_End::kRunEnded;
   for (s.k = 1; s.k <= M; ++s.k) {
     const int k = s.k;
     m.MaxMomentInCase = 0.0;
     m.MaxStressInCase = 0.0;
     m.MaxShearInCase = 0.0;
-    // Without soil resistance only a head held in deflection and slope (type 5)
-    // holds the pile. Under any other head condition it moves as a rigid body: the
-    // solution is singular, and would fail as an overload or end on an arbitrary
-    // head slope.
-    if (m.i_Type_BC != 5 && No_Soil_Resistance_At_Any_Node(m)) {
-      Raise_No_Soil_Resistance_Error(m);
-      return Case_End::kRunEnded;
-    }
     Solve_Pile_FD_Equations(m, k);
     if (m.i_Error_Code > 0) return Case_End::kRunEnded;
     // An infinite deflection is no more a solution than one that is not a number.

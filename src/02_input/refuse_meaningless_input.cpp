@@ -122,6 +122,27 @@ bool Layers_Are_Ordered(Model& m) {
   return true;
 }
 
+// A layer of no thickness (after the layers are joined) that the pile reaches
+// into is no soil at all: no node lies in it, and its properties cannot be
+// interpolated over its depth.
+bool Layers_Have_Thickness(Model& m) {
+  const int n = std::clamp(m.i_Number_of_Layers, 0, kMaxSoilLayers);
+  const double tip = m.PileLength * std::cos(m.BatterAngle);
+  const std::string unit = m.IUNITS == i_Units_SI ? " m" : " ft";
+  for (int i = 1; i <= n; ++i) {
+    const double top = m.XLayerTop[i];
+    if (m.XLayerBottom[i] > top || !(top < tip)) continue;
+    Refuse(m,
+           "Soil layer " + Format_I0(i) + " has no thickness: its top and its bottom lie at " +
+               Depth(m, top) + unit + " below the pile head, above the pile tip at " +
+               Depth(m, tip) + unit + ".",
+           "Give soil layer " + Format_I0(i) +
+               " a bottom depth below its top depth, or leave the layer out.");
+    return false;
+  }
+  return true;
+}
+
 // Whether some combination gives a load factor other than zero to the type of a
 // load that is not zero: otherwise every factored load is zero.
 bool Some_Combination_Factors_A_Load(const Model& m) {
@@ -239,7 +260,7 @@ void Refuse_Meaningless_Input(Model& m) {
   // against: the echo refuses the count by its own error first.
   if (m.Num_Section_Points < 2 || m.Num_Section_Points > kMaxSectionPoints) return;
   if (!Sections_Have_Length(m) || !Plastic_Moments_Given(m) || !Layers_Are_Ordered(m) ||
-      !Has_Something_To_Analyse(m))
+      !Layers_Have_Thickness(m) || !Has_Something_To_Analyse(m))
     return;
   Stiffness_Matrix_Controls_In_Range(m);
 }

@@ -1,5 +1,6 @@
 #include "07_solver/compute_py_curves_at_nodes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -60,6 +61,54 @@ void Raise_Unsupported_Criterion(Model& m, int layer, std::string_view code) {
        "Solution: Describe soil layer " + Format_I0(layer) + " with a supported soil type."});
 }
 
+// Runtime error 29: layer i holds no node although the pile reaches below its
+// top, so the pile would pass through it without its p-y curve. Its thickness
+// is above zero: a layer without thickness is refused with the input.
+void Raise_Layer_Without_Node(Model& m, int i) {
+  const int increments = m.NumNodes - 1;
+  const double t = m.XLayerBottom[i] - m.XLayerTop[i];
+  const double h = increments > 0 ? m.PileLength / increments : m.PileLength;
+  const double ratio = t > 0.0 ? m.PileLength / t : 0.0;
+  const long long estimate = ratio < 1e18 ? static_cast<long long>(ratio) : 1000000000000000000LL;
+  const std::string unit = Trimmed_Text(m.UnitLabelLength);
+  const std::string layer = Format_I0(i);
+  const auto sizes = [&](bool comma) {
+    return "          The thickness of layer " + layer + " is " + Format_F0(t, 3, comma) + " " + unit +
+           " and the pile increment length is " + Format_F0(h, 3, comma) + " " + unit;
+  };
+  const std::string count =
+      "          The current number of pile increments is " + Format_I0(increments) + ".";
+  const std::string needed =
+      "          The estimated minimum number of increments needed to get at least one nodal point "
+      "in the layer is " +
+      Format_I0(estimate) + ".";
+  const std::string problem =
+      "Problem:  The thickness of layer " + layer + " was too thin to contain a nodal point.";
+  for (Channel channel : {kReport, kMessages}) {
+    const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
+    Write_Records(
+        m, channel,
+        {"", "", Runtime_Error_Title(29), "", problem,
+         channel == kReport ? "          This layer lacks a nodal point and this prevents the correct "
+                              "computation of p-y curves for the layer . "
+                            : "          This layer lacks a nodal point and this prevents the correct "
+                              "computation of the layer's p-y curves. ",
+         sizes(comma), count, needed, "",
+         "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed "
+         "in Tarvo.",
+         "          If this error occurs with the maximum number of pile increments, you will need "
+         "to combine the thinnest",
+         "          soil layer with an adjacent layer.", "", ""});
+  }
+  m.i_Error_Code = 229;
+}
+
+// Whether the pile reaches below the top of layer i without a node in it.
+bool Layer_Passed_Without_Node(const Model& m, int i) {
+  const int N = std::min(m.NumNodes, kMaxNodeArray);
+  return m.i_TopNodeInLayer[i] == 0 && N >= 1 && m.XVertical[N] > m.XLayerTop[i];
+}
+
 }  // namespace
 
 std::span<const PY_Criterion_Entry> PY_Criterion_Table() { return kCriteria; }
@@ -94,9 +143,16 @@ void Compute_PY_Curves_At_Nodes(Model& m, int iteration,
   m.Num_Rock_Layers_Above = 0;
   const int layers = m.i_Number_of_Layers < kMaxSoilLayers ? m.i_Number_of_Layers : kMaxSoilLayers;
   for (int i = 1; i <= layers; ++i) {
-    // A layer that holds no node gets no curve (the pile passes through it
-    // between two nodes).
-    if (m.i_TopNodeInLayer[i] == 0) continue;
+    // A layer that holds no node gets no curve. The first pass of a case stops
+    // where the pile passes through such a layer between two nodes: its soil
+    // would be left out of the analysis without a word.
+    if (m.i_TopNodeInLayer[i] == 0) {
+      if (iteration == 1 && !m.b_ProbePYResistance && Layer_Passed_Without_Node(m, i)) {
+        Raise_Layer_Without_Node(m, i);
+        return;
+      }
+      continue;
+    }
     m.CurFirstNode = m.i_TopNodeInLayer[i];
     m.CurLastNode = m.i_BottomNodeInLayer[i];
     m.i_PYDirection = 0;
@@ -110,6 +166,31 @@ void Compute_PY_Curves_At_Nodes(Model& m, int iteration,
     for (int n = 1; n <= m.NumNodes; ++n)
       if (std::isnan(m.EsNode[n])) m.EsNode[n] = 0.0;
   }
+}
+
+bool Some_PY_Curve_Resists(Model& m, std::span<const PY_Criterion_Entry> table) {
+  if (m.i_Error_Code > 0) return false;
+  // The probe repeats a pass the case has made: what that pass leaves for the
+  // next ones, and the warnings it counted once, stay as they were.
+  const int rock_layers_above = m.Num_Rock_Layers_Above;
+  const auto skip_layering = m.b_SkipLayeringCorrection;
+  const int first = m.CurFirstNode, last = m.CurLastNode;
+  const int direction = m.i_PYDirection, directions = m.i_PYCurveDirections;
+  const auto warning_count = m.Warning_Count;
+  const int warning_total = m.Warning_Total;
+  m.b_ProbePYResistance = true;
+  m.b_PYResistanceFound = false;
+  Compute_PY_Curves_At_Nodes(m, 0, table);
+  m.b_ProbePYResistance = false;
+  m.Num_Rock_Layers_Above = rock_layers_above;
+  m.b_SkipLayeringCorrection = skip_layering;
+  m.CurFirstNode = first;
+  m.CurLastNode = last;
+  m.i_PYDirection = direction;
+  m.i_PYCurveDirections = directions;
+  m.Warning_Count = warning_count;
+  m.Warning_Total = warning_total;
+  return m.b_PYResistanceFound;
 }
 
 }  // namespace tarvo

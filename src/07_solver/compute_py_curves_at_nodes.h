@@ -37,10 +37,18 @@ const PY_Criterion_Entry* Call_PY_Criterion(Model& m, int layer,
 // layer that holds a node gets its criterion; Num_Rock_Layers_Above counts the
 // rock-like layers met, and a layer dispatched below one gets its
 // b_SkipLayeringCorrection flag. For iteration 1 (the first pass of a load case
-// or trial) a modulus left not a number becomes 0. Returns at once on a
-// criterion's error. The table form lets the caller choose the criteria.
+// or trial) a layer that holds no node although the pile reaches below its top
+// is runtime error 29, and a modulus left not a number becomes 0. Returns at
+// once on an error. The table form lets the caller choose the criteria.
 void Compute_PY_Curves_At_Nodes(Model& m, int iteration);
 void Compute_PY_Curves_At_Nodes(Model& m, int iteration,
                                 std::span<const PY_Criterion_Entry> table);
+
+// Whether the curve of some node resists at some deflection (the criteria asked
+// at the nodes' depths, over deflections up to past every curve's ultimate
+// resistance), whatever the current deflections. A pass of the same table must
+// have run for the current nodes; this one stores no modulus and leaves the
+// state of the dispatch and the warning counts as they were.
+bool Some_PY_Curve_Resists(Model& m, std::span<const PY_Criterion_Entry> table);
 
 }  // namespace tarvo

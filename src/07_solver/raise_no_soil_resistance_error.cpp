@@ -7,13 +7,13 @@
 
 namespace tarvo {
 
-bool No_Soil_Resistance_At_Any_Node(const Model& m) {
+bool No_Soil_Resistance_At_Any_Node(Model& m, std::span<const PY_Criterion_Entry> table) {
   const int N = std::min(m.NumNodes, kMaxNodeArray);
   if (N < 1) return false;
   for (int j = 1; j <= N; ++j) {
     if (m.EsNode[j] != 0.0) return false;
   }
-  return true;
+  return !Some_PY_Curve_Resists(m, table);
 }
 
 void Raise_No_Soil_Resistance_Error(Model& m) {

@@ -60,8 +60,9 @@ void Solve_Head_System_Gauss(Model& m, Arr1x2<double, 5, 5>& A, Arr1<double, 5>&
   for (int k = 1; k <= n - 1; ++k) {
     if (std::fabs(A[k][k]) < kSmallestPivot) {
       // A pile that no soil holds is singular whatever its load: that is the
-      // cause to name, not a bearing capacity failure.
-      if (No_Soil_Resistance_At_Any_Node(m)) {
+      // cause to name, not a bearing capacity failure. Soil whose curves resist
+      // once the pile moves holds it, even with no modulus yet.
+      if (No_Soil_Resistance_At_Any_Node(m, PY_Criterion_Table())) {
         Raise_No_Soil_Resistance_Error(m);
       } else {
         Raise_Small_Pivot_Error(m, k, A, b, x);

@@ -16,7 +16,9 @@
 // Analysis mode stores EsNode(n) (and, for the criteria that carry it and when
 // soil movement is used, PLoadNode(n)) of every node of the range. Print mode
 // writes, per entry and direction, the criterion's report block, one "Line 7"
-// plot record, the table heading and 17 rows with their "Line 8" records.
+// plot record, the table heading and 17 rows with their "Line 8" records. A
+// probe pass (analysis mode with m.b_ProbePYResistance) stores nothing: it sets
+// m.b_PYResistanceFound when the curve of some entry resists at some deflection.
 //
 // A criterion is a struct holding its per-call state and the work values of the
 // entry being handled. Run_PY_Criterion runs the entry loop and calls it for
@@ -243,6 +245,20 @@ bool Store_PY_Modulus(Model& m, C& crit, const PY_Entry& e) {
   return true;
 }
 
+// Whether the entry's curve gives a resistance at some deflection. The deflections
+// run from 1e-8 to 1e4 length units, four to a decade: past the deflection at which
+// every curve reaches its ultimate resistance, and below the one at which a curve
+// without initial stiffness first resists.
+template <PY_Criterion C>
+bool PY_Curve_Resists(const Model& m, C& crit, const PY_Entry& e) {
+  if (e.pm == 0.0) return false;
+  for (int j = -32; j <= 16; ++j) {
+    const double p = crit.P(m, e, std::pow(10.0, 0.25 * j));
+    if (std::isfinite(p) && p != 0.0) return true;
+  }
+  return false;
+}
+
 // The entry loop: every entry of m.CurFirstNode..m.CurLastNode and, in a
 // two-direction criterion, every direction up to m.i_PYCurveDirections.
 template <PY_Criterion C>
@@ -267,6 +283,8 @@ void Run_PY_Criterion(Model& m, int layer, C& crit) {
       e.y_r = e.y_rel / e.ym;
       if (print) {
         Print_PY_Curve(m, crit, e);
+      } else if (m.b_ProbePYResistance) {
+        if (!m.b_PYResistanceFound && PY_Curve_Resists(m, crit, e)) m.b_PYResistanceFound = true;
       } else if (!Store_PY_Modulus(m, crit, e)) {
         return;
       }

@@ -34,6 +34,11 @@ struct SoilStateData {
   int i_PYCurveDirections = 1;
   int i_PYDirection = 1;
 
+  // Set for a pass that asks whether some node's curve resists at any deflection
+  // instead of storing the moduli; the pass sets the answer in b_PYResistanceFound.
+  bool b_ProbePYResistance = false;
+  bool b_PYResistanceFound = false;
+
   // Set by fn_c and fn_HB_qu_at_Depth_X: the depth lies within 1e-6 of a boundary
   // between two soil layers.
   bool b_AtInterface = false;

@@ -92,6 +92,15 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
        "Problem:  The bottom of soil layer 1 at 0.0000000E+00 is above its top at 3.0000000E+01\n"
        "          by 3.0000000E+01, more than the depth tolerance of 3.1250000E-02 (the larger of "
        "the pile length / 2000 and a quarter of the pile increment, the pile length / 200)."},
+      // A layer's bottom a rounding above its top: a layer of no thickness, which
+      // holds no node and whose properties cannot be interpolated over its depth.
+      {"layer of no thickness written with a rounding",
+       Changed(kLayer, "SOIL LAYERS\n3\n16 0.0 15.0\n18.0 20000.0\n18.0 20000.0\n16 15.0 14.9999999\n"
+                       "18.0 20000.0\n18.0 20000.0\n16 15.0 30.0\n18.0 20000.0\n18.0 20000.0\n"),
+       192,
+       "Problem:  Soil layer 2 has no thickness: its top and its bottom lie at 1.5000000E+01 m below "
+       "the pile head, above the pile tip at 2.5000000E+01 m.\n"
+       "Solution: Give soil layer 2 a bottom depth below its top depth, or leave the layer out."},
       {"ground below the pile tip", Changed("16 0.0 30.0\n", "16 26.0 40.0\n"), 192,
        "Problem:  The ground surface (top of soil layer 1) at 2.6000000E+01 is not above the pile "
        "tip at 2.5000000E+01\n          by more than the depth tolerance of 3.1250000E-02 (the "
@@ -187,10 +196,10 @@ TEST(RefuseMeaninglessInput, MeaningfulEdgesStillRun) {
       {"the example", Example(), 0, ""},
       {"stiffness matrix method 2", Kmatrix("2\n5\n1\n0.01\n-0.001\n"), 0, ""},
       {"touching layers", Changed(kLayer, Two_Layers("15.0")), 0, ""},
-      // A layer's bottom a rounding above its top: a layer of no thickness.
-      {"layer of no thickness written with a rounding",
-       Changed(kLayer, "SOIL LAYERS\n3\n16 0.0 15.0\n18.0 20000.0\n18.0 20000.0\n16 15.0 14.9999999\n"
-                       "18.0 20000.0\n18.0 20000.0\n16 15.0 30.0\n18.0 20000.0\n18.0 20000.0\n"),
+      // Below the pile tip a layer of no thickness is out of the pile's reach.
+      {"layer of no thickness below the pile tip",
+       Changed(kLayer, "SOIL LAYERS\n3\n16 0.0 26.0\n18.0 20000.0\n18.0 20000.0\n16 26.0 26.0\n"
+                       "18.0 20000.0\n18.0 20000.0\n16 26.0 30.0\n18.0 20000.0\n18.0 20000.0\n"),
        0, ""},
       {"slope of 89 degrees", Changed("PILE BATTER AND SLOPE\n0.0\n", "PILE BATTER AND SLOPE\n-89.0\n"), 0,
        ""},

@@ -1,6 +1,7 @@
 // The soil-criterion dispatch over the layers, with the criteria stubbed: which
 // criterion gets which nodes, the count of rock-like layers above, the layering
-// flags, skipped layers, errors and the first-pass clean-up of the moduli.
+// flags, skipped layers, errors and the first-pass clean-up of the moduli. Then
+// whole runs of a pile through a soil layer thinner than its increments.
 #include "07_solver/compute_py_curves_at_nodes.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "08_soil/soil_type_code.h"
+#include "support/test_support.h"
 
 namespace tarvo {
 namespace {
@@ -200,6 +202,96 @@ TEST(PYDispatch, BuildTableHasOneEntryPerCriterionCode) {
   }
   EXPECT_EQ(Find_PY_Criterion(table, "Frz Soil"), nullptr);
   EXPECT_EQ(Find_PY_Criterion(table, "Undefined"), nullptr);
+}
+
+// A 60 ft elastic pile, 24 in in diameter, under a head shear of 10 kips, in a
+// soft elastic subgrade with a stiff seam from 2.0 to 2.4 ft.
+std::string Seam_Pile(int increments, const std::string& seam = "16 2.0 2.4\n") {
+  const std::string example = test::Read_File(test::Example_Path("sand_shaft_us.inp"));
+  const std::size_t from = example.find("OPTIONS\n"), to = example.find("SECTIONS\n");
+  std::string options = example.substr(from, to - from);
+  options = test::Replaced(options, "UseSoilMovement ONE\n", "UseSoilMovement NO\n");
+  options = test::Replaced(options, "ComputePushover YES\n", "ComputePushover NO\n");
+  options = test::Replaced(options, "NumberPileIncrements\n100\n",
+                           "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+  return "TARVOP11\nTITLE\nPile through a thin stiff seam\n\n\n\n\n" + options +
+         "SECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n452.3893421169302\n"
+         "452.3893421169302\n16286.016316209487\n16286.016316209487\n"
+         "SOIL LAYERS\n3\n16 0.0 2.0\n110.0 50.0\n110.0 50.0\n" +
+         seam + "140.0 20000.0\n140.0 20000.0\n16 2.4 70.0\n110.0 50.0\n110.0 50.0\n"
+         "PILE BATTER AND SLOPE\n0.0\n0.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 0 1\nEND\n";
+}
+
+// With 40 increments of 18 in the nodes lie at 1.5 and 3.0 ft: the seam holds
+// none. Left out, it would leave the pile in the soft soil alone.
+TEST(LayerWithoutANode, PileReachingBelowItsTopIsRuntimeError29) {
+  auto mp = Make_Model();
+  const test::RunResult run = test::Run_Input(*mp, Seam_Pile(40));
+  EXPECT_EQ(run.status, 229) << run.report;
+  const std::string sizes =
+      "          The thickness of layer 2 is 4.800 in and the pile increment length is 18.000 in\n"
+      "          The current number of pile increments is 40.\n"
+      "          The estimated minimum number of increments needed to get at least one nodal point "
+      "in the layer is 150.\n\n"
+      "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in "
+      "Tarvo.\n"
+      "          If this error occurs with the maximum number of pile increments, you will need to "
+      "combine the thinnest\n"
+      "          soil layer with an adjacent layer.\n\n\n";
+  const std::string head =
+      "\n\n**** Runtime Error No. 29 ****\n\n"
+      "Problem:  The thickness of layer 2 was too thin to contain a nodal point.\n";
+  EXPECT_TRUE(test::Contains(run.report,
+                             head +
+                                 "          This layer lacks a nodal point and this prevents the "
+                                 "correct computation of p-y curves for the layer . \n" +
+                                 sizes))
+      << run.report;
+  EXPECT_TRUE(test::Contains(run.messages,
+                             head +
+                                 "          This layer lacks a nodal point and this prevents the "
+                                 "correct computation of the layer's p-y curves. \n" +
+                                 sizes))
+      << run.messages;
+  EXPECT_FALSE(test::Contains(run.messages, "Iteration 1,"));
+  EXPECT_FALSE(test::Contains(run.report, "The analysis ended normally."));
+  EXPECT_FALSE(test::Contains(run.report, "No error or warning messages were generated"));
+}
+
+// A seam that holds nodes, or that lies below the pile tip, is no error.
+TEST(LayerWithoutANode, SeamHoldingNodesOrBelowTheTipRuns) {
+  struct Case {
+    const char* name;
+    std::string input;
+  } cases[] = {
+      {"500 increments", Seam_Pile(500)},
+      {"seam below the tip",
+       test::Replaced(test::Replaced(Seam_Pile(40, "16 61.0 61.4\n"), "16 0.0 2.0\n", "16 0.0 61.0\n"),
+                      "16 2.4 70.0\n", "16 61.4 70.0\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, c.input);
+    EXPECT_EQ(run.status, 0) << run.report;
+    EXPECT_TRUE(test::Contains(run.report, "The analysis ended normally."));
+  }
+}
+
+// A layer of no thickness holds no soil: in the pile's reach it is named as the
+// input is read, before any estimate divides by its thickness.
+TEST(LayerWithoutANode, LayerOfNoThicknessInThePilesReachIsInputError92) {
+  auto mp = Make_Model();
+  const test::RunResult run = test::Run_Input(*mp, test::Replaced(Seam_Pile(40, "16 2.0 2.0\n"), "16 2.4 70.0\n", "16 2.0 70.0\n"));
+  EXPECT_EQ(run.status, 192) << run.report;
+  const std::string block =
+      "**** Input Data Error No. 92 ****\n\n"
+      "Problem:  Soil layer 2 has no thickness: its top and its bottom lie at 2.0000000E+00 ft below "
+      "the pile head, above the pile tip at 6.0000000E+01 ft.\n"
+      "Solution: Give soil layer 2 a bottom depth below its top depth, or leave the layer out.\n";
+  EXPECT_TRUE(test::Contains(run.report, block)) << run.report;
+  EXPECT_TRUE(test::Contains(run.messages, block)) << run.messages;
+  EXPECT_FALSE(test::Contains(run.report, "Runtime Error No. 29"));
 }
 
 }  // namespace
