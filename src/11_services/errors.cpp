@@ -88,29 +88,33 @@ std::array<Output_File, 3> Output_Files(Model& m) {
 }
 
 bool Output_Write_Failed(Model& m) {
+  if (m.Report.error == 0 && m.Plot.error == 0 && m.Messages.error == 0) return false;
   // Files found failed together share one block, one Problem line each.
-  std::vector<std::string> body;
-  bool failed = false;
+  std::vector<std::string> body, every;
   for (const Output_File& f : Output_Files(m)) {
     if (f.sink->error == 0) continue;
-    failed = true;
+    const std::string problem = "Problem: The " + std::string(f.what) + " " + *f.path +
+                                " could not be written: " + std::strerror(f.sink->error) + ".";
+    every.push_back(problem);
     if (f.sink->error_told) continue;
     f.sink->error_told = true;
-    body.push_back("Problem: The " + std::string(f.what) + " " + *f.path +
-                   " could not be written: " + std::strerror(f.sink->error) + ".");
+    body.push_back(problem);
   }
+  constexpr std::string_view solution =
+      "Solution: Check that the disk holding the file has free space and that no limit on "
+      "the size of a file stops it, then run the analysis again.";
   if (!body.empty()) {
-    body.push_back(
-        "Solution: Check that the disk holding the file has free space and that no limit on "
-        "the size of a file stops it, then run the analysis again.");
+    body.emplace_back(solution);
     const std::string title = Runtime_Error_Title(18);
     if (!Sink_Takes_Lines(m.Messages) && !Sink_Takes_Lines(m.Report)) {
       // Neither file can take the block: it goes where the lines of a run go
-      // before its files are open.
+      // before its files are open, naming every file that failed (the blocks
+      // of the earlier ones may have been lost with the file that took them).
+      every.emplace_back(solution);
       TextSink stderr_sink;
       Sink_Write_Line(stderr_sink, title);
       Sink_Write_Line(stderr_sink, "");
-      for (const std::string& r : body) Sink_Write_Line(stderr_sink, r);
+      for (const std::string& r : every) Sink_Write_Line(stderr_sink, r);
     }
     for (unsigned channel : {kMessages, kReport}) {
       Write_Records(m, channel, {title, ""});
@@ -118,8 +122,8 @@ bool Output_Write_Failed(Model& m) {
     }
     Set_Error_Code(m, Message_Code(218), 218);
   }
-  if (failed) m.i_Error_Code = 218;
-  return failed;
+  m.i_Error_Code = 218;
+  return true;
 }
 
 bool Output_Write_Failed_After_Flush(Model& m) {

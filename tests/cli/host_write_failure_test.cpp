@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,6 +175,54 @@ TEST_F(HostWriteFailure, ARunThroughANamesFileWhoseOutputIsCutShortEndsWithRunti
       messages{"runtime message file", "out.msg"};
   Expect_Cut_Run({}, 100 * 1024, {plot}, {report, messages});
   Expect_Cut_Run({}, 50 * 1024, {report, plot}, {messages});
+}
+
+// A file system of 200 KiB mounted over a folder for the life of the object
+// (where the tests may mount one).
+class Small_Disk {
+ public:
+  explicit Small_Disk(const fs::path& folder) : folder_(folder) {
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=200k") == 0;
+  }
+  ~Small_Disk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  Small_Disk(const Small_Disk&) = delete;
+  Small_Disk& operator=(const Small_Disk&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+TEST_F(HostWriteFailure, AFullDiskEndsTheRunWithRuntimeError18) {
+  const Outcome whole = Run_Tarvo(folder_, {"x.inp"}, RLIM_INFINITY, tmp_.path());
+  ASSERT_EQ(whole.exit_code, 0) << whole.err;
+  const char* outputs[] = {"x.report", "x.plot", "x.messages"};
+  std::vector<std::string> whole_text;
+  for (const char* name : outputs) whole_text.push_back(Read_File(folder_ / name));
+  ASSERT_GT(whole_text[1].size(), 200u * 1024) << "the plot file must not fit the disk";
+
+  // The same folder, so that the report's banner is the same.
+  const std::string input = Read_File(folder_ / "x.inp");
+  Small_Disk disk(folder_);
+  if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+  Write_File(folder_ / "x.inp", input);
+  const Outcome run = Run_Tarvo(folder_, {"x.inp"}, RLIM_INFINITY, tmp_.path());
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.out, "The analysis ended due to runtime error No. 18.\n");
+  EXPECT_TRUE(Contains(run.err, "Problem: The plot output file x.plot could not be written: No "
+                                "space left on device.\n"))
+      << run.err;
+  EXPECT_TRUE(Contains(run.err, kSolution)) << run.err;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string text = Read_File(folder_ / outputs[i]);
+    EXPECT_FALSE(Contains(text, "ended normally")) << outputs[i];
+    // Up to an error block, each file is the whole run's text.
+    const std::string before = Clockless(text.substr(0, text.find("**** Runtime Error No. 18")));
+    EXPECT_EQ(Clockless(whole_text[i]).substr(0, before.size()), before) << outputs[i];
+  }
 }
 
 }  // namespace
