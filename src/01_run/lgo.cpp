@@ -149,19 +149,11 @@ bool Open_Run_Files(Model& m) {
     return false;
   }
   const bool comma = m.Decimal_Separator_Mode == "COMMA";
-  struct Target {
-    TextSink* sink;
-    const std::string* path;
-    const char* what;
-    bool comma;
-  } targets[3] = {{&m.Report, &names.Report, "output report file", comma},
-                  {&m.Plot, &names.Plot, "plot output file", false},
-                  {&m.Messages, &names.Message, "runtime message file", comma}};
-  for (auto& t : targets) {
-    t.sink->comma = t.comma;
-    t.sink->file = std::fopen(t.path->c_str(), "w+");
-    if (!t.sink->file) {
-      File_Error(m, *t.path, t.what);
+  for (const Output_File& f : Output_Files(m)) {
+    f.sink->comma = f.sink != &m.Plot && comma;  // the plot file always uses the point
+    f.sink->file = std::fopen(f.path->c_str(), "w+");
+    if (!f.sink->file) {
+      File_Error(m, *f.path, f.what);
       return false;
     }
   }
@@ -186,6 +178,10 @@ std::string Header_Word(const Model& m) {
   if (word.size() > 8) word.resize(8);
   return word;
 }
+
+// Whether the run must end: an error is set, or a write to one of the outputs
+// failed (which sets runtime error 18).
+bool Run_Ends(Model& m) { return Output_Write_Failed(m) || m.i_Error_Code > 0; }
 
 void Section_Message(Model& m, const char* text, int s) {
   Write_Message(m, text + Format_I0(s));
@@ -214,7 +210,7 @@ void Compute_EI_Only(Model& m) {
     // have kept only the thrusts inside its own capacities.
     m.EI_Thrust_List = input_thrusts;
     Compute_Section_Properties_And_EI(m);
-    if (m.i_Error_Code > 0) return;
+    if (Run_Ends(m)) return;
     Section_Message(m, "Completed computing nonlinear bending stiffness of EI only section ", s);
     Write_Message(m, "");
   }
@@ -232,7 +228,7 @@ void Build_Run_Nodes(Model& m) {
 
 void Compute_Nonlinear_EI(Model& m) {
   Assign_Nodes_To_Sections(m, m.NumNodes);
-  if (m.i_Error_Code > 0) return;
+  if (Run_Ends(m)) return;
   Print_Centered_Heading(m, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
   if (m.b_ComputeInteraction)
     Write_String(m, "Axial thrust force values were determined from input values");
@@ -249,7 +245,7 @@ void Compute_Nonlinear_EI(Model& m) {
     Section_Message(m, "Starting computation of nonlinear bending stiffness for section ", s);
     Write_Message(m, "");
     Compute_Section_Properties_And_EI(m);
-    if (m.i_Error_Code > 0) return;
+    if (Run_Ends(m)) return;
     Section_Message(m, "Completed computation of nonlinear bending stiffness for section ", s);
     Write_Message(m, "");
   }
@@ -270,13 +266,13 @@ void Analyse(Model& m) {
 
   Make_Soil_Layers_Contiguous(m);
   Print_Input_Data(m);
-  if (m.i_Error_Code > 0) return;
+  if (Run_Ends(m)) return;
 
   if (m.IUNITS == i_Units_USCS)
     Convert_Input_Units_USCS(m);
   else
     Convert_Input_Units_SI(m);
-  if (m.i_Error_Code > 0) return;
+  if (Run_Ends(m)) return;
   m.b_EI_Curves_Computed = false;
 
   if (m.i_Analysis_Type == i_Analysis_EI_Only) {
@@ -290,7 +286,7 @@ void Analyse(Model& m) {
   if (m.i_Analysis_Type == i_Analysis_With_EI) {
     Compute_Nonlinear_EI(m);
     m.EIEndTime = Wall_Seconds();
-    if (m.i_Error_Code > 0) return;
+    if (Run_Ends(m)) return;
     m.PileLengthInput = m.PileLength;
   }
 
@@ -304,18 +300,18 @@ void Analyse(Model& m) {
   }
 
   Compute_Layering_Corrections(m);
-  if (m.i_Error_Code > 0) return;
+  if (Run_Ends(m)) return;
   m.i_PrintPYCurves = kept_print_py;
   if (m.i_PrintPYCurves == 0) {
     Write_Plot_Empty_Line6(m);
   } else {
     Compute_PY_Curves_At_Output_Depths(m, m.i_ExtendPYCurves);
-    if (m.i_Error_Code > 0) return;
+    if (Run_Ends(m)) return;
     m.i_PrintPYCurves = 0;
   }
 
   Run_Load_Case_Loop(m);
-  if (m.i_Error_Code > 0) return;
+  if (Run_Ends(m)) return;
 
   Print_Summary_Pile_Head_Responses(m);
   Write_Message(m, "Completed Analysis of All Pile Loading Cases");
@@ -359,7 +355,10 @@ std::string Seconds_Text(double seconds, bool comma) {
 }
 
 int End_Block(Model& m) {
-  const int e = m.i_Error_Code;
+  // A write that failed anywhere in the run becomes its error before the
+  // closing lines, so that they never call a cut-short run a normal one.
+  Output_Write_Failed_After_Flush(m);
+  int e = m.i_Error_Code;
   Report_Case_Error_End(m);
   int w = 0;
   if (m.Warning_Total >= 1) {
@@ -371,8 +370,15 @@ int End_Block(Model& m) {
     Print_Warning_Summary(m);
     w = Warning_Status_Part(m);
   }
+  // A failure of the lines since is an error of the run as well.
+  const auto ended_by_failed_write = [&m, &e] {
+    if (m.i_Error_Code == e) return;
+    e = m.i_Error_Code;
+    Report_Case_Error_End(m);
+  };
+  if (e == 0 && Output_Write_Failed_After_Flush(m)) ended_by_failed_write();
+  std::string status;
   if (e == 0) {
-    std::string status;
     if (m.Num_Converged_Cases == m.Num_Cases_To_Run ||
         (m.Num_Analysed_Cases == m.Num_Converged_Cases && m.Num_Converged_Cases > 0)) {
       status = "The analysis ended normally. ";
@@ -383,8 +389,15 @@ int End_Block(Model& m) {
       status = "The analysis ended with one or more load cases with no solution. ";
       w = -500;
     }
-    Write_Records(m, kBoth, {"", status, ""});
+    Write_Records(m, kReport, {"", status, ""});
   }
+  // The report and the plot file are closed before the message file takes its
+  // status line: a failure of their last lines still goes to the message file
+  // in its place.
+  Sink_Close(m.Report);
+  Sink_Close(m.Plot);
+  if (Output_Write_Failed(m)) ended_by_failed_write();
+  if (e == 0) Write_Records(m, kMessages, {"", status, ""});
   const double now = Wall_Seconds();
   if (m.EIEndTime < m.StartTime) m.EIEndTime = m.StartTime;
   Write_Message(m, "Runtime in moment-curvature computations = " +
@@ -392,9 +405,8 @@ int End_Block(Model& m) {
   Write_Message(m, "Total runtime for analysis               = " + Seconds_Text(now - m.StartTime, m.Messages.comma) +
                        " seconds");
   m.Input = InputSource{};
-  Sink_Close(m.Report);
-  Sink_Close(m.Plot);
   Sink_Close(m.Messages);
+  if (Output_Write_Failed(m)) e = m.i_Error_Code;
   return e > 0 ? e : w;
 }
 
@@ -417,7 +429,7 @@ int Run_Analysis(Model& m, int interface_number, int decimal_mode) {
                          "first line holds the word TARVOP11."});
     } else {
       Read_Input_Data(m);
-      if (m.i_Error_Code == 0) Analyse(m);
+      if (!Run_Ends(m)) Analyse(m);
     }
   }
   return End_Block(m);

@@ -257,6 +257,9 @@ void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria) 
   m.MaxAbsYAtNode.fill(0.0);
   const int cases = std::min(m.Num_Cases_To_Run, kMaxLoadCases);
   for (int c = 1; c <= cases; ++c) {
+    // An output that can no longer be written ends the run (runtime error 18)
+    // before the next case is computed for nothing.
+    if (Output_Write_Failed(m)) return;
     m.i_Current_Load_Case = c;
     Record_Case_Runtime_Error(m, c, 0);
     Case_State s;

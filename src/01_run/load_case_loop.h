@@ -17,7 +17,8 @@ namespace tarvo {
 // (iterations limit) is a report block; every other error (solver, criteria,
 // input error 92 for what this build cannot analyse, runtime error 11 for a pile
 // whose soil modulus is zero at every node under a head condition other than
-// deflection and slope) is left in i_Error_Code and ends the run. The table form
+// deflection and slope) is left in i_Error_Code and ends the run, and so does a
+// failed write to an output, seen before each case (runtime error 18). The table form
 // chooses the p-y criteria.
 void Run_Load_Case_Loop(Model& m);
 void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "11_services/fortran_fields.h"
 #include "11_services/report_writers.h"
@@ -27,7 +29,8 @@ std::string Runtime_Error_Title(int n) { return "**** Runtime Error No. " + Form
 void Write_Records(Model& m, unsigned channels, std::initializer_list<std::string_view> records) {
   // Before the files are open both channels fall back to the standard error
   // stream: write such lines once.
-  if (channels == kBoth && !m.Messages.file && !m.Report.file) channels = kMessages;
+  if (channels == kBoth && Sink_Writes_To_Stderr(m.Messages) && Sink_Writes_To_Stderr(m.Report))
+    channels = kMessages;
   if (channels & kMessages) {
     for (auto r : records) Sink_Write_Line(m.Messages, r);
   }
@@ -75,6 +78,57 @@ void Raise_Input_Error(Model& m, int n, std::initializer_list<std::string_view> 
 void Raise_Runtime_Error(Model& m, int n, std::initializer_list<std::string_view> body) {
   Write_Block(m, Runtime_Error_Title(n), body);
   Set_Error_Code(m, Message_Code(200 + n), 200 + n);
+}
+
+std::array<Output_File, 3> Output_Files(Model& m) {
+  const auto& names = m.Run_File_Names;
+  return {{{&m.Report, &names.Report, "output report file"},
+           {&m.Plot, &names.Plot, "plot output file"},
+           {&m.Messages, &names.Message, "runtime message file"}}};
+}
+
+bool Output_Write_Failed(Model& m) {
+  if (m.Report.error == 0 && m.Plot.error == 0 && m.Messages.error == 0) return false;
+  // Files found failed together share one block, one Problem line each.
+  std::vector<std::string> body, every;
+  for (const Output_File& f : Output_Files(m)) {
+    if (f.sink->error == 0) continue;
+    const std::string problem = "Problem: The " + std::string(f.what) + " " + *f.path +
+                                " could not be written: " + std::strerror(f.sink->error) + ".";
+    every.push_back(problem);
+    if (f.sink->error_told) continue;
+    f.sink->error_told = true;
+    body.push_back(problem);
+  }
+  constexpr std::string_view solution =
+      "Solution: Check that the disk holding the file has free space and that no limit on "
+      "the size of a file stops it, then run the analysis again.";
+  if (!body.empty()) {
+    body.emplace_back(solution);
+    const std::string title = Runtime_Error_Title(18);
+    if (!Sink_Takes_Lines(m.Messages) && !Sink_Takes_Lines(m.Report)) {
+      // Neither file can take the block: it goes where the lines of a run go
+      // before its files are open, naming every file that failed (the blocks
+      // of the earlier ones may have been lost with the file that took them).
+      every.emplace_back(solution);
+      TextSink stderr_sink;
+      Sink_Write_Line(stderr_sink, title);
+      Sink_Write_Line(stderr_sink, "");
+      for (const std::string& r : every) Sink_Write_Line(stderr_sink, r);
+    }
+    for (unsigned channel : {kMessages, kReport}) {
+      Write_Records(m, channel, {title, ""});
+      for (const std::string& r : body) Write_Records(m, channel, {r});
+    }
+    Set_Error_Code(m, Message_Code(218), 218);
+  }
+  m.i_Error_Code = 218;
+  return true;
+}
+
+bool Output_Write_Failed_After_Flush(Model& m) {
+  for (const Output_File& f : Output_Files(m)) Sink_Flush(*f.sink);
+  return Output_Write_Failed(m);
 }
 
 void Add_Warning(Model& m, int code) {

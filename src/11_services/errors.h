@@ -2,6 +2,7 @@
 // Error numbers, message codes and warnings. A failure is recorded in
 // i_Error_Code (100 + n for input error n, 200 + n for runtime error n) after
 // its block is written; every routine returns once the number is set.
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,6 +33,26 @@ void Set_Error_Code(Model& m, std::string_view code, int number);
 void Raise_Input_Error(Model& m, int n, std::initializer_list<std::string_view> body);
 // The same for runtime error n ("RUN000nn", 200 + n).
 void Raise_Runtime_Error(Model& m, int n, std::initializer_list<std::string_view> body);
+
+// The three output files of a run as the user names them: the sink, its path
+// from NAMES.DAT and what it is ("output report file").
+struct Output_File {
+  TextSink* sink;
+  const std::string* path;
+  const char* what;
+};
+std::array<Output_File, 3> Output_Files(Model& m);
+
+// Whether a write to one of the three outputs has failed. The first time a
+// file's failure is seen, runtime error 18 names the file and the system's
+// reason (one Problem line per file seen failed at once), in whichever of the
+// message file and the report can still take it (the standard error stream
+// when neither can); once any output has failed, i_Error_Code is 218 on
+// return, whatever it was.
+bool Output_Write_Failed(Model& m);
+// The same after handing the outputs' buffered lines to the system, so that a
+// failure to write them counts.
+bool Output_Write_Failed_After_Flush(Model& m);
 
 // Counts one (negative) warning code.
 void Add_Warning(Model& m, int code);

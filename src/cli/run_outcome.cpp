@@ -139,7 +139,17 @@ std::string_view Unsolved_Reason(int runtime_error) {
 // The library could not open the message file and wrote these errors to the
 // standard error stream itself: the file holds nothing of this run.
 bool Written_Without_Message_File(int status) {
-  return (status >= 202 && status <= 206) || status == 217 || status == 218;
+  return (status >= 202 && status <= 206) || status == 217;
+}
+
+// Runtime error 18 is an output that could not be opened, whose block the
+// library wrote to the standard error stream itself (the files may hold an
+// earlier run's), or one that could not be written, whose block is in
+// whichever of the message file and the report could still take it.
+bool Tells_A_Failed_Write(const std::vector<std::string>& block) {
+  return std::any_of(block.begin(), block.end(), [](const std::string& line) {
+    return line.starts_with("Problem:") && line.find(" could not be written: ") != std::string::npos;
+  });
 }
 
 }  // namespace
@@ -158,8 +168,10 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
       const std::vector<std::string> lines = Read_Lines(*path);
       block = Error_Block(lines, title);
       if (block.empty() && input_error) block = Error_Block(lines, other_title);
+      if (status == 218 && !Tells_A_Failed_Write(block)) block.clear();
       if (!block.empty()) break;
     }
+    if (status == 218 && block.empty()) return;
     if (block.empty()) {
       out << "tarvo: " << Shown(files.input) << " ended with " << error << "; see the report "
           << Shown(files.report) << "\n";

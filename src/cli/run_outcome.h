@@ -16,7 +16,8 @@ namespace tarvo::cli {
 // - load cases without a solution: one line per case with its runtime error
 //   number (9, 10 or 28) and what it means;
 // nothing otherwise, nor for the errors the library itself wrote to the
-// standard error stream because it could not open the message file.
+// standard error stream because it could not open the message file or an
+// output (runtime error 18 for a file that could not be written is read back).
 void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out);
 
 }  // namespace tarvo::cli
