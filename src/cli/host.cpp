@@ -95,7 +95,8 @@ class In_Folder {
   ~In_Folder() {
     if (previous_ < 0) {
       // Not left in the private folder, which is about to go.
-      if (entered_ && chdir("/") != 0) std::cerr << "tarvo: cannot leave the private working folder\n";
+      if (entered_ && chdir("/") != 0)
+        std::cerr << "tarvo: cannot leave the private working folder\n";
       return;
     }
     if (fchdir(previous_) != 0) std::cerr << "tarvo: cannot return to the starting directory\n";

@@ -15,9 +15,8 @@ namespace {
 // (SIGSEGV, SIGBUS, SIGFPE, SIGILL) are among them: their handler, too, only
 // removes, writes and re-raises.
 constexpr int kNamedSignals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,
-    SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,   SIGTERM, SIGXCPU, SIGXFSZ,
-    SIGVTALRM, SIGPROF, SIGSYS,
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -70,6 +69,9 @@ extern "C" void On_Interruption(int signal_number) {
   if (!g_interrupted) {
     g_interrupted = 1;
     if (g_cleanup) g_cleanup();
+    // A standard error stream whose reader is gone must not end the process
+    // with SIGPIPE in place of this signal.
+    if (signal_number != SIGPIPE) signal(SIGPIPE, SIG_IGN);
     char number[16];
     int at = sizeof number;
     unsigned value = static_cast<unsigned>(signal_number);

@@ -92,8 +92,7 @@ Destination Find_Destination(const std::string& path) {
 
 // Device and inode where both files exist, the whole path where neither does.
 bool Same_File(const Destination& a, const Destination& b) {
-  if (a.exists && b.exists)
-    return a.info.st_dev == b.info.st_dev && a.info.st_ino == b.info.st_ino;
+  if (a.exists && b.exists) return a.info.st_dev == b.info.st_dev && a.info.st_ino == b.info.st_ino;
   return !a.exists && !b.exists && !a.created.empty() && a.created == b.created;
 }
 
@@ -173,14 +172,15 @@ std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files) {
         return Refusal{"cannot write " + what + ": " + std::strerror(errno), 2};
       continue;
     }
-    if (to.folder.empty()) return Refusal{"cannot write " + what + ": " + std::strerror(to.error), 2};
-    const int error = to.error != 0                                                    ? to.error
-                      : faccessat(AT_FDCWD, to.folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0
-                                                                                       : errno;
+    if (to.folder.empty())
+      return Refusal{"cannot write " + what + ": " + std::strerror(to.error), 2};
+    int error = to.error;
+    if (error == 0 && faccessat(AT_FDCWD, to.folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+      error = errno;
     if (error != 0) {
-      return Refusal{
-          "cannot write " + what + " in the folder " + Shown(to.folder) + ": " + std::strerror(error),
-          2};
+      return Refusal{"cannot write " + what + " in the folder " + Shown(to.folder) + ": " +
+                         std::strerror(error),
+                     2};
     }
   }
   return std::nullopt;

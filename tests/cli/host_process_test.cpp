@@ -109,9 +109,9 @@ struct Call {
   std::vector<std::string> args;
   fs::path tmpdir;
   bool as_other_user = false;
-  fs::path standard_output = {};    // a file of the test's own when empty
+  fs::path standard_output = {};          // a file of the test's own when empty
   std::vector<int> ignored_signals = {};  // ignored from the start, as a shell's nohup does
-  bool close_folder = false;         // the folder shut to everyone once the host is in it
+  bool close_folder = false;              // the folder shut to everyone once the host is in it
 };
 
 struct Outcome {
@@ -513,11 +513,24 @@ TEST_F(HostProcess, ReportShowsTheInputFolderWhenANamesLineHoldsIt) {
       Contains(Read_File(deep / "pile.report"), path_line + "\n\nName of input data file:"));
 }
 
-// Every signal whose default action ends a process, but SIGKILL.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVO_HOST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVO_HOST_SANITIZED 1
+#endif
+#endif
+
+// Every signal whose default action ends a process, but SIGKILL. A host built
+// with AddressSanitizer leaves the faults to the sanitizer's own handler, as
+// it leaves any handler it finds.
 std::vector<int> Ending_Signals() {
-  std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGUSR1, SIGUSR2,
-                              SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGABRT, SIGSEGV,
-                              SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP,   SIGSYS};
+  std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGUSR1,
+                              SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+                              SIGABRT, SIGILL,  SIGTRAP,   SIGSYS};
+#ifndef TARVO_HOST_SANITIZED
+  signals.insert(signals.end(), {SIGSEGV, SIGBUS, SIGFPE});
+#endif
 #ifdef SIGIO
   signals.push_back(SIGIO);
 #endif
@@ -810,8 +823,7 @@ TEST_F(HostProcess, SaysWhyItCannotMakeItsPrivateFolder) {
   const fs::path missing = root_ / "no such folder";
   const fs::path closed = root_ / "closed";
   fs::create_directory(closed);
-  fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec,
-                  fs::perm_options::replace);
+  fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
   struct Case {
     fs::path tmpdir;
     std::string reason;
@@ -868,7 +880,8 @@ TEST_F(HostProcess, TwoDashesEndTheOptions) {
             "tarvo: cannot read the input data file '--help': No such file or directory\n");
   const Outcome help = Run_Tarvo(In_Folder({"--help"}));
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_TRUE(Contains(help.out, "Usage: tarvo [--comma] [--] [INPUT]\n       tarvo --help | --version\n"))
+  EXPECT_TRUE(
+      Contains(help.out, "Usage: tarvo [--comma] [--] [INPUT]\n       tarvo --help | --version\n"))
       << help.out;
   EXPECT_TRUE(Contains(help.out, "\n  --              end the options")) << help.out;
   EXPECT_TRUE(Contains(help.out, "\n  --version       show the program version")) << help.out;
@@ -881,7 +894,8 @@ TEST_F(HostProcess, ShowsTheVersionTheReportShows) {
   const std::string mark = "Version ";
   const std::size_t at = report.find(mark);
   ASSERT_NE(at, std::string::npos);
-  const std::string version = report.substr(at + mark.size(), report.find('\n', at) - at - mark.size());
+  const std::string version =
+      report.substr(at + mark.size(), report.find('\n', at) - at - mark.size());
   const Outcome run = Run_Tarvo(In_Folder({"--version"}));
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "tarvo " + version + "\n");
