@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "cli/interruption.h"
 #include "cli/private_folder.h"
 #include "cli/run_files.h"
 #include "cli/run_outcome.h"
@@ -24,8 +26,12 @@ namespace {
 
 constexpr int kInterfaceNumber = 11002;
 
+// The version the report's banner shows.
+constexpr const char* kProgramVersion = "2019-11.002";
+
 const char* kUsage =
-    "Usage: tarvo [--comma] [INPUT]\n"
+    "Usage: tarvo [--comma] [--] [INPUT]\n"
+    "       tarvo --help | --version\n"
     "\n"
     "Analyses one pile under lateral load.\n"
     "\n"
@@ -34,15 +40,42 @@ const char* kUsage =
     "                  message file, one path per line\n"
     "  tarvo INPUT     run the input data file INPUT; the report, plot and message\n"
     "                  files are written beside it as STEM.report, STEM.plot and\n"
-    "                  STEM.messages, replacing files of those names; nothing else\n"
-    "                  in its folder is written, moved or removed\n"
+    "                  STEM.messages, replacing files of those names (through a\n"
+    "                  link, the file it leads to); nothing else in its folder is\n"
+    "                  written, moved or removed\n"
     "  --comma         write reals in the report and message file with a decimal comma\n"
+    "  --              end the options: what follows is the input, even a name that\n"
+    "                  starts with '-'\n"
     "  --help          show this text\n"
+    "  --version       show the program version, as the report's banner shows it\n"
     "\n"
     "Exit status: 0 normal end (with or without warnings), 1 load cases with no\n"
-    "solution, 2 input or runtime error, or an input that cannot be read or outputs\n"
-    "that cannot be written, 3 any other status, or a run refused before it starts\n"
-    "(an input that is one of its own outputs, a name NAMES.DAT cannot carry).\n";
+    "solution, 2 input or runtime error (an output cut short among them), or an\n"
+    "input that cannot be read or outputs that cannot be written, 3 any other\n"
+    "status, a run refused before it starts (an input that is one of its own\n"
+    "outputs, two outputs that are one file, a name NAMES.DAT cannot carry), or a\n"
+    "standard output that cannot be written. A signal that ends a run removes the\n"
+    "private working folder and names the outputs it leaves incomplete.\n";
+
+// Writes `text` to the standard output; false, with the reason on the standard
+// error stream, when it cannot be written whole.
+bool Print(const std::string& text, const char* what) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+    return true;
+  const int error = errno;
+  std::cerr << "tarvo: cannot write " << what << " to the standard output"
+            << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+  return false;
+}
+
+// The exit code of a run, told on the standard output by its status line: a
+// status line that cannot be written is a failed run even if the run went well.
+int Finish(int status) {
+  const int code = Exit_Code(status);
+  if (Print(Status_Line(status) + "\n", "the status line")) return code;
+  return code != 0 ? code : 3;
+}
 
 int Refuse(const Refusal& refusal) {
   std::cerr << "tarvo: " << refusal.line << "\n";
@@ -50,14 +83,22 @@ int Refuse(const Refusal& refusal) {
 }
 
 // Makes a folder the current directory for one call, and returns afterwards.
+// A starting directory the user may not enter (a folder of another user's, left
+// by runuser or sudo -u) cannot be returned to, and is not needed: every path
+// was then given whole, since no other could be reached.
 class In_Folder {
  public:
   explicit In_Folder(const std::string& folder)
       : previous_(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {
-    entered_ = previous_ >= 0 && chdir(folder.c_str()) == 0;
+    entered_ = chdir(folder.c_str()) == 0;
   }
   ~In_Folder() {
-    if (previous_ < 0) return;
+    if (previous_ < 0) {
+      // Not left in the private folder, which is about to go.
+      if (entered_ && chdir("/") != 0)
+        std::cerr << "tarvo: cannot leave the private working folder\n";
+      return;
+    }
     if (fchdir(previous_) != 0) std::cerr << "tarvo: cannot return to the starting directory\n";
     close(previous_);
   }
@@ -128,6 +169,7 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                         beside(stem + ".messages")};
   if (auto refusal = Check_Outputs_Spare_Input(files)) return Refuse(*refusal);
   if (auto refusal = Check_Outputs_Writable(files)) return Refuse(*refusal);
+  if (auto refusal = Check_Outputs_Distinct(files)) return Refuse(*refusal);
 
   char resolved[PATH_MAX];
   if (!realpath(folder.c_str(), resolved)) {
@@ -136,30 +178,40 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                    2});
   }
   const std::string at = std::string(resolved) == "/" ? "/" : std::string(resolved) + "/";
-  Private_Folder work;
-  std::string error;
-  const bool ready = work.Make(error) && work.Add_Link(name, at + name, error) &&
-                     work.Add_Link(stem + ".report", at + stem + ".report", error) &&
-                     work.Add_Link(stem + ".plot", at + stem + ".plot", error) &&
-                     work.Add_Link(stem + ".messages", at + stem + ".messages", error) &&
-                     work.Write_Names(Input_Line(resolved, name) + "\n" + stem + ".report\n" +
-                                          stem + ".plot\n" + stem + ".messages\n",
-                                      error);
-  if (!ready) return Refuse({error, 3});
+  // A link leads to a whole path of at most PATH_MAX - 1 bytes.
+  for (const std::string& file : {name, stem + ".report", stem + ".plot", stem + ".messages"}) {
+    if (at.size() + file.size() < PATH_MAX) continue;
+    return Refuse({"the folder of the input data file " + Shown(input) + " has a path of " +
+                       std::to_string(at.size() - 1) + " bytes, too long for a link to " +
+                       Shown(file) + " in it (" + std::to_string(PATH_MAX - 1) +
+                       " bytes at most); move the files to a folder with a shorter path",
+                   3});
+  }
   int status = 0;
   {
+    Interruption_Watch watch;
+    Private_Folder work;
+    std::string error;
+    const bool ready = work.Make(error) && work.Add_Link(name, at + name, error) &&
+                       work.Add_Link(stem + ".report", at + stem + ".report", error) &&
+                       work.Add_Link(stem + ".plot", at + stem + ".plot", error) &&
+                       work.Add_Link(stem + ".messages", at + stem + ".messages", error) &&
+                       work.Write_Names(Input_Line(resolved, name) + "\n" + stem + ".report\n" +
+                                            stem + ".plot\n" + stem + ".messages\n",
+                                        error);
+    if (!ready) return Refuse({error, 3});
     In_Folder in(work.Path());
     if (!in.entered()) {
       return Refuse({"cannot enter the private working folder " + Shown(work.Path()) + ": " +
                          std::strerror(errno),
                      3});
     }
+    watch.Writing({files.report, files.plot, files.messages});
     status = LGO(kInterfaceNumber, decimal_mode, 0);
+    watch.Written();
   }
-  work.Remove();
   Tell_Run_Outcome(status, files, std::cerr);
-  std::cout << Status_Line(status) << "\n";
-  return Exit_Code(status);
+  return Finish(status);
 }
 
 // Runs on the NAMES.DAT of the current directory, as the library is called by
@@ -186,12 +238,18 @@ int Run_Names_File(int decimal_mode) {
   if (files) {
     if (auto refusal = Check_Input_File(files->input)) return Refuse(*refusal);
     if (auto refusal = Check_Outputs_Spare_Input(*files)) return Refuse(*refusal);
+    if (auto refusal = Check_Names_File_Spared(*files)) return Refuse(*refusal);
     if (auto refusal = Check_Outputs_Writable(*files)) return Refuse(*refusal);
+    if (auto refusal = Check_Outputs_Distinct(*files)) return Refuse(*refusal);
   }
-  const int status = LGO(kInterfaceNumber, decimal_mode, 0);
+  int status = 0;
+  {
+    Interruption_Watch watch;
+    if (files) watch.Writing({files->report, files->plot, files->messages});
+    status = LGO(kInterfaceNumber, decimal_mode, 0);
+  }
   if (files) Tell_Run_Outcome(status, *files, std::cerr);
-  std::cout << Status_Line(status) << "\n";
-  return Exit_Code(status);
+  return Finish(status);
 }
 
 }  // namespace
@@ -221,14 +279,16 @@ int Run_Host(const std::vector<std::string>& args) {
   int decimal_mode = 1;
   std::string input;
   bool have_input = false;
+  bool options = true;
   for (const auto& a : args) {
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (a == "--comma") {
+    if (options && (a == "--help" || a == "-h")) return Print(kUsage, "the usage") ? 0 : 3;
+    if (options && a == "--version")
+      return Print(std::string("tarvo ") + kProgramVersion + "\n", "the version") ? 0 : 3;
+    if (options && a == "--") {
+      options = false;
+    } else if (options && a == "--comma") {
       decimal_mode = 2;
-    } else if (!a.empty() && a[0] == '-') {
+    } else if (options && !a.empty() && a[0] == '-') {
       std::cerr << "tarvo: unknown option " << a << "\n" << kUsage;
       return 3;
     } else if (!have_input) {

@@ -6,11 +6,11 @@
 // renamed, replaced or locked, runs in one folder never meet, and the names the
 // library reads stay short whatever the paths.
 //
-// The folder is removed when the object goes, and also when SIGINT, SIGTERM,
-// SIGHUP, SIGQUIT or SIGPIPE ends the process meanwhile (the signal then ends
-// the process as it would have; a signal the process ignores stays ignored).
-// SIGKILL leaves the folder behind: it holds only NAMES.DAT and links, never a
-// file of the user's. One such folder exists at a time in a process.
+// The folder is made under $TMPDIR when it is set, else under /tmp. It is
+// removed when the object goes, and also when a signal ends the process
+// meanwhile, while an Interruption_Watch lives (see interruption.h). SIGKILL
+// leaves the folder behind: it holds only NAMES.DAT and links, never a file of
+// the user's. One such folder exists at a time in a process.
 #include <string>
 
 namespace tarvo::cli {

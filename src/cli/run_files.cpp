@@ -35,10 +35,65 @@ std::string Folder_Of(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-// The folder as a user finds it: its whole path.
-std::string Shown_Folder(const std::string& folder) {
-  char resolved[PATH_MAX];
-  return Shown(realpath(folder.c_str(), resolved) ? resolved : folder);
+// Where the bytes written to a path go: the file it leads to when there is one,
+// else the file that opening it would create, every link followed.
+struct Destination {
+  bool exists = false;
+  struct stat info {};  // of the file, when it exists
+  std::string created;  // the whole path of the file to create, when it does not
+  std::string folder;   // the folder of that file, as far as it was found
+  std::string link;     // what the path leads to, when it is a link to no file
+  int error = 0;        // why the path leads nowhere that can be found
+};
+
+// The links a path may pass through, as the system counts them.
+constexpr int kMaxLinks = 40;
+
+Destination Find_Destination(const std::string& path) {
+  Destination to;
+  std::string current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    if (stat(current.c_str(), &to.info) == 0) {
+      to.exists = true;
+      return to;
+    }
+    if (errno != ENOENT) {
+      to.error = errno;
+      return to;
+    }
+    struct stat own {};
+    if (lstat(current.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+      // A link to no file: opening it creates its target.
+      char target[PATH_MAX];
+      const ssize_t n = readlink(current.c_str(), target, sizeof target - 1);
+      if (n < 0) {
+        to.error = errno;
+        return to;
+      }
+      const std::string next(target, static_cast<std::size_t>(n));
+      if (to.link.empty()) to.link = next;
+      const std::string folder = Folder_Of(current);
+      current = next.starts_with('/') || folder == "." ? next : folder + "/" + next;
+      continue;
+    }
+    to.folder = Folder_Of(current);
+    char resolved[PATH_MAX];
+    if (!realpath(to.folder.c_str(), resolved)) {
+      to.error = errno;
+      return to;
+    }
+    to.folder = resolved;
+    to.created = (to.folder == "/" ? "" : to.folder) + "/" + fs::path(current).filename().string();
+    return to;
+  }
+  to.error = ELOOP;
+  return to;
+}
+
+// Device and inode where both files exist, the whole path where neither does.
+bool Same_File(const Destination& a, const Destination& b) {
+  if (a.exists && b.exists) return a.info.st_dev == b.info.st_dev && a.info.st_ino == b.info.st_ino;
+  return !a.exists && !b.exists && !a.created.empty() && a.created == b.created;
 }
 
 }  // namespace
@@ -98,21 +153,72 @@ std::optional<Refusal> Check_Outputs_Spare_Input(const Run_Files& files) {
 
 std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files) {
   for (const Output& out : Outputs(files)) {
-    const std::string what = "the " + std::string(out.what) + " " + Shown(*out.path);
-    struct stat info {};
-    if (stat(out.path->c_str(), &info) == 0) {
-      if (S_ISDIR(info.st_mode)) return Refusal{"cannot write " + what + ": it is a folder", 2};
+    const Destination to = Find_Destination(*out.path);
+    std::string what = "the " + std::string(out.what) + " " + Shown(*out.path);
+    if (!to.link.empty()) what += ", a link to " + Shown(to.link) + ",";
+    if (to.exists) {
+      if (S_ISDIR(to.info.st_mode)) return Refusal{"cannot write " + what + ": it is a folder", 2};
+      // Opened, a pipe waits for a reader and a device or socket takes the
+      // lines away: none of them keeps a report.
+      if (!S_ISREG(to.info.st_mode)) {
+        const char* kind = S_ISFIFO(to.info.st_mode)   ? "a named pipe"
+                           : S_ISSOCK(to.info.st_mode) ? "a socket"
+                           : S_ISCHR(to.info.st_mode) || S_ISBLK(to.info.st_mode)
+                               ? "a device"
+                               : "a special file";
+        return Refusal{"cannot write " + what + ": it is " + kind + ", not a regular file", 2};
+      }
       if (faccessat(AT_FDCWD, out.path->c_str(), W_OK, AT_EACCESS) != 0)
         return Refusal{"cannot write " + what + ": " + std::strerror(errno), 2};
       continue;
     }
-    if (errno != ENOENT) return Refusal{"cannot write " + what + ": " + std::strerror(errno), 2};
-    const std::string folder = Folder_Of(*out.path);
-    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-      return Refusal{"cannot write " + what + " in the folder " + Shown_Folder(folder) + ": " +
-                         std::strerror(errno),
+    if (to.folder.empty())
+      return Refusal{"cannot write " + what + ": " + std::strerror(to.error), 2};
+    int error = to.error;
+    if (error == 0 && faccessat(AT_FDCWD, to.folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+      error = errno;
+    if (error != 0) {
+      return Refusal{"cannot write " + what + " in the folder " + Shown(to.folder) + ": " +
+                         std::strerror(error),
                      2};
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> Check_Outputs_Distinct(const Run_Files& files) {
+  const std::array<Output, 3> outputs = Outputs(files);
+  std::array<Destination, 3> to;
+  for (std::size_t i = 0; i < 3; ++i) to[i] = Find_Destination(*outputs[i].path);
+  for (std::size_t j = 1; j < 3; ++j) {
+    for (std::size_t i = 0; i < j; ++i) {
+      if (!Same_File(to[i], to[j])) continue;
+      return Refusal{"the " + std::string(outputs[j].what) + " " + Shown(*outputs[j].path) +
+                         " is the same file as the " + outputs[i].what + " " +
+                         Shown(*outputs[i].path) +
+                         ": one would overwrite the other; nothing was written",
+                     3};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> Check_Names_File_Spared(const Run_Files& files) {
+  Destination names;
+  names.exists = stat("NAMES.DAT", &names.info) == 0;
+  if (!names.exists) return std::nullopt;
+  if (Same_File(Find_Destination(files.input), names)) {
+    return Refusal{"the input data file " + Shown(files.input) +
+                       " is NAMES.DAT itself, which names the files of a run and is not an input "
+                       "data file; nothing was written",
+                   3};
+  }
+  for (const Output& out : Outputs(files)) {
+    if (!Same_File(Find_Destination(*out.path), names)) continue;
+    return Refusal{"the " + std::string(out.what) + " " + Shown(*out.path) +
+                       " is NAMES.DAT itself: the run would overwrite the names of its own files; "
+                       "nothing was written",
+                   3};
   }
   return std::nullopt;
 }

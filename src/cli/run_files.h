@@ -35,9 +35,19 @@ std::optional<Refusal> Check_Input_File(const std::string& input);
 // (exit code 3).
 std::optional<Refusal> Check_Outputs_Spare_Input(const Run_Files& files);
 
-// Every output must be writable: an existing one as a file, a missing one by
-// its folder (exit code 2).
+// Every output must be writable: an existing one as a regular file (not a
+// folder, a named pipe, a device or a socket), a missing one by its folder,
+// and a link to no file by the folder of the file it leads to (exit code 2).
 std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files);
+
+// No two outputs may be one file, however named: the same device and inode
+// where they exist, the same whole path, links followed, where they do not
+// (exit code 3).
+std::optional<Refusal> Check_Outputs_Distinct(const Run_Files& files);
+
+// No line of the NAMES.DAT in the current directory may name that NAMES.DAT
+// itself (exit code 3).
+std::optional<Refusal> Check_Names_File_Spared(const Run_Files& files);
 
 // The first four lines of NAMES.DAT in the current directory, read the way the
 // library reads them (fields of 256 characters, trailing blanks dropped); none

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,18 +38,22 @@ using test::Write_File;
 // with its bytes, a link with its target, a folder with a mark.
 using Folder_View = std::map<std::string, std::string>;
 
-Folder_View View(const fs::path& folder) {
+Folder_View View(const fs::path& folder, const fs::path& inside = {}) {
   Folder_View view;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = fs::relative(entry.path(), folder).string();
-    if (entry.is_symlink())
-      view[name] = "link to " + fs::read_symlink(entry.path()).string();
-    else if (entry.is_directory())
-      view[name] = "folder";
-    else if (entry.is_regular_file())
-      view[name] = Read_File(entry.path());
-    else
-      view[name] = "special file";
+  // Entry by entry, without following links: a link may lead in a circle.
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const fs::path name = inside / entry.path().filename();
+    const fs::file_status own = entry.symlink_status();
+    if (fs::is_symlink(own)) {
+      view[name.string()] = "link to " + fs::read_symlink(entry.path()).string();
+    } else if (fs::is_directory(own)) {
+      view[name.string()] = "folder";
+      view.merge(View(entry.path(), name));
+    } else if (fs::is_regular_file(own)) {
+      view[name.string()] = Read_File(entry.path());
+    } else {
+      view[name.string()] = "special file";
+    }
   }
   return view;
 }
@@ -102,11 +109,15 @@ struct Call {
   std::vector<std::string> args;
   fs::path tmpdir;
   bool as_other_user = false;
+  fs::path standard_output = {};          // a file of the test's own when empty
+  std::vector<int> ignored_signals = {};  // ignored from the start, as a shell's nohup does
+  bool close_folder = false;              // the folder shut to everyone once the host is in it
 };
 
 struct Outcome {
   int exit_code = -1;  // -1 when a signal ended the host
   int signal = 0;
+  bool hung = false;  // killed after a minute, so that a hang fails instead of waiting
   std::string out, err;
 };
 
@@ -127,13 +138,15 @@ class Host {
     argv.push_back(nullptr);
     envp.push_back(nullptr);
     const bool drop_root = call.as_other_user && geteuid() == 0;
+    const fs::path standard_output = call.standard_output.empty() ? out : call.standard_output;
     pid_ = fork();
     if (pid_ == 0) {
-      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      for (int s : call.ignored_signals) signal(s, SIG_IGN);
+      const int o = open(standard_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const rlimit no_core{0, 0};
       if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(call.folder.c_str()) != 0 ||
-          setrlimit(RLIMIT_CORE, &no_core) != 0)
+          (call.close_folder && chmod(".", 0) != 0) || setrlimit(RLIMIT_CORE, &no_core) != 0)
         _exit(125);
       if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         _exit(126);
@@ -170,11 +183,20 @@ class Host {
   }
 
   Outcome Wait() {
-    if (!waited_) {
-      waitpid(pid_, &raw_, 0);
-      waited_ = true;
-    }
     Outcome outcome;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!waited_) {
+      if (waitpid(pid_, &raw_, WNOHANG) == pid_) {
+        waited_ = true;
+      } else if (std::chrono::steady_clock::now() > give_up) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &raw_, 0);
+        waited_ = true;
+        outcome.hung = true;
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    }
     if (WIFEXITED(raw_)) outcome.exit_code = WEXITSTATUS(raw_);
     if (WIFSIGNALED(raw_)) outcome.signal = WTERMSIG(raw_);
     outcome.out = Read_File(capture_ / "out");
@@ -287,6 +309,167 @@ TEST_F(HostProcess, RefusesToRunAPreviousReportOverItself) {
   }
 }
 
+// ----- Outputs that cannot be written whole, or that are one file --------------
+
+// A socket file at `path`, as a server leaves one.
+void Make_Socket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+
+TEST_F(HostProcess, RefusesOutputsThatCannotHoldAReport) {
+  struct Case {
+    const char* what;
+    void (*set_up)(const fs::path& folder);
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a link to a file in a missing folder",
+       [](const fs::path& f) { fs::create_symlink("nowhere/x.messages", f / "x.messages"); },
+       "cannot write the runtime message file 'x.messages', a link to 'nowhere/x.messages', in "
+       "the folder 'nowhere': No such file or directory"},
+      {"a link to a link to a missing folder",
+       [](const fs::path& f) {
+         fs::create_symlink("x.plot", f / "x.report");
+         fs::create_symlink("gone/x.plot", f / "x.plot");
+       },
+       "cannot write the output report 'x.report', a link to 'x.plot', in the folder 'gone': No "
+       "such file or directory"},
+      {"a link that leads round in a circle",
+       [](const fs::path& f) {
+         fs::create_symlink("x.plot", f / "x.report");
+         fs::create_symlink("x.report", f / "x.plot");
+       },
+       "cannot write the output report 'x.report': Too many levels of symbolic links"},
+      {"a named pipe", [](const fs::path& f) { mkfifo((f / "x.plot").c_str(), 0644); },
+       "cannot write the plot output file 'x.plot': it is a named pipe, not a regular file"},
+      {"a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f / "x.report"); },
+       "cannot write the output report 'x.report': it is a device, not a regular file"},
+      {"a socket", [](const fs::path& f) { Make_Socket(f / "x.messages"); },
+       "cannot write the runtime message file 'x.messages': it is a socket, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+    c.set_up(folder_);
+    const Folder_View before = View(folder_);
+    const Outcome run = Run_Tarvo(In_Folder({"x.inp"}));
+    EXPECT_FALSE(run.hung) << c.what;
+    EXPECT_EQ(run.exit_code, 2) << c.what;
+    EXPECT_EQ(run.err, "tarvo: " + c.reason + "\n") << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(View(folder_), before) << c.what;
+  }
+}
+
+TEST_F(HostProcess, RefusesOutputsThatAreOneFile) {
+  struct Case {
+    const char* what;
+    void (*set_up)(const fs::path& folder);
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const std::string one_file = "' is the same file as the ";
+  const Case cases[] = {
+      {"a plot file that is a link to the report",
+       [](const fs::path& f) {
+         Write_File(f / "x.report", "an older report\n");
+         fs::create_symlink("x.report", f / "x.plot");
+       },
+       {"x.inp"},
+       "the plot output file 'x.plot' is the same file as the output report 'x.report'"},
+      {"a plot file that is a link to a report not yet written",
+       [](const fs::path& f) { fs::create_symlink("x.report", f / "x.plot"); },
+       {"x.inp"},
+       "the plot output file 'x.plot' is the same file as the output report 'x.report'"},
+      {"a message file that is a second name of the plot file",
+       [](const fs::path& f) {
+         Write_File(f / "x.plot", "an older plot\n");
+         fs::create_hard_link(f / "x.plot", f / "x.messages");
+       },
+       {"x.inp"},
+       "the runtime message file 'x.messages' is the same file as the plot output file 'x.plot'"},
+      {"two lines of NAMES.DAT naming one new file",
+       [](const fs::path& f) {
+         Write_File(f / "NAMES.DAT", "x.inp\nout.report\nout.report\nout.messages\n");
+       },
+       {},
+       "the plot output file 'out.report' is the same file as the output report 'out.report'"},
+      {"two lines of NAMES.DAT naming one new file in two spellings",
+       [](const fs::path& f) {
+         fs::create_directory(f / "sub");
+         Write_File(f / "NAMES.DAT", "x.inp\nout.report\nout.plot\n./sub/../out.report\n");
+       },
+       {},
+       "the runtime message file './sub/../out.report' is the same file as the output report "
+       "'out.report'"},
+      {"a report line naming NAMES.DAT",
+       [](const fs::path& f) {
+         Write_File(f / "NAMES.DAT", "x.inp\nNAMES.DAT\nx.plot\nx.messages\n");
+       },
+       {},
+       "the output report 'NAMES.DAT' is NAMES.DAT itself: the run would overwrite the names of "
+       "its own files"},
+      {"a message line naming NAMES.DAT in another spelling",
+       [](const fs::path& f) {
+         Write_File(f / "NAMES.DAT", "x.inp\nx.report\nx.plot\n./NAMES.DAT\n");
+       },
+       {},
+       "the runtime message file './NAMES.DAT' is NAMES.DAT itself: the run would overwrite the "
+       "names of its own files"},
+      {"an input line naming NAMES.DAT",
+       [](const fs::path& f) {
+         Write_File(f / "NAMES.DAT", "NAMES.DAT\nx.report\nx.plot\nx.messages\n");
+       },
+       {},
+       "the input data file 'NAMES.DAT' is NAMES.DAT itself, which names the files of a run and "
+       "is not an input data file"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+    c.set_up(folder_);
+    const Folder_View before = View(folder_);
+    const Outcome run = Run_Tarvo(In_Folder(c.args));
+    EXPECT_EQ(run.exit_code, 3) << c.what;
+    EXPECT_EQ(Lines(run.err), 1) << c.what << ": " << run.err;
+    EXPECT_TRUE(Contains(run.err, "tarvo: " + c.reason)) << c.what << ": " << run.err;
+    EXPECT_TRUE(Contains(run.err, "; nothing was written\n")) << c.what << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(View(folder_), before) << c.what;
+  }
+}
+
+TEST_F(HostProcess, WritesAnOutputInPlaceThroughItsLinks) {
+  // A report that is a link, and a plot file with a second name: the files they
+  // lead to get the outputs, and the links stay links.
+  fs::create_directory(folder_ / "kept");
+  Write_File(folder_ / "kept" / "x.report", "an older report\n");
+  fs::create_symlink("kept/x.report", folder_ / "x.report");
+  Write_File(folder_ / "x.plot", "an older plot\n");
+  fs::create_hard_link(folder_ / "x.plot", folder_ / "kept" / "plot copy");
+  // A link to a file not yet written: the file is made where it leads.
+  fs::create_symlink("kept/new.messages", folder_ / "x.messages");
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  const Outcome run = Run_Tarvo(In_Folder({"x.inp"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(fs::is_symlink(folder_ / "x.report"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "x.messages"));
+  EXPECT_TRUE(Contains(Read_File(folder_ / "kept" / "x.report"), "The analysis ended normally."));
+  EXPECT_TRUE(
+      Contains(Read_File(folder_ / "kept" / "new.messages"), "The analysis ended normally."));
+  EXPECT_EQ(Read_File(folder_ / "kept" / "plot copy"), Read_File(folder_ / "x.plot"));
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.plot"), "Line 1"));
+}
+
 // ----- Nothing of the user's but the outputs, however the run ends ------------
 
 TEST_F(HostProcess, WritesOnlyTheOutputsOfItsInput) {
@@ -330,22 +513,82 @@ TEST_F(HostProcess, ReportShowsTheInputFolderWhenANamesLineHoldsIt) {
       Contains(Read_File(deep / "pile.report"), path_line + "\n\nName of input data file:"));
 }
 
-TEST_F(HostProcess, SignalEndsTheRunAndLeavesTheUsersFilesAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVO_HOST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVO_HOST_SANITIZED 1
+#endif
+#endif
+
+// Every signal whose default action ends a process, but SIGKILL. A host built
+// with AddressSanitizer leaves the faults to the sanitizer's own handler, as
+// it leaves any handler it finds.
+std::vector<int> Ending_Signals() {
+  std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGUSR1,
+                              SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+                              SIGABRT, SIGILL,  SIGTRAP,   SIGSYS};
+#ifndef TARVO_HOST_SANITIZED
+  signals.insert(signals.end(), {SIGSEGV, SIGBUS, SIGFPE});
+#endif
+#ifdef SIGIO
+  signals.push_back(SIGIO);
+#endif
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+  signals.push_back(SIGRTMIN);
+  signals.push_back(SIGRTMAX);
+  return signals;
+}
+
+TEST_F(HostProcess, SignalEndsTheRunSaysSoAndLeavesTheUsersFilesAlone) {
   const std::string names = "mine.dat\nmine.report\nmine.plot\nmine.msg\n";
   Write_File(folder_ / "NAMES.DAT", names);
   Write_File(folder_ / "mine.dat", Example("elastic_subgrade_si.inp"));
   Write_File(folder_ / "r.inp", Long_Input());
   const Folder_View before = View(folder_);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+  for (int signal_number : Ending_Signals()) {
     for (const char* output : {"r.report", "r.plot", "r.messages"}) fs::remove(folder_ / output);
     Host host(In_Folder({"r.inp"}));
     ASSERT_TRUE(host.Running_Once_Written(folder_ / "r.messages")) << signal_number;
     kill(host.pid(), signal_number);
     const Outcome run = host.Wait();
     EXPECT_EQ(run.signal, signal_number) << "the signal ends the host as it would any program";
+    EXPECT_EQ(run.err, "tarvo: interrupted by signal " + std::to_string(signal_number) +
+                           "; 'r.report', 'r.plot' and 'r.messages' are incomplete\n");
+    EXPECT_EQ(run.out, "") << signal_number;
     EXPECT_EQ(Without_Outputs(View(folder_), "r"), before) << signal_number;
-    EXPECT_TRUE(fs::is_empty(tmp_.path())) << signal_number;
+    EXPECT_TRUE(fs::is_empty(tmp_.path())) << signal_number << ": the private folder is removed";
   }
+}
+
+TEST_F(HostProcess, SignalEndsARunOnTheUsersNamesFileAndSaysSo) {
+  Write_File(folder_ / "NAMES.DAT", "r.inp\nout/r.report\nr.plot\nr.messages\n");
+  fs::create_directory(folder_ / "out");
+  Write_File(folder_ / "r.inp", Long_Input());
+  Host host(In_Folder({}));
+  ASSERT_TRUE(host.Running_Once_Written(folder_ / "r.messages"));
+  kill(host.pid(), SIGTERM);
+  const Outcome run = host.Wait();
+  EXPECT_EQ(run.signal, SIGTERM);
+  EXPECT_EQ(run.err, "tarvo: interrupted by signal " + std::to_string(SIGTERM) +
+                         "; 'out/r.report', 'r.plot' and 'r.messages' are incomplete\n");
+}
+
+TEST_F(HostProcess, ASignalIgnoredFromTheStartStaysIgnored) {
+  // As under nohup, or a caller that wants a write past the file size limit to
+  // fail as a write rather than end the process.
+  Write_File(folder_ / "r.inp", Long_Input());
+  Call call = In_Folder({"r.inp"});
+  call.ignored_signals = {SIGHUP, SIGXFSZ, SIGUSR1};
+  Host host(call);
+  ASSERT_TRUE(host.Running_Once_Written(folder_ / "r.messages"));
+  for (int s : call.ignored_signals) kill(host.pid(), s);
+  const Outcome run = host.Wait();
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "The analysis ended normally.\n");
 }
 
 TEST_F(HostProcess, KillLeavesOnlyAPrivateFolderBehind) {
@@ -474,7 +717,7 @@ TEST_F(HostProcess, SaysThereIsNoNamesFileAndHowToRun) {
   const Outcome run = Run_Tarvo(In_Folder({}));
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_TRUE(Contains(run.err, "there is no NAMES.DAT in the current folder")) << run.err;
-  EXPECT_TRUE(Contains(run.err, "Usage: tarvo [--comma] [INPUT]")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "Usage: tarvo [--comma] [--] [INPUT]")) << run.err;
   EXPECT_TRUE(fs::is_empty(folder_));
 }
 
@@ -553,6 +796,129 @@ TEST_F(HostProcess, NamesTheLoadCasesWithoutASolution) {
             "tarvo: load case 3 has no solution: runtime error No. 9, the pile-head deflection "
             "passed the deflection iteration limit\n");
   EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
+}
+
+// ----- The starting folder and the private folder ---------------------------------
+
+TEST_F(HostProcess, RunsAWholePathFromAFolderTheUserMayNotEnter) {
+  // As after runuser or sudo -u in a home folder of another user's.
+  const fs::path home = root_ / "home";
+  fs::create_directory(home);
+  fs::permissions(folder_, fs::perms::all, fs::perm_options::replace);
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Call call{home, {(folder_ / "x.inp").string()}, tmp_.path()};
+  call.as_other_user = true;
+  call.close_folder = true;
+  const Outcome run = Run_Tarvo(call);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "The analysis ended normally.\n");
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.report"), "The analysis ended normally."));
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
+}
+
+TEST_F(HostProcess, SaysWhyItCannotMakeItsPrivateFolder) {
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  fs::permissions(folder_, fs::perms::all, fs::perm_options::replace);
+  const fs::path missing = root_ / "no such folder";
+  const fs::path closed = root_ / "closed";
+  fs::create_directory(closed);
+  fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+  struct Case {
+    fs::path tmpdir;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {missing, "cannot make a private working folder in TMPDIR '" + missing.string() +
+                    "': No such file or directory; set TMPDIR to a writable folder\n"},
+      {closed, "cannot make a private working folder in TMPDIR '" + closed.string() +
+                   "': Permission denied; set TMPDIR to a writable folder\n"},
+  };
+  const Folder_View before = View(folder_);
+  for (const Case& c : cases) {
+    Call call = In_Folder({"x.inp"});
+    call.tmpdir = c.tmpdir;
+    call.as_other_user = true;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 3) << c.tmpdir;
+    EXPECT_EQ(run.err, "tarvo: " + c.reason);
+    EXPECT_EQ(View(folder_), before) << c.tmpdir;
+  }
+}
+
+TEST_F(HostProcess, NamesAFolderPathTooLongForALink) {
+  // A run in a folder whose whole path has 4,086 bytes: the input's link fits
+  // a link's 4,095 bytes, the message file's does not.
+  fs::path deep = fs::canonical(folder_);
+  while (deep.string().size() + 51 < 4086) deep /= std::string(50, 'd');
+  deep /= std::string(4086 - deep.string().size() - 1, 'e');
+  ASSERT_EQ(deep.string().size(), 4086u);
+  fs::create_directories(deep);
+  Write_File(deep / "x.inp", Example("sand_shaft_si.inp"));
+  Call call = In_Folder({"x.inp"});
+  call.folder = deep;
+  const Outcome run = Run_Tarvo(call);
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(run.err,
+            "tarvo: the folder of the input data file 'x.inp' has a path of 4086 bytes, too long "
+            "for a link to 'x.messages' in it (4095 bytes at most); move the files to a folder "
+            "with a shorter path\n");
+  EXPECT_EQ(View(deep), (Folder_View{{"x.inp", Example("sand_shaft_si.inp")}}));
+}
+
+// ----- Command-line habits ----------------------------------------------------------
+
+TEST_F(HostProcess, TwoDashesEndTheOptions) {
+  Write_File(folder_ / "-x.inp", Example("sand_shaft_si.inp"));
+  const Outcome run = Run_Tarvo(In_Folder({"--", "-x.inp"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(Contains(Read_File(folder_ / "-x.report"), "The analysis ended normally."));
+  // After them even an option's name is the input's.
+  const Outcome named_like_help = Run_Tarvo(In_Folder({"--", "--help"}));
+  EXPECT_EQ(named_like_help.exit_code, 2);
+  EXPECT_EQ(named_like_help.err,
+            "tarvo: cannot read the input data file '--help': No such file or directory\n");
+  const Outcome help = Run_Tarvo(In_Folder({"--help"}));
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(
+      Contains(help.out, "Usage: tarvo [--comma] [--] [INPUT]\n       tarvo --help | --version\n"))
+      << help.out;
+  EXPECT_TRUE(Contains(help.out, "\n  --              end the options")) << help.out;
+  EXPECT_TRUE(Contains(help.out, "\n  --version       show the program version")) << help.out;
+}
+
+TEST_F(HostProcess, ShowsTheVersionTheReportShows) {
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  ASSERT_EQ(Run_Tarvo(In_Folder({"x.inp"})).exit_code, 0);
+  const std::string report = Read_File(folder_ / "x.report");
+  const std::string mark = "Version ";
+  const std::size_t at = report.find(mark);
+  ASSERT_NE(at, std::string::npos);
+  const std::string version =
+      report.substr(at + mark.size(), report.find('\n', at) - at - mark.size());
+  const Outcome run = Run_Tarvo(In_Folder({"--version"}));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "tarvo " + version + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(HostProcess, FailsWhenTheStandardOutputCannotBeWritten) {
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"x.inp"}, "the status line"},
+      {{"--help"}, "the usage"},
+      {{"--version"}, "the version"},
+  };
+  for (const auto& [args, what] : cases) {
+    Call call = In_Folder(args);
+    call.standard_output = "/dev/full";
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 3) << what;
+    EXPECT_EQ(run.err,
+              "tarvo: cannot write " + what + " to the standard output: No space left on device\n");
+  }
+  // The run itself was whole.
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
 }
 
 // ----- Installed ------------------------------------------------------------------
