@@ -363,8 +363,10 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kLoadFactor, "load factor", "LRFD FACTORS AND CASES, factor lines", kAny, 0, 0, kElsewhere, 72,
         "A factor scales its load type, 0 leaves it out and a negative one reverses it; input error 72 "
         "when a combination's factors sum to 0 or less"),
-    Row(kResistanceFactor, "resistance factor", "LRFD FACTORS AND CASES, factor lines", kAtMost, 0, 1, kTable,
-        92, "A resistance factor reduces the capacity; 0 or less takes the default 0.75"),
+    Row(kResistanceFactor, "resistance factor", "LRFD FACTORS AND CASES, factor lines", kAtMost, 0, 9.999,
+        kTable, 92,
+        "The factored capacity is the factor times the nominal one, also for a factor above 1; 0 or "
+        "less takes the default 0.75; the factored loads print it in five columns"),
     // Stiffness matrix, pushover, buckling and axial-thrust sections
     Row(kKmatrixCode, "stiffness matrix method or spacing", "FOUNDATION STIFFNESS, method and spacing lines",
         kCode, 0, 2, kElsewhere, 92, "refused after END when the matrix is computed"),
