@@ -224,9 +224,12 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kFrictionAngle, "friction angle", "SOIL LAYERS, property lines of sands and cemented silt", kBelow, 0,
         90, kTable, 92,
         "The wedge takes the tangent of 45 degrees plus half the angle; input errors 8, 1 and "
-        "10 of the criteria refuse 0 or less"),
+        "10 of the criteria refuse 0 or less (API sand past the first node of a layer)"),
     Row(kBlowCount, "SPT blow count", "SOIL LAYERS, property lines of hybrid sand and Piedmont soil",
-        kAtLeast, 0, 0, kTable, 92, "A count of blows is not negative; 0 asks for the correlations"),
+        kAtLeast, 0, 0, kTable, 92,
+        "A count of blows is not negative: the layering correction would take a negative residual "
+        "strength from it, Piedmont soil a negative modulus; 0 asks for the correlations of hybrid "
+        "liquefied sand and leaves Piedmont soil without resistance"),
     Row(kResidualStrength, "residual strength", "SOIL LAYERS, property lines of hybrid liquefied sand",
         kAtLeast, 0, 0, kTable, 92,
         "0 or less at both points takes it from the blow count; beside a positive value the strength "
@@ -363,8 +366,10 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kLoadFactor, "load factor", "LRFD FACTORS AND CASES, factor lines", kAny, 0, 0, kElsewhere, 72,
         "A factor scales its load type, 0 leaves it out and a negative one reverses it; input error 72 "
         "when a combination's factors sum to 0 or less"),
-    Row(kResistanceFactor, "resistance factor", "LRFD FACTORS AND CASES, factor lines", kAtMost, 0, 1, kTable,
-        92, "A resistance factor reduces the capacity; 0 or less takes the default 0.75"),
+    Row(kResistanceFactor, "resistance factor", "LRFD FACTORS AND CASES, factor lines", kAtMost, 0, 9.999,
+        kTable, 92,
+        "The factored capacity is the factor times the nominal one, also for a factor above 1; 0 or "
+        "less takes the default 0.75; the factored loads print it in five columns"),
     // Stiffness matrix, pushover, buckling and axial-thrust sections
     Row(kKmatrixCode, "stiffness matrix method or spacing", "FOUNDATION STIFFNESS, method and spacing lines",
         kCode, 0, 2, kElsewhere, 92, "refused after END when the matrix is computed"),

@@ -13,7 +13,8 @@ namespace {
 
 constexpr double kDefaultResistanceFactor = 0.75;
 
-// The resistance factors reduce the capacities: none above 1. A load factor
+// A resistance factor scales the nominal capacities, above 1 as well; its
+// range keeps it within the five columns it is printed in. A load factor
 // of any sign scales its load type (a negative one reverses it, as for wind
 // from the other side); factors that sum to 0 or less are input error 72.
 bool Check_Factors(Model& m, int c) {

@@ -451,9 +451,11 @@ std::vector<Case> Cases() {
        "reaching the pile between its head and its tip, 0 to 2.5000E+01",
        "1 1 50.0 0.0 0.0 2\n1 0.0 1.0\n2 10.0 1.0\n"},
       // (A load factor of any sign runs: NegativeLoadFactorsReverseTheirLoads.)
-      {kResistanceFactor, "resistance factor of 5", LRFD(kLRFDLoads, kLRFDFactors), "0 0.9 0.75\nStrength I",
-       "0 5.0 0.75\nStrength I", "resistance factor for moment of LRFD load combination 1", "5.0000E+00", "",
-       "0 1.0 0.75\nStrength I"},
+      // (A resistance factor above 1 runs up to the widest the report prints:
+      // AResistanceFactorAboveOneScalesTheNominalCapacities.)
+      {kResistanceFactor, "resistance factor of 10", LRFD(kLRFDLoads, kLRFDFactors), "0 0.9 0.75\nStrength I",
+       "0 10.0 0.75\nStrength I", "resistance factor for moment of LRFD load combination 1", "1.0000E+01", "",
+       "0 9.999 0.75\nStrength I"},
       // Pushover and buckling
       {kPushoverFixity, "pushover fixity 7",
        Elastic_With({{"ComputePushover NO", "ComputePushover YES"}}, kPushover), "ANALYSIS DATA\n2\n",
@@ -614,6 +616,52 @@ TEST(InputValueRanges, NegativeLoadFactorsReverseTheirLoads) {
   EXPECT_FALSE(Ended_Normally(zero));
 }
 
+// The elastic pile as a strong H-pile of plastic moment 600 kN-m and shear
+// capacity 500 kN in an LRFD run of one combination, 1.25 DL + 1.75 LL, with
+// the given resistance factors for moment and shear.
+std::string H_Pile_LRFD(const std::string& phi_m, const std::string& phi_v) {
+  const std::string factors =
+      "1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 " + phi_m + " " + phi_v + "\nStrength I\n";
+  return Replaced(Replaced(LRFD(kLRFDLoads, factors), "UseLRFD YES\n", "UseLRFD YES\nComputeEIOnly NO\n"),
+                  kShape2, "12\n25.0\n500.0\n500.0\n4\n200000000.0\n600.0\n378.0\n356.0\n17.9\n17.9\n19400.0\n"
+                           "437000000.0\n");
+}
+
+// A resistance factor above 1 scales the nominal capacities up as one below 1
+// scales them down (an overstrength check): the factored capacities are the
+// factors times 600 kN-m and 500 kN, the developed actions do not change, and
+// the report prints the factors as given, up to the widest it holds.
+TEST(InputValueRanges, AResistanceFactorAboveOneScalesTheNominalCapacities) {
+  auto below_model = Make_Model();
+  const test::RunResult below = test::Run_Input(*below_model, H_Pile_LRFD("0.6", "0.75"));
+  ASSERT_TRUE(Ended_Normally(below)) << below.messages;
+  const struct {
+    std::string phi_m, phi_v;
+    double moment, shear;
+  } cases[] = {{"1.2", "1.5", 1.2, 1.5}, {"9.999", "2.0", 9.999, 2.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phi_m);
+    auto mp = Make_Model();
+    const Model& m = *mp;
+    const test::RunResult run = test::Run_Input(*mp, H_Pile_LRFD(c.phi_m, c.phi_v));
+    EXPECT_TRUE(Ended_Normally(run)) << run.messages;
+    EXPECT_FALSE(test::Contains(run.report, "Input Data Error")) << run.report;
+    // (The nominal moment is the last point of the section's curve, a millionth
+    // above the plastic moment.)
+    EXPECT_NEAR(m.FactoredMomentCapacity[1][1], c.moment * 600.0, 2e-6 * c.moment * 600.0);
+    EXPECT_NEAR(m.FactoredShearCapacity[1][1], c.shear * 500.0, 1e-9 * c.shear * 500.0);
+    EXPECT_NEAR(m.FactoredMomentCapacity[1][1] / below_model->FactoredMomentCapacity[1][1], c.moment / 0.6,
+                1e-12);
+    EXPECT_EQ(m.DevelopedMoment[1][1], below_model->DevelopedMoment[1][1]);
+    EXPECT_EQ(m.DevelopedShear[1][1], below_model->DevelopedShear[1][1]);
+    EXPECT_TRUE(test::Contains(run.report, "Structural Resistance Factor for Flexure = " +
+                                               std::string(c.phi_m == "1.2" ? "1.200" : "9.999") + "\n"))
+        << run.report;
+    for (const char* not_a_number : {"NaN", "nan", "Infinity", "***"})
+      EXPECT_FALSE(test::Contains(run.report, not_a_number)) << not_a_number;
+  }
+}
+
 // A casing of no wall around the concrete is a shaft without casing steel: its
 // bending properties are numbers.
 TEST(InputValueRanges, ACasingOfNoWallIsConcreteWithoutCasingSteel) {
@@ -672,7 +720,7 @@ TEST(InputValueRanges, EveryRowIsComplete) {
 TEST(InputValueRanges, RangesReadAsWordsWithTheirBounds) {
   EXPECT_EQ(Range_Text(Range_Of(kPrestressLoss), false), "0 to 1");
   EXPECT_EQ(Range_Text(Range_Of(kFrictionAngle), false), "below 90");
-  EXPECT_EQ(Range_Text(Range_Of(kResistanceFactor), false), "at most 1");
+  EXPECT_EQ(Range_Text(Range_Of(kResistanceFactor), false), "at most 9.999");
   EXPECT_EQ(Range_Text(Range_Of(kLoadingType), false), "the codes 1 to 5");
   EXPECT_EQ(Range_Text(Range_Of(kSlopeAngle), false), "above -90 and below 90");
   EXPECT_EQ(Range_Text(Range_Of(kPoissonRatio), true), "above 0 and below 0,5");
