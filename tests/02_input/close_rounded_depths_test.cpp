@@ -148,29 +148,34 @@ Pile With_Increments(Pile p, int increments) {
 }
 
 // Beyond the tolerance the same boundaries are refused, in either unit system
-// alike and whether or not a node falls in the gap.
+// alike (each depth in the meters or feet of its input) and whether or not a
+// node falls in the gap.
 TEST(CloseRoundedDepths, GapsAndOverlapsBeyondTheToleranceNameBothLayersAndDepths) {
   const std::string gap_8_10 =
-      "Problem:  The top of soil layer 2 at 1.0000000E+01 is below the bottom of soil layer 1 at "
-      "8.0000000E+00:";
+      "Problem:  The top of soil layer 2 at 1.0000000E+01 m is below the bottom of soil layer 1 at "
+      "8.0000000E+00 m:";
   const std::string gap_of_2 =
-      "          the layers leave a gap of 2.0000000E+00, more than the depth tolerance of "
-      "1.2500000E-02 (the pile length / 2000).";
+      "          the layers leave a gap of 2.0000000E+00 m, more than the depth tolerance of "
+      "1.2500000E-02 m (the pile length / 2000).";
   const Refused cases[] = {
       {"layer 1 from 0 to 8 m, layer 2 from 10 m, a node at 10 m",
-       Two_Clay_Layers(true, "8.0", "10.0"), {gap_8_10, gap_of_2}},
-      {"the same gap, no node at 10 m", With_Increments(Two_Clay_Layers(true, "8.0", "10.0"), 101),
+       Two_Clay_Layers(true, "8.0", "10.0"),
        {gap_8_10, gap_of_2}},
-      {"6.075 m under 6.096 m", Two_Clay_Layers(true, "6.096", "6.075"),
-       {"Problem:  The top of soil layer 2 at 6.0750000E+00 is above the bottom of soil layer 1 at "
-        "6.0960000E+00:",
-        "          the layers overlap by 2.1000000E-02, more than the depth tolerance of "
-        "1.2500000E-02 (the pile length / 2000)."}},
-      {"19.93110 ft (6.075 m) under 20.0 ft", Two_Clay_Layers(false, "20.0", "19.9311"),
-       {"Problem:  The top of soil layer 2 at 1.9931100E+01 is above the bottom of soil layer 1 at "
-        "2.0000000E+01:",
-        "          the layers overlap by 6.8900000E-02, more than the depth tolerance of "
-        "4.1000000E-02 (the pile length / 2000)."}},
+      {"the same gap, no node at 10 m",
+       With_Increments(Two_Clay_Layers(true, "8.0", "10.0"), 101),
+       {gap_8_10, gap_of_2}},
+      {"6.075 m under 6.096 m",
+       Two_Clay_Layers(true, "6.096", "6.075"),
+       {"Problem:  The top of soil layer 2 at 6.0750000E+00 m is above the bottom of soil layer 1 at "
+        "6.0960000E+00 m:",
+        "          the layers overlap by 2.1000000E-02 m, more than the depth tolerance of "
+        "1.2500000E-02 m (the pile length / 2000)."}},
+      {"19.93110 ft (6.075 m) under 20.0 ft",
+       Two_Clay_Layers(false, "20.0", "19.9311"),
+       {"Problem:  The top of soil layer 2 at 1.9931100E+01 ft is above the bottom of soil layer 1 at "
+        "2.0000000E+01 ft:",
+        "          the layers overlap by 6.8900000E-02 ft, more than the depth tolerance of "
+        "4.1000000E-02 ft (the pile length / 2000)."}},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
