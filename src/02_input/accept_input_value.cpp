@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/input_value_units.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 
@@ -50,6 +51,15 @@ std::string Value_Text(const Model& m, double value) {
   return Unpadded(Format_ES(value, 12, 4, m.Report.comma));
 }
 
+std::string Value_With_Unit(const Model& m, Value_Id id, double value) {
+  return With_Unit(Value_Text(m, Shown(m, Range_Of(id), value)), Unit_Of(m, id));
+}
+
+std::string Range_With_Unit(const Model& m, Value_Id id, double bound) {
+  const Value_Range& row = Range_Of(id);
+  return Range_Text(row, m.Report.comma, Shown(m, row, bound), Unit_Of(m, id));
+}
+
 void Refuse_Input_Value(Model& m, Value_Id id, std::string_view subject, std::string_view value,
                         std::string_view range) {
   const Value_Range& row = Range_Of(id);
@@ -64,8 +74,8 @@ bool Accept_Input_Value(Model& m, Value_Id id, double value, std::string_view pl
   if (m.i_Error_Code != 0) return false;
   const Value_Range& row = Range_Of(id);
   if (In_Range(row, value, bound)) return true;
-  Refuse_Input_Value(m, id, Subject(row, place), Value_Text(m, Shown(m, row, value)),
-                     Range_Text(row, m.Report.comma, Shown(m, row, bound)));
+  Refuse_Input_Value(m, id, Subject(row, place), Value_With_Unit(m, id, value),
+                     Range_With_Unit(m, id, bound));
   return false;
 }
 
@@ -73,7 +83,8 @@ bool Accept_Input_Integer(Model& m, Value_Id id, int code, std::string_view plac
   if (m.i_Error_Code != 0) return false;
   const Value_Range& row = Range_Of(id);
   if (In_Range(row, code, 0.0)) return true;
-  Refuse_Input_Value(m, id, Subject(row, place), Format_I0(code), Range_Text(row, m.Report.comma));
+  Refuse_Input_Value(m, id, Subject(row, place), With_Unit(Format_I0(code), Unit_Of(m, id)),
+                     Range_With_Unit(m, id));
   return false;
 }
 
@@ -81,9 +92,8 @@ bool Accept_Next_Depth(Model& m, Value_Id id, double before, double depth, std::
                        double repeat) {
   if (m.i_Error_Code != 0) return false;
   if (depth >= before - repeat) return true;
-  const Value_Range& row = Range_Of(id);
-  Refuse_Input_Value(m, id, Subject(row, place), Value_Text(m, depth),
-                     Range_Text(row, m.Report.comma) + ", " + Value_Text(m, before));
+  Refuse_Input_Value(m, id, Subject(Range_Of(id), place), Value_With_Unit(m, id, depth),
+                     Range_With_Unit(m, id) + ", " + Value_With_Unit(m, id, before));
   return false;
 }
 
@@ -92,9 +102,9 @@ bool Accept_Next_Abscissa(Model& m, Value_Id id, bool first, double before, doub
   if (m.i_Error_Code != 0) return false;
   const Value_Range& row = Range_Of(id);
   if (value >= row.low && (first || value > before)) return true;
-  std::string range = Range_Text(row, m.Report.comma);
-  if (!first) range += ", " + Value_Text(m, before);
-  Refuse_Input_Value(m, id, Subject(row, place), Value_Text(m, value), range);
+  std::string range = Range_With_Unit(m, id);
+  if (!first) range += ", " + Value_With_Unit(m, id, before);
+  Refuse_Input_Value(m, id, Subject(row, place), Value_With_Unit(m, id, value), range);
   return false;
 }
 

@@ -2,13 +2,15 @@
 // Checks of single values against their rows of the table of valid ranges.
 // Each returns true when the value lies in its range; otherwise it writes the
 // block of input error 92 to the report and the message file,
-//   Problem:  The <value> <place> = <value as given> is outside its valid range (<range>).
+//   Problem:  The <value> <place> = <value as given> <unit> is outside its valid range (<range>).
 //             <why>.
 //   Solution: Enter a value in the valid range (<range>).
 // records the error and returns false. Numbers are written in the run's decimal
-// mode; SI values read in mm (mm2, ...) are shown as given. A value that is not
-// a number is outside every range. They return false at once, writing nothing,
-// when an error is already recorded.
+// mode, each followed by the value's unit as the input gives it (the table of
+// input_value_units.h; none for a count, a code or a ratio); SI values read in
+// mm (mm2, ...) are shown as given. A value that is not a number is outside
+// every range. They return false at once, writing nothing, when an error is
+// already recorded.
 #include <string>
 #include <string_view>
 
@@ -41,5 +43,14 @@ void Refuse_Input_Value(Model& m, Value_Id id, std::string_view subject, std::st
 
 // A real as the error blocks write it: ES12.4 without its blanks, in the decimal mode.
 std::string Value_Text(const Model& m, double value);
+
+// A value of a row as the error blocks write it: the value as the input gives
+// it (SI values read in mm, mm2, ... scaled back by the row's si_shown), then
+// the row's unit in the run's unit system ("2.5000E+01 ft"); `value` is the
+// value as stored.
+std::string Value_With_Unit(const Model& m, Value_Id id, double value);
+// The range of a row in words, every number followed by the row's unit;
+// `bound` is the named bound of a row that has one, as stored.
+std::string Range_With_Unit(const Model& m, Value_Id id, double bound = 0.0);
 
 }  // namespace tarvo

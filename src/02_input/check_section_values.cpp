@@ -53,8 +53,8 @@ bool Core(Model& m, const Section_Record& r, const Places& p) {
     return false;
   }
   if (r.Core_Kind == 3 || r.Core_Kind == 4) {
-    if (Refuse_Negative_Section_Value(m, r.CoreArea, kSIArea, "area of the core") ||
-        Refuse_Negative_Section_Value(m, r.CoreInertia, kSIInertia, "moment of inertia of the core") ||
+    if (Refuse_Negative_Section_Value(m, r.CoreArea, kShapeArea, "area of the core") ||
+        Refuse_Negative_Section_Value(m, r.CoreInertia, kShapeInertia, "moment of inertia of the core") ||
         !Accept_Input_Value(m, kShapeSectionModulus, r.CoreSectionModulus, p.core))
       return false;
   }
@@ -255,13 +255,11 @@ bool Inside(const Concrete_Outline& o, double x, double y, double d) {
 bool Accept_Position(Model& m, Value_Id id, const Concrete_Outline& o, const char* what, int i, double x,
                      double y, double d, const Places& p) {
   if (Inside(o, x, y, d)) return true;
-  const Value_Range& row = Range_Of(id);
-  const double shown = m.IUNITS == i_Units_SI ? row.si_shown : 1.0;
   Refuse_Input_Value(m, id,
                      "position of " + std::string(what) + " " + Format_I0(i) + " " + p.of + " (diameter " +
-                         Value_Text(m, d * shown) + ")",
-                     "x " + Value_Text(m, x * shown) + " and y " + Value_Text(m, y * shown),
-                     Range_Text(row, m.Report.comma));
+                         Value_With_Unit(m, id, d) + ")",
+                     "x " + Value_With_Unit(m, id, x) + " and y " + Value_With_Unit(m, id, y),
+                     Range_With_Unit(m, id));
   return false;
 }
 

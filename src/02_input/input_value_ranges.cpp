@@ -436,11 +436,14 @@ Range_Bounds Bounds_Of(const Value_Range& row, double bound) {
   return {row.low, bound};
 }
 
-std::string Range_Text(const Value_Range& row, bool comma, double bound) {
+std::string Range_Text(const Value_Range& row, bool comma, double bound, std::string_view unit) {
   const Range_Bounds b = Bounds_Of(row, bound);
   const bool low_named = !row.bound.empty() && (row.kind == kAbove || row.kind == kAtLeast);
   const auto text = [&](double x, bool named) {
-    return named ? std::string(row.bound) + " " + Unpadded(Format_ES(x, 12, 4, comma)) : Bound_Text(x, comma);
+    std::string number =
+        named ? std::string(row.bound) + " " + Unpadded(Format_ES(x, 12, 4, comma)) : Bound_Text(x, comma);
+    if (!unit.empty()) number.append(" ").append(unit);
+    return number;
   };
   const std::string low = text(b.low, low_named);
   const std::string high = text(b.high, !row.bound.empty() && !low_named);

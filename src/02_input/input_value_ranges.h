@@ -109,8 +109,9 @@ struct Range_Bounds {
 Range_Bounds Bounds_Of(const Value_Range& row, double bound);
 
 // The range in words ("0 or more", "above 0 and at most 1", "1 to 5", ...),
-// numbers written in the decimal mode; `bound` is the named bound of a row that
-// has one, in the units shown.
-std::string Range_Text(const Value_Range& row, bool comma, double bound = 0.0);
+// numbers written in the decimal mode, each followed by `unit` when it is not
+// empty ("0 ft or more"); `bound` is the named bound of a row that has one, in
+// the units shown.
+std::string Range_Text(const Value_Range& row, bool comma, double bound = 0.0, std::string_view unit = {});
 
 }  // namespace tarvo

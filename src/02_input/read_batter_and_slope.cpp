@@ -26,8 +26,8 @@ void Read_Batter_And_Slope(Model& m) {
   for (const auto& a : angles) {
     if (std::fabs(a.degrees) < 90.0) continue;
     Raise_Input_Error(m, 92,
-                      {"Problem:  The " + std::string(a.name) + " angle = " +
-                           Unpadded(Format_F(a.degrees, 12, 3, m.Report.comma)) +
+                      {"Problem:  The " + std::string(a.name) +
+                           " angle = " + Unpadded(Format_F_Or_ES(a.degrees, 12, 3, m.Report.comma)) +
                            " degrees is not between -90 and 90 degrees.",
                        std::string("Solution: Give the ground slope and the pile batter in degrees, "
                                    "each between -90 and 90.")});

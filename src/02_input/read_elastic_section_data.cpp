@@ -88,14 +88,14 @@ void Read_Shape(Model& m, bool plastic) {
   if (!read) return;
   const struct {
     double value;
-    double si_divisor;
+    Value_Id id;
     const char* what;
-  } sizes[] = {{r.AreaTop, kSIArea, "area at the top"},
-               {r.AreaBottom, kSIArea, "area at the bottom"},
-               {r.InertiaTop, kSIInertia, "moment of inertia at the top"},
-               {r.InertiaBottom, kSIInertia, "moment of inertia at the bottom"}};
+  } sizes[] = {{r.AreaTop, Value_Id::kShapeArea, "area at the top"},
+               {r.AreaBottom, Value_Id::kShapeArea, "area at the bottom"},
+               {r.InertiaTop, Value_Id::kShapeInertia, "moment of inertia at the top"},
+               {r.InertiaBottom, Value_Id::kShapeInertia, "moment of inertia at the bottom"}};
   for (const auto& v : sizes)
-    if (Refuse_Negative_Section_Value(m, v.value, v.si_divisor, v.what)) return;
+    if (Refuse_Negative_Section_Value(m, v.value, v.id, v.what)) return;
   const bool aisc_pipe = (shape == 7 || shape == 8) && r.i_AISCFamily == kAISCFamilyPipe;
   if ((shape == 3 || aisc_pipe) && Refuse_Pipe_Wall(m, r.WidthTop, r.ShapeDepthTop, "pipe at the top"))
     return;

@@ -72,9 +72,9 @@ bool Read_AISC_Section(Model& m, Section_Record& r) {
     return false;
   }
   return Read_Section_Scaled(m, r.AreaTop, kSIArea) &&
-         !Refuse_Negative_Section_Value(m, r.AreaTop, kSIArea, "area") &&
+         !Refuse_Negative_Section_Value(m, r.AreaTop, Value_Id::kShapeArea, "area") &&
          Read_Section_Scaled(m, r.InertiaTop, kSIInertia) &&
-         !Refuse_Negative_Section_Value(m, r.InertiaTop, kSIInertia, "moment of inertia") &&
+         !Refuse_Negative_Section_Value(m, r.InertiaTop, Value_Id::kShapeInertia, "moment of inertia") &&
          Read_Section_Scaled(m, r.SectionModulus, kSIModulus) && Read_Section_Real(m, r.FySteel) &&
          Read_Section_Real(m, r.ESteel);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "02_input/input_value_units.h"
 #include "02_input/read_section_values.h"
 #include "02_input/refuse_count_above_capacity.h"
 #include "11_services/errors.h"
@@ -11,18 +12,22 @@ namespace tarvo {
 
 namespace {
 
+std::string Thrust(const Model& m, double thrust) {
+  return With_Unit(Format_F0(thrust, 4, m.Report.comma), Unit_Of(m, Value_Id::kMPhiThrust));
+}
+
 // A node's curves are found by searching the thrusts in order: curves out of
 // order (or two at one thrust) would be found under the wrong thrust.
 bool Refuse_Thrust_Out_Of_Order(Model& m, const Section_Record& r, int c) {
   if (c < 2 || r.InputThrust[c] > r.InputThrust[c - 1]) return false;
-  Raise_Input_Error(m, 92,
-                    {"Problem:  The axial thrusts of input moment-curvature curves " + Format_I0(c - 1) + " and " +
-                         Format_I0(c) + " of pile section " + Format_I0(m.i_CurrentSection) + ", " +
-                         Format_F0(r.InputThrust[c - 1], 4, m.Report.comma) + " and " +
-                         Format_F0(r.InputThrust[c], 4, m.Report.comma) +
-                         ", are not in ascending order.",
-                     std::string("Solution: Enter the curves of a section in order of strictly increasing axial "
-                                 "thrust.")});
+  Raise_Input_Error(
+      m, 92,
+      {"Problem:  The axial thrusts of input moment-curvature curves " + Format_I0(c - 1) + " and " +
+           Format_I0(c) + " of pile section " + Format_I0(m.i_CurrentSection) + ", " +
+           Thrust(m, r.InputThrust[c - 1]) + " and " + Thrust(m, r.InputThrust[c]) +
+           ", are not in ascending order.",
+       std::string("Solution: Enter the curves of a section in order of strictly increasing axial "
+                   "thrust.")});
   return true;
 }
 

@@ -45,32 +45,25 @@ void Write_Section_Progress(Model& m, std::string_view text) {
   Write_Message(m, std::string(text) + Format_I0(m.i_CurrentSection));
 }
 
-namespace {
-
-std::string As_Given(const Model& m, double value, double si_divisor) {
-  return Value_Text(m, m.IUNITS == i_Units_SI ? value * si_divisor : value);
-}
-
-}  // namespace
-
-bool Refuse_Negative_Section_Value(Model& m, double value, double si_divisor, std::string_view what) {
+bool Refuse_Negative_Section_Value(Model& m, double value, Value_Id id, std::string_view what) {
   if (!(value < 0.0)) return false;
-  Raise_Input_Error(m, 92,
-                    {"Problem:  The " + std::string(what) + " of pile section " +
-                         Format_I0(m.i_CurrentSection) + " = " + As_Given(m, value, si_divisor) +
-                         " is negative.",
-                     std::string("Solution: Give areas and moments of inertia of zero or more.")});
+  Raise_Input_Error(
+      m, 92,
+      {"Problem:  The " + std::string(what) + " of pile section " + Format_I0(m.i_CurrentSection) + " = " +
+           Value_With_Unit(m, id, value) + " is negative.",
+       std::string("Solution: Give areas and moments of inertia of zero or more.")});
   return true;
 }
 
 bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view what) {
   if (!(2.0 * wall > diameter)) return false;
-  Raise_Input_Error(m, 92,
-                    {"Problem:  The wall thickness of the " + std::string(what) + " of pile section " +
-                         Format_I0(m.i_CurrentSection) + " = " + As_Given(m, wall, kSIDimension) +
-                         " is more than half its outside diameter " +
-                         As_Given(m, diameter, kSIDimension) + ".",
-                     std::string("Solution: Give a wall thickness of at most half the outside diameter.")});
+  Raise_Input_Error(
+      m, 92,
+      {"Problem:  The wall thickness of the " + std::string(what) + " of pile section " +
+           Format_I0(m.i_CurrentSection) + " = " + Value_With_Unit(m, Value_Id::kWallThickness, wall) +
+           " is more than half its outside diameter " +
+           Value_With_Unit(m, Value_Id::kWallThickness, diameter) + ".",
+       std::string("Solution: Give a wall thickness of at most half the outside diameter.")});
   return true;
 }
 

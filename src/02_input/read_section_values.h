@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "02_input/input_value_ranges.h"
 #include "12_model/model.h"
 
 namespace tarvo {
@@ -25,11 +26,11 @@ bool Read_Section_Dimension(Model& m, double& value);
 bool Read_Section_Text(Model& m, std::string& line);
 
 // Refuse a value of the current section that has no meaning, with input error
-// 92 naming the section, the quantity and the value as the input gives it
-// (si_divisor as for Read_Section_Scaled); true when refused. The first refuses
-// a value below zero; the second a pipe or casing wall thicker than the radius
-// of the outside diameter.
-bool Refuse_Negative_Section_Value(Model& m, double value, double si_divisor, std::string_view what);
+// 92 naming the section, the quantity and the value as the input gives it, with
+// the unit of its row `id` (kShapeArea, kShapeInertia); true when refused. The
+// first refuses a value below zero; the second a pipe or casing wall thicker
+// than the radius of the outside diameter.
+bool Refuse_Negative_Section_Value(Model& m, double value, Value_Id id, std::string_view what);
 bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view what);
 
 // The block of an unrecognised or out-of-order line: two empty lines, the

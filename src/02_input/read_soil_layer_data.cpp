@@ -178,14 +178,13 @@ void Read_Soil_Layer_Data(Model& m) {
     if (!Read_Property_Line(m, type, i, k_bottom, false)) return;
     for (int k : {k_top, k_bottom}) {
       if (!(m.EffUnitWeight[k] < 0.0)) continue;
-      Raise_Input_Error(m, 92,
-                        {"Problem:  The effective unit weight at the " +
-                             std::string(k == k_top ? "top" : "bottom") + " of soil layer " +
-                             Format_I0(i) + " = " +
-                             Value_Text(m, m.EffUnitWeight[k]) +
-                             " is negative.",
-                         std::string("Solution: Give every soil layer an effective unit weight of "
-                                     "zero or more.")});
+      Raise_Input_Error(
+          m, 92,
+          {"Problem:  The effective unit weight at the " + std::string(k == k_top ? "top" : "bottom") +
+               " of soil layer " + Format_I0(i) + " = " +
+               Value_With_Unit(m, Value_Id::kUnitWeight, m.EffUnitWeight[k]) + " is negative.",
+           std::string("Solution: Give every soil layer an effective unit weight of "
+                       "zero or more.")});
       return;
     }
     if (type == kMassRock) {  // rock type and GSI hold for the whole layer

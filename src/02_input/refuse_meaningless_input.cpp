@@ -6,6 +6,7 @@
 
 #include "02_input/accept_input_value.h"
 #include "02_input/close_rounded_depths.h"
+#include "02_input/input_value_units.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "12_model/depth_tolerance.h"
@@ -24,8 +25,8 @@ bool Sections_Have_Length(Model& m) {
     const double length = m.Pile_Sections[s].LengthOfSection;
     if (length > 0.0) continue;
     Refuse(m,
-           "The length of pile section " + Format_I0(s) + " = " + Value_Text(m, length) +
-               " is not greater than zero.",
+           "The length of pile section " + Format_I0(s) + " = " +
+               Value_With_Unit(m, Value_Id::kSectionLength, length) + " is not greater than zero.",
            "Give every pile section a length greater than zero.");
     return false;
   }
@@ -54,8 +55,10 @@ bool Plastic_Moments_Given(Model& m) {
 }
 
 // Depths compared against the depth tolerance, printed with enough digits to
-// show a difference beyond it.
-std::string Depth(const Model& m, double x) { return Unpadded(Format_ES(x, 15, 7, m.Report.comma)); }
+// show a difference beyond it, in the feet or meters of the input.
+std::string Depth(const Model& m, double x) {
+  return With_Unit(Unpadded(Format_ES(x, 15, 7, m.Report.comma)), Unit_Of(m, Value_Id::kLayerDepth));
+}
 
 // A refusal of two depths: `what` states them, `beyond` how they differ by more
 // than the depth tolerance, `then` what follows from it.
@@ -128,14 +131,13 @@ bool Layers_Are_Ordered(Model& m) {
 bool Layers_Have_Thickness(Model& m) {
   const int n = std::clamp(m.i_Number_of_Layers, 0, kMaxSoilLayers);
   const double tip = m.PileLength * std::cos(m.BatterAngle);
-  const std::string unit = m.IUNITS == i_Units_SI ? " m" : " ft";
   for (int i = 1; i <= n; ++i) {
     const double top = m.XLayerTop[i];
     if (m.XLayerBottom[i] > top || !(top < tip)) continue;
     Refuse(m,
            "Soil layer " + Format_I0(i) + " has no thickness: its top and its bottom lie at " +
-               Depth(m, top) + unit + " below the pile head, above the pile tip at " +
-               Depth(m, tip) + unit + ".",
+               Depth(m, top) + " below the pile head, above the pile tip at " +
+               Depth(m, tip) + ".",
            "Give soil layer " + Format_I0(i) +
                " a bottom depth below its top depth, or leave the layer out.");
     return false;
@@ -243,8 +245,10 @@ bool Stiffness_Matrix_Controls_In_Range(Model& m) {
   }
   if (m.i_Kmatrix_Method == 2 && (m.Kmatrix_YMax == 0.0 || m.Kmatrix_RotationMax == 0.0)) {
     Refuse(m,
-           "The maximum pile-head displacement = " + Value_Text(m, m.Kmatrix_YMax) +
-               " and rotation = " + Value_Text(m, m.Kmatrix_RotationMax) + where +
+           "The maximum pile-head displacement = " +
+               With_Unit(Value_Text(m, m.Kmatrix_YMax), Unit_Text(m, input_units::kLength)) +
+               " and rotation = " +
+               With_Unit(Value_Text(m, m.Kmatrix_RotationMax), Unit_Text(m, input_units::kRotation)) + where +
                " (method 2): neither may be zero.",
            "Give a maximum displacement and a maximum rotation other than zero.");
     return false;

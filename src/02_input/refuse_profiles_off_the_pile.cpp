@@ -4,6 +4,7 @@
 #include <string>
 
 #include "02_input/accept_input_value.h"
+#include "02_input/input_value_units.h"
 #include "11_services/fortran_fields.h"
 
 namespace tarvo {
@@ -11,15 +12,18 @@ namespace tarvo {
 namespace {
 
 // A profile of `count` points whose first and last depths are given, in the
-// units the error block shows (feet or meters, or inches for LRFD loads).
+// units the input gives them (feet or meters, or inches or meters for LRFD
+// loads), as the row's unit names them.
 bool Accept_Profile(Model& m, Value_Id id, const std::string& name, double first, double last, double length,
                     bool movement) {
   // A distributed load is integrated over the nodes' lengths: it needs more than
   // a touch of the head or the tip; a movement is read at the nodes themselves.
   const bool on_pile = movement ? (last >= 0.0 && first <= length) : (last > 0.0 && first < length);
   if (on_pile) return true;
-  Refuse_Input_Value(m, id, name, "depths " + Value_Text(m, first) + " to " + Value_Text(m, last),
-                     Range_Text(Range_Of(id), m.Report.comma) + ", 0 to " + Value_Text(m, length));
+  Refuse_Input_Value(m, id, name,
+                     "depths " + Value_With_Unit(m, id, first) + " to " + Value_With_Unit(m, id, last),
+                     Range_With_Unit(m, id) + ", " + With_Unit("0", Unit_Of(m, id)) + " to " +
+                         Value_With_Unit(m, id, length));
   return false;
 }
 

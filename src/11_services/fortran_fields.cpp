@@ -1,5 +1,6 @@
 #include "11_services/fortran_fields.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -279,8 +280,16 @@ std::string Format_ES(double x, int w, int d, bool comma) {
   return s;
 }
 
+std::string Format_F_Or_ES(double x, int w, int d, bool comma) {
+  std::string s = Format_F(x, w, d, comma);
+  if (!std::isfinite(x) || s.find('*') == std::string::npos) return s;
+  const int decimals = std::max(d, 1);
+  return Format_ES(x, std::max(w, decimals + 7), decimals, comma);
+}
+
 std::string Format_F0(double x, int d, bool comma) {
-  return Unpadded(Format_F(x, 40, d, comma));
+  // Wide enough for the 309 digits of the largest double, its sign and separator.
+  return Unpadded(Format_F(x, 312 + std::max(d, 0), d, comma));
 }
 
 std::string Trimmed_Text(std::string_view text) {

@@ -34,8 +34,12 @@ std::string Format_I(long long n, int w);
 std::string Format_I0(long long n);
 std::string Format_F(double x, int w, int d, bool comma = false);
 std::string Format_ES(double x, int w, int d, bool comma = false);
-// F0.d: x with d decimals at its own length (no leading blanks).
+// F0.d: x with d decimals at its own length (no leading blanks); never asterisks.
 std::string Format_F0(double x, int d, bool comma = false);
+// Fw.d for a value written into the text of a message rather than a table
+// column: a value whose digits do not fit the field is written as ESw.d (d at
+// least 1, the field widened to hold it) instead of as w asterisks.
+std::string Format_F_Or_ES(double x, int w, int d, bool comma = false);
 
 // The text without its trailing blanks (TRIM).
 std::string Trimmed_Text(std::string_view text);

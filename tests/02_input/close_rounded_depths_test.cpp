@@ -190,51 +190,52 @@ Pile With_Increments(Pile p, int increments) {
 }
 
 // Beyond the tolerance the same boundaries are refused, in either unit system
-// alike and whether or not a node falls in the gap.
+// alike (each depth in the meters or feet of its input) and whether or not a
+// node falls in the gap.
 TEST(CloseRoundedDepths, GapsAndOverlapsBeyondTheToleranceNameBothLayersAndDepths) {
   const std::string gap_8_10 =
-      "Problem:  The top of soil layer 2 at 1.0000000E+01 is below the bottom of soil layer 1 at "
-      "8.0000000E+00:";
+      "Problem:  The top of soil layer 2 at 1.0000000E+01 m is below the bottom of soil layer 1 at "
+      "8.0000000E+00 m:";
   const std::string gap_of_2 =
-      "          the layers leave a gap of 2.0000000E+00, more than the depth tolerance of "
-      "6.2500000E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+      "          the layers leave a gap of 2.0000000E+00 m, more than the depth tolerance of "
+      "6.2500000E-02 m (the larger of the pile length / 2000 and a quarter of the pile increment, "
       "the pile length / 100).";
   const Refused cases[] = {
       {"layer 1 from 0 to 8 m, layer 2 from 10 m, a node at 10 m",
        Two_Clay_Layers(true, "8.0", "10.0"), {gap_8_10, gap_of_2}},
       {"the same gap, no node at 10 m", With_Increments(Two_Clay_Layers(true, "8.0", "10.0"), 101),
        {gap_8_10,
-        "          the layers leave a gap of 2.0000000E+00, more than the depth tolerance of "
-        "6.1881188E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+        "          the layers leave a gap of 2.0000000E+00 m, more than the depth tolerance of "
+        "6.1881188E-02 m (the larger of the pile length / 2000 and a quarter of the pile increment, "
         "the pile length / 101)."}},
       {"6.075 m under 6.096 m, 500 increments",
        With_Increments(Two_Clay_Layers(true, "6.096", "6.075"), 500),
-       {"Problem:  The top of soil layer 2 at 6.0750000E+00 is above the bottom of soil layer 1 at "
-        "6.0960000E+00:",
-        "          the layers overlap by 2.1000000E-02, more than the depth tolerance of "
-        "1.2500000E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+       {"Problem:  The top of soil layer 2 at 6.0750000E+00 m is above the bottom of soil layer 1 at "
+        "6.0960000E+00 m:",
+        "          the layers overlap by 2.1000000E-02 m, more than the depth tolerance of "
+        "1.2500000E-02 m (the larger of the pile length / 2000 and a quarter of the pile increment, "
         "the pile length / 500)."}},
       {"19.93110 ft (6.075 m) under 20.0 ft, 500 increments",
        With_Increments(Two_Clay_Layers(false, "20.0", "19.9311"), 500),
-       {"Problem:  The top of soil layer 2 at 1.9931100E+01 is above the bottom of soil layer 1 at "
-        "2.0000000E+01:",
-        "          the layers overlap by 6.8900000E-02, more than the depth tolerance of "
-        "4.1000000E-02 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+       {"Problem:  The top of soil layer 2 at 1.9931100E+01 ft is above the bottom of soil layer 1 at "
+        "2.0000000E+01 ft:",
+        "          the layers overlap by 6.8900000E-02 ft, more than the depth tolerance of "
+        "4.1000000E-02 ft (the larger of the pile length / 2000 and a quarter of the pile increment, "
         "the pile length / 500)."}},
       {"1.5 m pole cut into 500 increments, a gap of 1 mm",
        With_Increments(Short_Pile(true, Two(Clay(true, "0.0", "0.75"), Clay(true, "0.751", "3.0"))),
                        500),
-       {"Problem:  The top of soil layer 2 at 7.5100000E-01 is below the bottom of soil layer 1 at "
-        "7.5000000E-01:",
-        "          the layers leave a gap of 1.0000000E-03, more than the depth tolerance of "
-        "7.5000000E-04 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+       {"Problem:  The top of soil layer 2 at 7.5100000E-01 m is below the bottom of soil layer 1 at "
+        "7.5000000E-01 m:",
+        "          the layers leave a gap of 1.0000000E-03 m, more than the depth tolerance of "
+        "7.5000000E-04 m (the larger of the pile length / 2000 and a quarter of the pile increment, "
         "the pile length / 500)."}},
       {"1.5 m pole, a gap of 4 mm",
        Short_Pile(true, Two(Clay(true, "0.0", "0.75"), Clay(true, "0.754", "3.0"))),
-       {"Problem:  The top of soil layer 2 at 7.5400000E-01 is below the bottom of soil layer 1 at "
-        "7.5000000E-01:",
-        "          the layers leave a gap of 4.0000000E-03, more than the depth tolerance of "
-        "3.7500000E-03 (the larger of the pile length / 2000 and a quarter of the pile increment, "
+       {"Problem:  The top of soil layer 2 at 7.5400000E-01 m is below the bottom of soil layer 1 at "
+        "7.5000000E-01 m:",
+        "          the layers leave a gap of 4.0000000E-03 m, more than the depth tolerance of "
+        "3.7500000E-03 m (the larger of the pile length / 2000 and a quarter of the pile increment, "
         "the pile length / 100)."}},
   };
   for (const Refused& c : cases) {

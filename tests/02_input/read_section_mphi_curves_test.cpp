@@ -90,20 +90,23 @@ TEST(ReadSectionMPhiCurves, RefusesMoreCurvesOrPointsThanTheTablesHold) {
 TEST(ReadSectionMPhiCurves, RefusesThrustsNotStrictlyAscending) {
   const struct {
     const char* what;
+    int units;
     const char* lines;
     const char* problem;
   } cases[] = {
-      {"descending", "36\n2\n500000\n2\n0\n4e10\n1e7\n4e10\n0\n2\n0\n4e10\n1e7\n4e10\n",
+      {"descending", i_Units_USCS, "36\n2\n500000\n2\n0\n4e10\n1e7\n4e10\n0\n2\n0\n4e10\n1e7\n4e10\n",
        "Problem:  The axial thrusts of input moment-curvature curves 1 and 2 of pile section 1, 500000.0000 "
-       "and 0.0000, are not in ascending order."},
-      {"equal", "36\n3\n0\n2\n0\n4e10\n1e7\n4e10\n250.5\n2\n0\n4e10\n1e7\n4e10\n250.5\n2\n",
-       "Problem:  The axial thrusts of input moment-curvature curves 2 and 3 of pile section 1, 250.5000 "
-       "and 250.5000, are not in ascending order."},
+       "lbs "
+       "and 0.0000 lbs, are not in ascending order."},
+      {"equal", i_Units_SI, "900\n3\n0\n2\n0\n4e4\n1e3\n4e4\n250.5\n2\n0\n4e4\n1e3\n4e4\n250.5\n2\n",
+       "Problem:  The axial thrusts of input moment-curvature curves 2 and 3 of pile section 1, 250.5000 kN "
+       "and 250.5000 kN, are not in ascending order."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto mp = Make_Model();
     Model& m = *mp;
+    m.IUNITS = c.units;
     const auto r = Read_Text(m, test::One_Section("13", std::string("40\n0\n") + c.lines), Read_Section_Data);
     EXPECT_EQ(r.status, 192);
     EXPECT_TRUE(Contains(r.report, c.problem)) << r.report;

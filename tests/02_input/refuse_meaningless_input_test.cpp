@@ -80,17 +80,17 @@ struct Case {
 TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
   const Case cases[] = {
       {"pile section of length 0", Changed("11\n25.0\n", "11\n0.0\n"), 192,
-       "Problem:  The length of pile section 1 = 0.0000E+00 is not greater than zero."},
+       "Problem:  The length of pile section 1 = 0.0000E+00 m is not greater than zero."},
       {"pile section of negative length", Changed("11\n25.0\n", "11\n-25.0\n"), 192,
-       "Problem:  The length of pile section 1 = -2.5000E+01 is not greater than zero."},
+       "Problem:  The length of pile section 1 = -2.5000E+01 m is not greater than zero."},
       {"layers that overlap", Changed(kLayer, Two_Layers("10.0")), 192,
-       "Problem:  The top of soil layer 2 at 1.0000000E+01 is above the bottom of soil layer 1 at "
-       "1.5000000E+01:\n          the layers overlap by 5.0000000E+00, more than the depth "
-       "tolerance of 3.1250000E-02 (the larger of the pile length / 2000 and a quarter of the pile "
+       "Problem:  The top of soil layer 2 at 1.0000000E+01 m is above the bottom of soil layer 1 at "
+       "1.5000000E+01 m:\n          the layers overlap by 5.0000000E+00 m, more than the depth "
+       "tolerance of 3.1250000E-02 m (the larger of the pile length / 2000 and a quarter of the pile "
        "increment, the pile length / 200)."},
       {"layer upside down", Changed("16 0.0 30.0\n", "16 30.0 0.0\n"), 192,
-       "Problem:  The bottom of soil layer 1 at 0.0000000E+00 is above its top at 3.0000000E+01\n"
-       "          by 3.0000000E+01, more than the depth tolerance of 3.1250000E-02 (the larger of "
+       "Problem:  The bottom of soil layer 1 at 0.0000000E+00 m is above its top at 3.0000000E+01 m\n"
+       "          by 3.0000000E+01 m, more than the depth tolerance of 3.1250000E-02 m (the larger of "
        "the pile length / 2000 and a quarter of the pile increment, the pile length / 200)."},
       // A layer's bottom a rounding above its top: a layer of no thickness, which
       // holds no node and whose properties cannot be interpolated over its depth.
@@ -102,14 +102,14 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
        "the pile head, above the pile tip at 2.5000000E+01 m.\n"
        "Solution: Give soil layer 2 a bottom depth below its top depth, or leave the layer out."},
       {"ground below the pile tip", Changed("16 0.0 30.0\n", "16 26.0 40.0\n"), 192,
-       "Problem:  The ground surface (top of soil layer 1) at 2.6000000E+01 is not above the pile "
-       "tip at 2.5000000E+01\n          by more than the depth tolerance of 3.1250000E-02 (the "
+       "Problem:  The ground surface (top of soil layer 1) at 2.6000000E+01 m is not above the pile "
+       "tip at 2.5000000E+01 m\n          by more than the depth tolerance of 3.1250000E-02 m (the "
        "larger of the pile length / 2000 and a quarter of the pile increment, the pile length / "
        "200): no soil layer reaches the pile."},
       // 1 mm of soil under a 25 m pile is the tip itself.
       {"ground a millimetre above the pile tip", Changed("16 0.0 30.0\n", "16 24.999 40.0\n"), 192,
-       "Problem:  The ground surface (top of soil layer 1) at 2.4999000E+01 is not above the pile "
-       "tip at 2.5000000E+01\n          by more than the depth tolerance"},
+       "Problem:  The ground surface (top of soil layer 1) at 2.4999000E+01 m is not above the pile "
+       "tip at 2.5000000E+01 m\n          by more than the depth tolerance"},
       {"no load case", Changed(kLoading, "LOADING\n0\n"), 192,
        "Problem:  The number of pile-head load cases = 0: there is no load case to analyse."},
       {"negative load case count", Changed(kLoading, "LOADING\n-1\n"), 192,
@@ -126,29 +126,35 @@ TEST(RefuseMeaninglessInput, EachEndsWithAnInputErrorNamingTheValue) {
        "Problem:  The point spacing of the pile-head stiffness matrix = 2 is outside the valid range "
        "of 0 to 1."},
       {"stiffness matrix method 2 without a displacement", Kmatrix("2\n5\n1\n0.0\n0.01\n"), 192,
-       "Problem:  The maximum pile-head displacement = 0.0000E+00 and rotation = 1.0000E-02 of the "
+       "Problem:  The maximum pile-head displacement = 0.0000E+00 m and rotation = 1.0000E-02 rad of the "
        "pile-head stiffness matrix (method 2): neither may be zero."},
       {"stiffness matrix method 2 without a rotation", Kmatrix("2\n5\n1\n0.01\n0.0\n"), 192,
-       "Problem:  The maximum pile-head displacement = 1.0000E-02 and rotation = 0.0000E+00 of the "
+       "Problem:  The maximum pile-head displacement = 1.0000E-02 m and rotation = 0.0000E+00 rad of the "
        "pile-head stiffness matrix (method 2): neither may be zero."},
       {"ground slope of 90 degrees", Changed("PILE BATTER AND SLOPE\n0.0\n", "PILE BATTER AND SLOPE\n90.0\n"),
        192, "Problem:  The ground slope angle = 90.000 degrees is not between -90 and 90 degrees."},
       {"pile batter of -95 degrees",
        Changed("PILE BATTER AND SLOPE\n0.0\n0.0\n", "PILE BATTER AND SLOPE\n0.0\n-95.0\n"), 192,
        "Problem:  The pile batter angle = -95.000 degrees is not between -90 and 90 degrees."},
-      {"negative unit weight", Changed("18.0 20000.0\n18.0 20000.0\n", "18.0 20000.0\n-1.0 20000.0\n"),
-       192,
-       "Problem:  The effective unit weight at the bottom of soil layer 1 = -1.0000E+00 is negative."},
+      // An angle too wide for its field is written in E form, not as asterisks.
+      {"pile batter of 1e20 degrees",
+       Changed("PILE BATTER AND SLOPE\n0.0\n0.0\n", "PILE BATTER AND SLOPE\n0.0\n1e20\n"), 192,
+       "Problem:  The pile batter angle = 1.000E+20 degrees is not between -90 and 90 degrees."},
+      {"ground slope of -1e9 degrees",
+       Changed("PILE BATTER AND SLOPE\n0.0\n", "PILE BATTER AND SLOPE\n-1e9\n"), 192,
+       "Problem:  The ground slope angle = -1.000E+09 degrees is not between -90 and 90 degrees."},
+      {"negative unit weight", Changed("18.0 20000.0\n18.0 20000.0\n", "18.0 20000.0\n-1.0 20000.0\n"), 192,
+       "Problem:  The effective unit weight at the bottom of soil layer 1 = -1.0000E+00 kN/m3 is negative."},
       {"negative area of an elastic section",
        Changed("282743.3388\n282743.3388\n", "282743.3388\n-282743.3388\n"), 192,
-       "Problem:  The area at the bottom of pile section 1 = -2.8274E+05 is negative."},
+       "Problem:  The area at the bottom of pile section 1 = -2.8274E+05 mm2 is negative."},
       {"negative moment of inertia of an elastic section",
        Changed("6361725123.5\n6361725123.5\n", "-6361725123.5\n6361725123.5\n"), 192,
-       "Problem:  The moment of inertia at the top of pile section 1 = -6.3617E+09 is negative."},
+       "Problem:  The moment of inertia at the top of pile section 1 = -6.3617E+09 mm4 is negative."},
       {"pipe wall thicker than its radius",
        Changed("2\n30000000.0\n600.0\n600.0\n", "3\n30000000.0\n600.0\n600.0\n20.0\n301.0\n"), 192,
-       "Problem:  The wall thickness of the pipe at the bottom of pile section 1 = 3.0100E+02 is more "
-       "than half its outside diameter 6.0000E+02."},
+       "Problem:  The wall thickness of the pipe at the bottom of pile section 1 = 3.0100E+02 mm is more "
+       "than half its outside diameter 6.0000E+02 mm."},
       {"stiffness matrix method 1 without load cases", Without_Load_Cases(Kmatrix("1\n5\n0\n")), 192,
        "Problem:  Method 1 of the pile-head stiffness matrix uses the pile-head deflection and "
        "rotation computed for load case 1, but there is no load case."},

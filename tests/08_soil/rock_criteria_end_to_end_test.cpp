@@ -96,11 +96,11 @@ TEST(RockCriteriaEndToEnd, RockValuesWithoutACurveAreRefusedAtReading) {
   };
   const Case cases[] = {
       {"10 0.0 41.0\n20.0 3000.0 -300000.0 50.0 0.0003\n20.0 3000.0 300000.0 50.0 0.0003\n",
-       "Problem:  The initial modulus of rock Eir at the top of soil layer 1 = -3.0000E+05 is outside "
-       "its valid range (above 0).\n"},
+       "Problem:  The initial modulus of rock Eir at the top of soil layer 1 = -3.0000E+05 kPa is outside "
+       "its valid range (above 0 kPa).\n"},
       {"10 0.0 41.0\n20.0 3000.0 300000.0 50.0 0.0003\n20.0 3000.0 0.0 50.0 0.0003\n",
-       "Problem:  The initial modulus of rock Eir at the bottom of soil layer 1 = 0.0000E+00 is "
-       "outside its valid range (above 0).\n"},
+       "Problem:  The initial modulus of rock Eir at the bottom of soil layer 1 = 0.0000E+00 kPa is "
+       "outside its valid range (above 0 kPa).\n"},
       {"13 0.0 41.0\n20.0 20000.0 72 0.25 50.0 4000000.0 0.0\n20.0 20000.0 72 0.25 50.0 4000000.0 0.0\n",
        "Problem:  The rock type code of massive rock layer 1 = 72 is outside the Hoek-Brown table of 1 "
        "to 71.\n"},

@@ -175,5 +175,30 @@ TEST(FortranFields, F0AndTrimmedTexts) {
   EXPECT_EQ(Unpadded(""), "");
 }
 
+// F0.d has no field to overflow: the largest values print all their digits
+// (those of their exact binary value) and read back as themselves.
+TEST(FortranFields, F0NeverWritesAsterisks) {
+  for (double x : {1.0e45, -1.0e40, 2.5e200, -1.7976931348623157e308}) {
+    const std::string text = Format_F0(x, 2);
+    EXPECT_EQ(text.find('*'), std::string::npos) << text;
+    EXPECT_EQ(std::stod(text), x) << text;
+  }
+  EXPECT_EQ(Format_F0(std::ldexp(1.0, 140), 1, true), "1393796574908163946345982392040522594123776,0");
+  EXPECT_EQ(Format_F0(-1.7976931348623157e308, 0).size(), 1u + 309u + 1u);
+}
+
+// A value written into a message: Fw.d while its digits fit, else ESw.d in a
+// field wide enough for it, never asterisks.
+TEST(FortranFields, FixedPointFallsBackToScientificWhenItDoesNotFit) {
+  EXPECT_EQ(Format_F_Or_ES(95.0, 12, 3), "      95.000");
+  EXPECT_EQ(Format_F_Or_ES(-9999999.0, 12, 3), "-9999999.000");
+  EXPECT_EQ(Format_F_Or_ES(1.0e20, 12, 3), "   1.000E+20");
+  EXPECT_EQ(Format_F_Or_ES(-1.0e9, 12, 3, true), "  -1,000E+09");
+  EXPECT_EQ(Format_F_Or_ES(-2.5e300, 12, 3), "  -2.500+300");
+  EXPECT_EQ(Format_F_Or_ES(12.0, 3, 0), "12.");
+  EXPECT_EQ(Format_F_Or_ES(123.0, 3, 0), " 1.2E+02");
+  EXPECT_EQ(Format_F_Or_ES(kNaN, 12, 3), Format_F(kNaN, 12, 3));
+}
+
 }  // namespace
 }  // namespace tarvo
