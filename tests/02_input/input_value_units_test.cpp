@@ -106,12 +106,14 @@ TEST(InputValueUnits, EachUnitSystemNamesTheUnitsOfItsInput) {
        "18.0 36.0", "18.0 90.0",
        "Problem:  The friction angle at the top of soil layer 1 = 9.0000E+01 degrees is outside its valid "
        "range (below 90 degrees)."},
-      {"negative subgrade modulus", "36.0 89.88858833567446\n", "36.0 -100.0\n",
-       "Problem:  The subgrade modulus k at the top of soil layer 1 = -1.0000E+02 pci is outside its valid "
-       "range (0 pci or more).",
-       "36.0 24400.0\n", "36.0 -100.0\n",
-       "Problem:  The subgrade modulus k at the top of soil layer 1 = -1.0000E+02 kN/m3 is outside its valid "
-       "range (0 kN/m3 or more)."},
+      // (A top k of 0 or less asks for the default; a negative bottom under a positive
+      // top has no meaning.)
+      {"negative subgrade modulus at the bottom", "36.0 89.88858833567446\n7", "36.0 -100.0\n7",
+       "Problem:  The subgrade modulus k at the bottom of soil layer 1 = -1.0000E+02 pci is outside its "
+       "valid range (0 pci or more).",
+       "36.0 24400.0\n7", "36.0 -100.0\n7",
+       "Problem:  The subgrade modulus k at the bottom of soil layer 1 = -1.0000E+02 kN/m3 is outside its "
+       "valid range (0 kN/m3 or more)."},
       {"layers that overlap", "7 19.68503937007874 ", "7 10.0 ",
        "Problem:  The top of soil layer 2 at 1.0000000E+01 ft is above the bottom of soil layer 1 at "
        "1.9685039E+01 ft:",
