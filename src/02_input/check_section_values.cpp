@@ -42,22 +42,26 @@ bool Flanged(Model& m, double b, double d, double tf, double tw, const std::stri
 }
 
 bool Core(Model& m, const Section_Record& r, const Places& p) {
-  const bool pipe =
-      r.Core_Kind == 0 || ((r.Core_Kind == 3 || r.Core_Kind == 4) && r.i_AISCFamily == kAISCFamilyPipe);
+  const bool aisc = r.Core_Kind == 3 || r.Core_Kind == 4;
+  const bool pipe = r.Core_Kind == 0 || (aisc && r.i_AISCFamily == kAISCFamilyPipe);
   if (pipe) {
+    // A plain pipe core of no diameter or no wall has no steel. An AISC pipe
+    // is a steel shape whose area is given beside its wall: it keeps a wall.
     if (!Accept_Input_Value(m, kCoreDiameter, r.CoreDiameter, p.core,
                             r.SectionDiameter - 2.0 * r.WallThickness) ||
-        !Accept_Input_Value(m, kWallThickness, r.CoreWallThickness, p.core))
+        !Accept_Input_Value(m, aisc ? kWallThickness : kCoreWallThickness, r.CoreWallThickness, p.core))
       return false;
   } else if (!Flanged(m, r.SectionWidth, r.SectionDepth, r.FlangeThickness, r.WebThickness, p.core)) {
     return false;
   }
-  if (r.Core_Kind == 3 || r.Core_Kind == 4) {
+  if (aisc) {
     if (Refuse_Negative_Section_Value(m, r.CoreArea, kSIArea, "area of the core") ||
         Refuse_Negative_Section_Value(m, r.CoreInertia, kSIInertia, "moment of inertia of the core") ||
         !Accept_Input_Value(m, kShapeSectionModulus, r.CoreSectionModulus, p.core))
       return false;
   }
+  // A core without steel has no steel whose properties would enter the section.
+  if (pipe && !(r.CoreDiameter > 0.0 && r.CoreWallThickness > 0.0)) return true;
   return Accept_Input_Value(m, kCoreYieldStress, r.FyCore, p.core) &&
          Accept_Input_Value(m, kCoreModulus, r.ECore, p.core);
 }
