@@ -67,9 +67,13 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
         "thicker than the radius",
         {}, kMm),
     Row(kSteelYieldStress, "yield stress of the steel", "SECTIONS, casing, pipe, H and AISC lines", kAbove, 0,
-        0, kTable, 92, "The steel model divides by it for the yield strain"),
+        0, kTable, 92,
+        "Steel of no strength would yield at once and carry nothing, and a steel pile's curvature "
+        "steps, made from its yield strain, would not advance"),
     Row(kSteelModulus, "elastic modulus of the steel", "SECTIONS, casing, pipe, H and AISC lines", kAbove, 0,
-        0, kTable, 92, "The steel model divides by it for the yield strain"),
+        0, kTable, 92,
+        "A steel pile's first curvature step divides by it for the yield strain; casing steel of no "
+        "stiffness would carry nothing"),
     Row(kVoidDiameter, "void diameter", "SECTIONS, outline line of types 6, 8 and 10", kAtLeastBelow, 0, 0,
         kTable, 92, "The void lies inside the concrete", "the diameter or width", kMm),
     Row(kChamferSize, "corner chamfer", "SECTIONS, outline line of types 7 and 8", kAtLeastBelow, 0, 0,
