@@ -168,8 +168,11 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
         "Either side of the centre; the bars it moves must stay inside the concrete"),
     Row(kBarCount, "number of bars", "SECTIONS, manual bar layout", kClosed, 0, 300, kElsewhere, 90,
         "input error 90 above the 300 bars held"),
-    Row(kBarPosition, "bar", "SECTIONS, manual bar lines and the cage offset", kInsideConcrete, 0, 0, kTable,
-        92, "A bar outside the concrete would add steel where the section has none", {}, kMm),
+    Row(kBarPosition, "bar", "SECTIONS, bar lines, the cage offset and the pipe core", kInsideConcrete, 0, 0,
+        kTable, 92,
+        "A bar outside the concrete, in a void or in the steel of a core, would add steel the section "
+        "does not have",
+        {}, kMm),
     Row(kTransverseSteelType, "transverse steel type", "SECTIONS, confinement lines", kAny, 0, 0, kNone, 0,
         "1 is a spiral, any other value hoops or ties"),
     Row(kTransverseBarsPerSpacing, "number of transverse bars per spacing", "SECTIONS, confinement lines",

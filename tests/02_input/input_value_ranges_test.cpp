@@ -374,6 +374,15 @@ std::vector<Case> Cases() {
        "3.0\n3.0\nConfined"},
       {kBarPosition, "cage offset into the casing", Section(kCased), "3.0\n0.0\nDo not", "3.0\n6.0\nDo not",
        "position of bar 2" + sec + " (diameter 1.0000E+00)", "", "", "3.0\n2.5\nDo not"},
+      // The bars on a circle of radius 14 in: in the void of an open core of radius 15 in, across
+      // the wall of a core from 13.5 to 14 in, and within the filling of a core of radius 15 in.
+      {kBarPosition, "bars in the void of an open core", Section(kCased),
+       "Core\n16.0\n0.5\n50000.0\n29000000.0\nCore filled", "Core\n30.0\n0.5\n50000.0\n29000000.0\nCore void",
+       "position of bar 1" + sec + " (diameter 1.0000E+00)", "x 1.4000E+01 and y 0.0000E+00", "",
+       "Core\n30.0\n0.0\n0.0\n0.0\nCore filled"},
+      {kBarPosition, "bars across the wall of a filled core", Section(kCased), "Core\n16.0\n0.5\n",
+       "Core\n28.0\n0.25\n", "position of bar 1" + sec + " (diameter 1.0000E+00)",
+       "x 1.4000E+01 and y 0.0000E+00", "", "Core\n30.0\n0.5\n"},
       {kTransverseBarsPerSpacing, "no transverse bar per spacing", Section(kShaft),
        "Confined Section\n1\n4\n1\n", "Confined Section\n1\n4\n0\n",
        "number of transverse bars per spacing" + sec, "0", "", ""},
