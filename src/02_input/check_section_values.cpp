@@ -42,22 +42,26 @@ bool Flanged(Model& m, double b, double d, double tf, double tw, const std::stri
 }
 
 bool Core(Model& m, const Section_Record& r, const Places& p) {
-  const bool pipe =
-      r.Core_Kind == 0 || ((r.Core_Kind == 3 || r.Core_Kind == 4) && r.i_AISCFamily == kAISCFamilyPipe);
+  const bool aisc = r.Core_Kind == 3 || r.Core_Kind == 4;
+  const bool pipe = r.Core_Kind == 0 || (aisc && r.i_AISCFamily == kAISCFamilyPipe);
   if (pipe) {
+    // A plain pipe core of no diameter or no wall has no steel. An AISC pipe
+    // is a steel shape whose area is given beside its wall: it keeps a wall.
     if (!Accept_Input_Value(m, kCoreDiameter, r.CoreDiameter, p.core,
                             r.SectionDiameter - 2.0 * r.WallThickness) ||
-        !Accept_Input_Value(m, kWallThickness, r.CoreWallThickness, p.core))
+        !Accept_Input_Value(m, aisc ? kWallThickness : kCoreWallThickness, r.CoreWallThickness, p.core))
       return false;
   } else if (!Flanged(m, r.SectionWidth, r.SectionDepth, r.FlangeThickness, r.WebThickness, p.core)) {
     return false;
   }
-  if (r.Core_Kind == 3 || r.Core_Kind == 4) {
+  if (aisc) {
     if (Refuse_Negative_Section_Value(m, r.CoreArea, kShapeArea, "area of the core") ||
         Refuse_Negative_Section_Value(m, r.CoreInertia, kShapeInertia, "moment of inertia of the core") ||
         !Accept_Input_Value(m, kShapeSectionModulus, r.CoreSectionModulus, p.core))
       return false;
   }
+  // A core without steel has no steel whose properties would enter the section.
+  if (pipe && !(r.CoreDiameter > 0.0 && r.CoreWallThickness > 0.0)) return true;
   return Accept_Input_Value(m, kCoreYieldStress, r.FyCore, p.core) &&
          Accept_Input_Value(m, kCoreModulus, r.ECore, p.core);
 }
@@ -203,12 +207,15 @@ bool Strands(Model& m, const Section_Record& r, const Places& p) {
 }
 
 // The concrete a bar or strand must lie in: a rectangle, a circle or an
-// octagon (chamfered square or octagonal pile) less a central void.
+// octagon (chamfered square or octagonal pile) less a central void, and less
+// the pipe core of a cased shaft, whose filling may hold bars.
 struct Concrete_Outline {
   enum Shape { kRectangle, kCircle, kOctagon } shape;
   double half_x;  // half width (rectangle, octagon) or radius (circle)
   double half_y;  // half depth (rectangle); the corner cut a of an octagon
   double void_radius;
+  double core_radius = 0.0;     // outside radius of a pipe core that bars must keep out of
+  double filling_radius = 0.0;  // radius of the concrete inside it (0: an open core)
 };
 
 Concrete_Outline Outline_Of(const Section_Record& r) {
@@ -220,8 +227,17 @@ Concrete_Outline Outline_Of(const Section_Record& r) {
     case kSectionRectangularConcrete:
       return {Concrete_Outline::kRectangle, r.SectionWidth / 2.0, r.SectionDepth / 2.0, 0.0};
     case kSectionCasedShaft:
-    case kSectionCasedShaftWithCore:
       return {Concrete_Outline::kCircle, D / 2.0 - r.WallThickness, 0.0, 0.0};
+    case kSectionCasedShaftWithCore: {
+      Concrete_Outline o{Concrete_Outline::kCircle, D / 2.0 - r.WallThickness, 0.0, 0.0};
+      // A filled core of no wall is concrete throughout: bars may lie anywhere in it.
+      const bool all_concrete = r.b_FillCoreWithConcrete && r.CoreWallThickness <= 0.0;
+      if (r.b_PipeShape && r.CoreDiameter > 0.0 && !all_concrete) {
+        o.core_radius = r.CoreDiameter / 2.0;
+        if (r.b_FillCoreWithConcrete) o.filling_radius = r.CoreDiameter / 2.0 - r.CoreWallThickness;
+      }
+      return o;
+    }
     case 7:
     case 8:
       if (r.ChamferSize > 0.0) return {Concrete_Outline::kOctagon, D / 2.0, D / 2.0 - r.ChamferSize, hollow};
@@ -239,6 +255,9 @@ bool Inside(const Concrete_Outline& o, double x, double y, double d) {
   const double slack = 1.0e-9 * o.half_x;  // rounding of positions given at the face
   const double from_centre = std::hypot(x, y);
   if (o.void_radius > 0.0 && !(from_centre - r >= o.void_radius - slack)) return false;
+  if (o.core_radius > 0.0 && !(from_centre - r >= o.core_radius - slack) &&
+      !(from_centre + r <= o.filling_radius + slack))
+    return false;
   switch (o.shape) {
     case Concrete_Outline::kRectangle:
       return ax + r <= o.half_x + slack && ay + r <= o.half_y + slack;
@@ -264,9 +283,10 @@ bool Accept_Position(Model& m, Value_Id id, const Concrete_Outline& o, const cha
 }
 
 // The bars of a cased shaft laid on a circle are placed again inside the
-// casing by the section computation; only a cage offset can move them out.
+// casing by the section computation; only a cage offset can move them out,
+// and a wide core can reach them.
 bool Cased_Circle_Bars(Model& m, const Section_Record& r, const Concrete_Outline& o, const Places& p) {
-  if (r.CageOffset == 0.0) return true;
+  if (r.CageOffset == 0.0 && !(o.core_radius > 0.0)) return true;
   double D = 2.0 * o.half_x, c = r.CoverRebar, d = r.DiaRebar;
   int u = r.i_BarsPerBundle, n = u >= 1 ? r.NumBars / u : 0;
   // Placement the section computation would refuse is left to it.

@@ -20,7 +20,7 @@ enum class Value_Id {
   kSectionCount, kSectionNumber, kSectionType, kSectionLength, kShearCapacity, kSectionDiameter,
   kSectionDepth, kSectionWidth, kWallThickness, kCasingWallThickness, kSteelYieldStress, kSteelModulus,
   kVoidDiameter, kChamferSize, kFlangeThickness, kWebThickness, kAISCCode, kShapeArea, kShapeInertia,
-  kShapeSectionModulus, kCoreDiameter, kCoreYieldStress, kCoreModulus,
+  kShapeSectionModulus, kCoreDiameter, kCoreWallThickness, kCoreYieldStress, kCoreModulus,
   // SECTIONS: elastic, elastic-plastic and input moment-curvature sections
   kElasticShapeCode, kElasticModulus, kPlasticMoment, kShapeWidth, kShapeDepth, kHoleDiameter,
   kMPhiCurveCount, kMPhiThrust, kMPhiPointCount, kMPhiMoment, kMPhiStiffness, kMPhiCurvature,

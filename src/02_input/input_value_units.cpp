@@ -42,6 +42,7 @@ constexpr std::array<Value_Unit, static_cast<int>(kCount)> kUnits = {{
     {kShapeInertia, kInertia},
     {kShapeSectionModulus, kSectionModulus},
     {kCoreDiameter, kDimension},
+    {kCoreWallThickness, kDimension},
     {kCoreYieldStress, kStress},
     {kCoreModulus, kStress},
     // SECTIONS: elastic, elastic-plastic and input moment-curvature sections

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -99,6 +101,16 @@ const std::string kCased =
     "Rebar Arrangement Not Same As Section Above\nRebar in "
     "circle\n60000.0\n29000000.0\n12\n1\n10\n1.0\n0.79\n"
     "3.0\n0.0\n" +
+    kOptionLines;
+
+// The same shaft around an AISC pipe core of 16 in by 0.5 in.
+const std::string kAISCPipeCore =
+    "3\n40.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\nSteel AISC Strong Axis Section Core\n12\n5\nPipe\n"
+    "Pipe16x0.5\n16.0\n0.5\n24.35\n731.9\n91.49\n50000.0\n29000000.0\nCore filled with concrete\n4000.0\n"
+    "0.75\n" +
+    kConcrete +
+    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n12\n1\n10\n1.0\n"
+    "0.79\n3.0\n0.0\n" +
     kOptionLines;
 
 const std::string kPipe =
@@ -308,9 +320,14 @@ std::vector<Case> Cases() {
        ""},
       {kShapeSectionModulus, "negative AISC section modulus", Section(kAISC), "796.0\n107.0\n",
        "796.0\n-107.0\n", "section modulus" + sec, "in3", "-1.0700E+02 in3", "", ""},
-      {kCoreDiameter, "core wider than the casing", Section(kCased), "Core\n16.0\n", "Core\n36.0\n",
+      {kCoreDiameter, "core wider than the casing", Section(kCased), "Core\n16.0\n0.5\n", "Core\n36.0\n0.5\n",
        "outside diameter of the core" + sec, "in", "3.6000E+01 in",
-       "above 0 in and at most the inside diameter of the casing 3.5000E+01 in", ""},
+       "0 in to the inside diameter of the casing 3.5000E+01 in", "Core\n0.0\n0.0\n"},
+      {kCoreWallThickness, "pipe core of a negative wall", Section(kCased), "Core\n16.0\n0.5\n",
+       "Core\n16.0\n-0.5\n", "wall thickness of the core" + sec, "in", "-5.0000E-01 in", "",
+       "Core\n16.0\n0.0\n"},
+      {kWallThickness, "AISC pipe core of no wall", Section(kAISCPipeCore), "16.0\n0.5\n24.35",
+       "16.0\n0.0\n24.35", "wall thickness of the core" + sec, "in", "0.0000E+00 in", "", ""},
       {kCoreYieldStress, "core of no yield stress", Section(kCased), "16.0\n0.5\n50000.0\n",
        "16.0\n0.5\n0.0\n", "yield stress of the steel of the core" + sec, "psi", "0.0000E+00 psi", "", ""},
       {kCoreModulus, "core of no modulus", Section(kCased), "50000.0\n29000000.0\nCore",
@@ -369,6 +386,15 @@ std::vector<Case> Cases() {
        "3.0\n3.0\nConfined"},
       {kBarPosition, "cage offset into the casing", Section(kCased), "3.0\n0.0\nDo not", "3.0\n6.0\nDo not",
        "position of bar 2" + sec + " (diameter 1.0000E+00 in)", "in", "", "", "3.0\n2.5\nDo not"},
+      // The bars on a circle of radius 14 in: in the void of an open core of radius 15 in, across
+      // the wall of a core from 13.5 to 14 in, and within the filling of a core of radius 15 in.
+      {kBarPosition, "bars in the void of an open core", Section(kCased),
+       "Core\n16.0\n0.5\n50000.0\n29000000.0\nCore filled", "Core\n30.0\n0.5\n50000.0\n29000000.0\nCore void",
+       "position of bar 1" + sec + " (diameter 1.0000E+00 in)", "in", "x 1.4000E+01 in and y 0.0000E+00 in", "",
+       "Core\n30.0\n0.0\n0.0\n0.0\nCore filled"},
+      {kBarPosition, "bars across the wall of a filled core", Section(kCased), "Core\n16.0\n0.5\n",
+       "Core\n28.0\n0.25\n", "position of bar 1" + sec + " (diameter 1.0000E+00 in)", "in",
+       "x 1.4000E+01 in and y 0.0000E+00 in", "", "Core\n30.0\n0.5\n"},
       {kTransverseBarsPerSpacing, "no transverse bar per spacing", Section(kShaft),
        "Confined Section\n1\n4\n1\n", "Confined Section\n1\n4\n0\n",
        "number of transverse bars per spacing" + sec, "", "0", "", ""},
@@ -677,15 +703,155 @@ TEST(InputValueRanges, AResistanceFactorAboveOneScalesTheNominalCapacities) {
   }
 }
 
-// A casing of no wall around the concrete is a shaft without casing steel: its
-// bending properties are numbers.
+
+// A section's results in a bending-properties run whose one load case has no
+// axial thrust, so that the curve is computed (the thrust of 100000 in the base
+// is taken as a multiple of the capacity and left out).
+std::string At_No_Thrust(const std::string& section) {
+  return Replaced(Section(section), "1 1 0.0 0.0 100000.0 0 1", "1 1 0.0 0.0 0.0 0 1");
+}
+
+// What the section's steel and concrete give: its axial capacities and its
+// summary of moment capacities, without the lines that describe the section.
+std::string Capacities(const test::RunResult& run) {
+  const std::string& r = run.report;
+  const auto axial = r.find("Axial Structural Capacities:");
+  const auto bars = r.find("Reinforcing Bar Dimensions", axial);
+  const auto summary = r.find("Summary of Results for Nominal Moment Capacity");
+  EXPECT_NE(bars, std::string::npos) << r;
+  EXPECT_NE(summary, std::string::npos) << r;
+  if (bars == std::string::npos || summary == std::string::npos) return {};
+  return r.substr(axial, bars - axial) + test::Without_Clock_Lines(r.substr(summary));
+}
+
+// The numbers of a text, in order.
+std::vector<double> Numbers(const std::string& text) {
+  std::vector<double> numbers;
+  const char* p = text.c_str();
+  while (*p != '\0') {
+    const bool starts = std::isdigit(static_cast<unsigned char>(*p)) ||
+                        ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1])));
+    if (!starts) {
+      ++p;
+      continue;
+    }
+    char* end = nullptr;
+    numbers.push_back(std::strtod(p, &end));
+    p = end;
+  }
+  return numbers;
+}
+
+void Expect_No_Bad_Numbers(const test::RunResult& run) {
+  for (const char* not_a_number : {"NaN", "nan", "Infinity", "***"})
+    EXPECT_FALSE(test::Contains(run.report, not_a_number)) << not_a_number << "\n" << run.report;
+}
+
+// The nominal axial capacity line of a concrete section, F12.3 in kips.
+std::string Axial_Capacity_Line(double kips) {
+  char value[32];
+  std::snprintf(value, sizeof value, "%12.3f", kips);
+  return std::string("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    = ") + value + " kips\n";
+}
+
+constexpr double kQuarterPi = 0.7853981633974483;
+
+// The 36 in shaft of the cased sections with its twelve bars of 0.79 sq. in.
+// on a circle, unconfined, without a casing.
+const std::string kShaft36 = "1\n40.0\n0.0\n36.0\n4000.0\n0.75\n" + kConcrete +
+                             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n"
+                             "29000000.0\n12\n1\n10\n1.0\n0.79\n3.0\n0.0\nUnconfined Section\n" +
+                             kOptionLines;
+
+// The cased shaft of kCased without its core (type 2), and with the pipe core
+// of the given lines: outside diameter, wall, yield stress, modulus and fill.
+const std::string kCoreLines =
+    "Steel Pipe Section Core\n16.0\n0.5\n50000.0\n29000000.0\nCore filled with concrete\n";
+std::string Cased_Without_Core() {
+  return Replaced(Replaced(kCased, kCoreLines, ""), "3\n40.0\n0.0\n36.0\n", "2\n40.0\n0.0\n36.0\n");
+}
+std::string Cased_With_Core(const std::string& core, const std::string& fill) {
+  return Replaced(kCased, kCoreLines, "Steel Pipe Section Core\n" + core + fill + "\n");
+}
+
+// A casing of no wall around the concrete is a shaft without casing steel: the
+// capacities and moment capacities of the drilled shaft of its diameter.
 TEST(InputValueRanges, ACasingOfNoWallIsConcreteWithoutCasingSteel) {
   auto mp = Make_Model();
   const test::RunResult run =
       test::Run_Input(*mp, Replaced(Section(kCased), "36.0\n0.5\n36000.0", "36.0\n0.0\n0.0"));
   EXPECT_TRUE(Ended_Normally(run)) << run.messages;
-  for (const char* not_a_number : {"NaN", "nan", "Infinity", "***"})
-    EXPECT_FALSE(test::Contains(run.report, not_a_number)) << not_a_number << "\n" << run.report;
+  Expect_No_Bad_Numbers(run);
+
+  auto cased_model = Make_Model();
+  const test::RunResult cased = test::Run_Input(
+      *cased_model, At_No_Thrust(Replaced(Cased_Without_Core(), "36.0\n0.5\n36000.0\n29000000.0\n",
+                                          "36.0\n0.0\n0.0\n0.0\n")));
+  auto shaft_model = Make_Model();
+  const test::RunResult shaft = test::Run_Input(*shaft_model, At_No_Thrust(kShaft36));
+  EXPECT_TRUE(Ended_Normally(cased)) << cased.messages;
+  EXPECT_TRUE(Ended_Normally(shaft)) << shaft.messages;
+  Expect_No_Bad_Numbers(cased);
+  EXPECT_EQ(Capacities(cased), Capacities(shaft));
+}
+
+// A pipe core of outside diameter 0 (and so of no wall) is no core: the cased
+// shaft gives what the same shaft without a core gives, filled or not, and the
+// core's steel needs no properties.
+TEST(InputValueRanges, APipeCoreOfNoDiameterIsNoCore) {
+  auto without_model = Make_Model();
+  const test::RunResult without = test::Run_Input(*without_model, At_No_Thrust(Cased_Without_Core()));
+  EXPECT_TRUE(Ended_Normally(without)) << without.messages;
+  for (const char* fill : {"Core filled with concrete", "Core void of concrete"}) {
+    SCOPED_TRACE(fill);
+    auto mp = Make_Model();
+    const test::RunResult run =
+        test::Run_Input(*mp, At_No_Thrust(Cased_With_Core("0.0\n0.0\n0.0\n0.0\n", fill)));
+    EXPECT_TRUE(Ended_Normally(run)) << run.messages;
+    Expect_No_Bad_Numbers(run);
+    EXPECT_EQ(Capacities(run), Capacities(without));
+  }
+}
+
+// A pipe core of no wall has no core steel, and its yield stress and modulus
+// need no check: its circle is a void, or concrete when it is filled. The
+// results are the limit of a core wall of 1e-7 in, and the axial capacity is
+// the hand value: 36 ksi x casing + 0.85 x 4 ksi x concrete + 60 ksi x bars,
+// the concrete being the inside of the casing less the bars and, for a void
+// core, less the core's circle.
+TEST(InputValueRanges, APipeCoreOfNoWallHasNoCoreSteel) {
+  const double casing = kQuarterPi * (36.0 * 36.0 - 35.0 * 35.0), inside = kQuarterPi * 35.0 * 35.0;
+  const double bars = 12 * 0.79, core = kQuarterPi * 16.0 * 16.0;
+  const std::string note = "Note that the core is assumed to be ";
+  const struct {
+    const char* fill;
+    double concrete;
+    std::string note;
+  } cases[] = {
+      {"Core void of concrete", inside - core - bars, note + "void of concrete."},
+      {"Core filled with concrete", inside - bars, note + "filled with concrete."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fill);
+    auto mp = Make_Model();
+    const test::RunResult run =
+        test::Run_Input(*mp, At_No_Thrust(Cased_With_Core("16.0\n0.0\n0.0\n0.0\n", c.fill)));
+    EXPECT_TRUE(Ended_Normally(run)) << run.messages;
+    Expect_No_Bad_Numbers(run);
+    EXPECT_TRUE(test::Contains(run.report, c.note)) << run.report;
+    EXPECT_TRUE(test::Contains(run.report,
+                               Axial_Capacity_Line(36.0 * casing + 0.85 * 4.0 * c.concrete + 60.0 * bars)))
+        << run.report;
+    auto thin_model = Make_Model();
+    const test::RunResult thin = test::Run_Input(
+        *thin_model, At_No_Thrust(Cased_With_Core("16.0\n1.0E-7\n50000.0\n29000000.0\n", c.fill)));
+    EXPECT_TRUE(Ended_Normally(thin)) << thin.messages;
+    const std::vector<double> got = Numbers(Capacities(run)), limit = Numbers(Capacities(thin));
+    ASSERT_EQ(got.size(), limit.size());
+    ASSERT_GT(got.size(), 20u);
+    for (std::size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], limit[i], 1.0e-6 * std::fabs(limit[i])) << "number " << i;
+  }
 }
 
 // A distributed load profile of one point would be echoed and give no load.
