@@ -125,13 +125,7 @@ TEST(RefuseUnitsSetAfterReading, SectionsReadUnderOtherUnitsThanTheFinalOnesEndW
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
     const test::RunResult run = Run_Text(c.input);
-    EXPECT_EQ(run.status, 192) << run.messages;
-    for (const std::string& line : c.lines) {
-      EXPECT_TRUE(test::Contains(run.report, line + "\n")) << line << "\n" << run.report;
-      EXPECT_TRUE(test::Contains(run.messages, line + "\n")) << line << "\n" << run.messages;
-    }
-    EXPECT_TRUE(test::Contains(run.messages, "The analysis ended due to input error No. 92."));
-    EXPECT_FALSE(test::Contains(run.messages, kNormalEnd));
+    test::Expect_Input_Error_92_Lines(run, c.lines);
   }
 }
 

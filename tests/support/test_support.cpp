@@ -149,4 +149,14 @@ fs::path Example_Path(const std::string& name) {
   return fs::path(TARVO_SOURCE_DIR) / "examples" / name;
 }
 
+void Expect_Input_Error_92_Lines(const RunResult& run, const std::vector<std::string>& lines) {
+  EXPECT_EQ(run.status, 192) << run.messages;
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(Contains(run.report, line + "\n")) << line << "\n" << run.report;
+    EXPECT_TRUE(Contains(run.messages, line + "\n")) << line << "\n" << run.messages;
+  }
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended due to input error No. 92."));
+  EXPECT_FALSE(Contains(run.messages, "The analysis ended normally."));
+}
+
 }  // namespace tarvo::test

@@ -53,6 +53,10 @@ struct RunResult {
   std::string report, plot, messages;
 };
 
+// Expects the run to have ended with input error 92 whose block holds each of
+// `lines` whole, in the report and in the message file, and no normal end.
+void Expect_Input_Error_92_Lines(const RunResult& run, const std::vector<std::string>& lines);
+
 // Writes `input` as input.dat in a fresh scratch directory and runs the analysis
 // there on model m (decimal mode 1 or 2).
 RunResult Run_Input(Model& m, const std::string& input, int decimal_mode = 1);
