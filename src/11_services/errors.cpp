@@ -62,10 +62,13 @@ void Set_Error_Code(Model& m, std::string_view code, int number) {
 }
 
 namespace {
-void Write_Block(Model& m, std::string_view title, std::initializer_list<std::string_view> body) {
+// The block of an error: its title, an empty line and its body lines, to the
+// message file and then the report.
+template <class Lines>
+void Write_Block(Model& m, std::string_view title, const Lines& body) {
   for (unsigned channel : {kMessages, kReport}) {
     Write_Records(m, channel, {title, ""});
-    for (auto r : body) Write_Records(m, channel, {r});
+    for (std::string_view r : body) Write_Records(m, channel, {r});
   }
 }
 }  // namespace
@@ -116,10 +119,7 @@ bool Output_Write_Failed(Model& m) {
       Sink_Write_Line(stderr_sink, "");
       for (const std::string& r : every) Sink_Write_Line(stderr_sink, r);
     }
-    for (unsigned channel : {kMessages, kReport}) {
-      Write_Records(m, channel, {title, ""});
-      for (const std::string& r : body) Write_Records(m, channel, {r});
-    }
+    Write_Block(m, title, body);
     Set_Error_Code(m, Message_Code(218), 218);
   }
   m.i_Error_Code = 218;
