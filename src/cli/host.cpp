@@ -229,10 +229,8 @@ int Run_Names_File(int decimal_mode) {
     }
     return 2;
   }
-  if (S_ISDIR(info.st_mode))
-    return Refuse({"NAMES.DAT in the current folder is a folder, not a file", 2});
-  if (faccessat(AT_FDCWD, "NAMES.DAT", R_OK, AT_EACCESS) != 0)
-    return Refuse({std::string("cannot read NAMES.DAT: ") + std::strerror(errno), 2});
+  if (auto refusal = Check_Readable_File("NAMES.DAT", "NAMES.DAT in the current folder"))
+    return Refuse(*refusal);
   // A NAMES.DAT short of four names is left to the library, which says which.
   const std::optional<Run_Files> files = Read_Names_File();
   if (files) {

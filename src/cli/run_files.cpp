@@ -118,18 +118,22 @@ std::string Shown(const std::string& name) {
   return shown + "'";
 }
 
-std::optional<Refusal> Check_Input_File(const std::string& input) {
-  const std::string what = "the input data file " + Shown(input);
+std::optional<Refusal> Check_Readable_File(const std::string& path, const std::string& what) {
   struct stat info {};
-  if (stat(input.c_str(), &info) != 0)
+  if (stat(path.c_str(), &info) != 0)
     return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
   if (S_ISDIR(info.st_mode)) return Refusal{what + " is a folder, not a file", 2};
+  // A named pipe or a device would hold the library's read until something writes to it.
   if (!S_ISREG(info.st_mode)) return Refusal{what + " is not a regular file", 2};
   // Opening for reading changes nothing, and answers for every kind of permission.
-  const int fd = open(input.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
   close(fd);
   return std::nullopt;
+}
+
+std::optional<Refusal> Check_Input_File(const std::string& input) {
+  return Check_Readable_File(input, "the input data file " + Shown(input));
 }
 
 std::optional<Refusal> Check_Outputs_Spare_Input(const Run_Files& files) {

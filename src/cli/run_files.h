@@ -28,7 +28,10 @@ struct Refusal {
 // tabs and other control characters written as escapes.
 std::string Shown(const std::string& name);
 
-// The input data file must be a readable regular file (exit code 2).
+// The file at `path`, named `what` in the refusal, must be a readable regular
+// file (exit code 2).
+std::optional<Refusal> Check_Readable_File(const std::string& path, const std::string& what);
+// The same for the input data file.
 std::optional<Refusal> Check_Input_File(const std::string& input);
 
 // None of the outputs may be the input itself: the same file, however named

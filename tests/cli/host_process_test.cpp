@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -710,6 +711,28 @@ TEST_F(HostProcess, NamesWhatTheUserMayNotReadOrWrite) {
     EXPECT_EQ(Lines(run.err), 1) << run.err;
     EXPECT_TRUE(Contains(run.err, reason)) << run.err;
     EXPECT_EQ(View(folder_), before) << name;
+  }
+}
+
+// A NAMES.DAT that is no file to read: a named pipe would hold the library's
+// read until something wrote to it.
+TEST_F(HostProcess, RefusesANamesFileThatIsNotARegularFile) {
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { mkfifo((folder_ / "NAMES.DAT").c_str(), 0644); },
+       "NAMES.DAT in the current folder is not a regular file"},
+      {[&] { fs::create_directory(folder_ / "NAMES.DAT"); },
+       "NAMES.DAT in the current folder is a folder, not a file"},
+  };
+  for (const auto& [make, reason] : cases) {
+    make();
+    const Folder_View before = View(folder_);
+    const Outcome run = Run_Tarvo(In_Folder({}));
+    EXPECT_FALSE(run.hung) << reason;
+    EXPECT_EQ(run.exit_code, 2) << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, reason)) << run.err;
+    EXPECT_EQ(View(folder_), before) << reason;
+    fs::remove(folder_ / "NAMES.DAT");
   }
 }
 
