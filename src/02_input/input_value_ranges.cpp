@@ -444,16 +444,22 @@ std::span<const Value_Range> Input_Value_Ranges() { return kRanges; }
 
 const Value_Range& Range_Of(Value_Id id) { return kRanges[static_cast<std::size_t>(id)]; }
 
+namespace {
+// A named bound is the lower one of a row that has only a lower one.
+bool Named_Bound_Is_Low(const Value_Range& row) {
+  return !row.bound.empty() && (row.kind == kAbove || row.kind == kAtLeast);
+}
+}  // namespace
+
 Range_Bounds Bounds_Of(const Value_Range& row, double bound) {
   if (row.bound.empty()) return {row.low, row.high};
-  // A named bound is the lower one of a row that has only a lower one.
-  if (row.kind == kAbove || row.kind == kAtLeast) return {bound, row.high};
+  if (Named_Bound_Is_Low(row)) return {bound, row.high};
   return {row.low, bound};
 }
 
 std::string Range_Text(const Value_Range& row, bool comma, double bound, std::string_view unit) {
   const Range_Bounds b = Bounds_Of(row, bound);
-  const bool low_named = !row.bound.empty() && (row.kind == kAbove || row.kind == kAtLeast);
+  const bool low_named = Named_Bound_Is_Low(row);
   const auto text = [&](double x, bool named) {
     std::string number =
         named ? std::string(row.bound) + " " + Unpadded(Format_ES(x, 12, 4, comma)) : Bound_Text(x, comma);

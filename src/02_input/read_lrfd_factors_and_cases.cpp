@@ -17,11 +17,8 @@ constexpr double kDefaultResistanceFactor = 0.75;
 // range keeps it within the five columns it is printed in. A load factor
 // of any sign scales its load type (a negative one reverses it, as for wind
 // from the other side); factors that sum to 0 or less are input error 72.
-bool Check_Factors(Model& m, int c) {
+bool Check_Resistance_Factors(Model& m, int c) {
   const std::string combination = "of LRFD load combination " + Format_I0(c);
-  double sum = 0.0;
-  for (int t = 1; t <= kNumLRFDLoadTypes; ++t) sum += m.LRFD_LoadFactor[c][t];
-  if (sum <= 0.0) return true;  // input error 72
   return Accept_Input_Value(m, Value_Id::kResistanceFactor, m.LRFD_MomentResistanceFactor[c],
                             "for moment " + combination) &&
          Accept_Input_Value(m, Value_Id::kResistanceFactor, m.LRFD_ShearResistanceFactor[c],
@@ -64,11 +61,10 @@ void Read_LRFD_Factors_And_Cases(Model& m) {
     if (!Read_Combination_Name(m, c)) return;
     if (phi_m <= 0.0) phi_m = kDefaultResistanceFactor;
     if (phi_v <= 0.0) phi_v = kDefaultResistanceFactor;
-    // A combination whose factors sum to nothing is reported as such first.
-    if (!any_zero_factors && !Check_Factors(m, c)) return;
-
     double sum = 0.0;
     for (int t = 1; t <= kNumLRFDLoadTypes; ++t) sum += f[t];
+    // A combination whose factors sum to nothing is reported as such first.
+    if (sum > 0.0 && !any_zero_factors && !Check_Resistance_Factors(m, c)) return;
     if (sum <= 0.0) {
       Write_Records(m, kReport,
                     {"", "", "***** Input Data Error No. 72 *****", "",

@@ -62,7 +62,7 @@ bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view w
       {"Problem:  The wall thickness of the " + std::string(what) + " of pile section " +
            Format_I0(m.i_CurrentSection) + " = " + Value_With_Unit(m, Value_Id::kWallThickness, wall) +
            " is more than half its outside diameter " +
-           Value_With_Unit(m, Value_Id::kWallThickness, diameter) + ".",
+           Value_With_Unit(m, Value_Id::kSectionDiameter, diameter) + ".",
        std::string("Solution: Give a wall thickness of at most half the outside diameter.")});
   return true;
 }
