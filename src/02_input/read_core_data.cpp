@@ -21,7 +21,8 @@ bool Read_Flanged_Core(Model& m, Section_Record& r) {
 
 bool Read_Pipe_Core(Model& m, Section_Record& r) {
   return Read_Section_Dimension(m, r.CoreDiameter) && Read_Section_Dimension(m, r.CoreWallThickness) &&
-         !Refuse_Pipe_Wall(m, r.CoreDiameter, r.CoreWallThickness, "pipe core");
+         !Refuse_Pipe_Wall(m, r.CoreDiameter, r.CoreWallThickness, "pipe core",
+                           {Value_Id::kCoreDiameter, "of the core of", r.SectionDiameter - 2.0 * r.WallThickness});
 }
 
 }  // namespace

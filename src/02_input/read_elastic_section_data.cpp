@@ -97,9 +97,13 @@ void Read_Shape(Model& m, bool plastic) {
   for (const auto& v : sizes)
     if (Refuse_Negative_Section_Value(m, v.value, v.id, v.what)) return;
   const bool aisc_pipe = (shape == 7 || shape == 8) && r.i_AISCFamily == kAISCFamilyPipe;
-  if ((shape == 3 || aisc_pipe) && Refuse_Pipe_Wall(m, r.WidthTop, r.ShapeDepthTop, "pipe at the top"))
+  if ((shape == 3 || aisc_pipe) &&
+      Refuse_Pipe_Wall(m, r.WidthTop, r.ShapeDepthTop, "pipe at the top",
+                       {Value_Id::kShapeWidth, aisc_pipe ? "of" : "at the top of"}))
     return;
-  if (shape == 3 && Refuse_Pipe_Wall(m, r.WidthBottom, r.ShapeDepthBottom, "pipe at the bottom")) return;
+  if (shape == 3 && Refuse_Pipe_Wall(m, r.WidthBottom, r.ShapeDepthBottom, "pipe at the bottom",
+                                     {Value_Id::kShapeWidth, "at the bottom of"}))
+    return;
 
   const int top = 2 * m.i_CurrentSection - 1;
   const int bottom = top + 1;

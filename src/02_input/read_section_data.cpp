@@ -43,7 +43,8 @@ bool Read_Length_And_Shear(Model& m, Section_Record& r) {
 bool Read_Steel_Tube(Model& m, Section_Record& r) {
   return Read_Section_Dimension(m, r.SectionDiameter) &&
          Read_Section_Dimension(m, r.WallThickness) &&
-         !Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "casing or pipe") &&
+         !Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "casing or pipe",
+                           {Value_Id::kSectionDiameter, "of"}) &&
          Read_Section_Real(m, r.FySteel) && Read_Section_Real(m, r.ESteel);
 }
 
@@ -63,7 +64,7 @@ bool Read_AISC_Section(Model& m, Section_Record& r) {
     r.b_PipeShape = true;
     if (!Read_Section_Dimension(m, r.SectionDiameter) ||
         !Read_Section_Dimension(m, r.WallThickness) ||
-        Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "pipe"))
+        Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "pipe", {Value_Id::kSectionDiameter, "of"}))
       return false;
   } else if (!Read_Section_Dimension(m, r.SectionWidth) ||
              !Read_Section_Dimension(m, r.SectionDepth) ||

@@ -55,7 +55,13 @@ bool Refuse_Negative_Section_Value(Model& m, double value, Value_Id id, std::str
   return true;
 }
 
-bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view what) {
+bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view what, const Pipe_Diameter& row) {
+  // A negative diameter holds no wall: it is named as the diameter, with its
+  // range, before anything is built on it.
+  if (!(diameter >= 0.0))
+    return !Accept_Input_Value(m, row.id, diameter,
+                               std::string(row.where) + " pile section " + Format_I0(m.i_CurrentSection),
+                               row.bound);
   if (!(2.0 * wall > diameter)) return false;
   Raise_Input_Error(
       m, 92,

@@ -28,10 +28,18 @@ bool Read_Section_Text(Model& m, std::string& line);
 // Refuse a value of the current section that has no meaning, with input error
 // 92 naming the section, the quantity and the value as the input gives it, with
 // the unit of its row `id` (kShapeArea, kShapeInertia); true when refused. The
-// first refuses a value below zero; the second a pipe or casing wall thicker
-// than the radius of the outside diameter.
+// first refuses a value below zero; the second a negative outside diameter of
+// a pipe or casing, or a wall thicker than the radius of the diameter.
 bool Refuse_Negative_Section_Value(Model& m, double value, Value_Id id, std::string_view what);
-bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view what);
+// The row of a pipe's outside diameter, the words before "pile section N"
+// that place it ("of", "of the core of", "at the top of") and the row's named
+// bound; a negative diameter is refused by this row.
+struct Pipe_Diameter {
+  Value_Id id;
+  std::string_view where;
+  double bound = 0.0;
+};
+bool Refuse_Pipe_Wall(Model& m, double diameter, double wall, std::string_view what, const Pipe_Diameter& row);
 
 // The block of an unrecognised or out-of-order line: two empty lines, the
 // title, an empty line, the lead text, an empty line, the line as read, two
