@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <optional>
 
 #include "cli/interruption.h"
+#include "cli/output_locks.h"
 #include "cli/private_folder.h"
 #include "cli/run_files.h"
 #include "cli/run_outcome.h"
@@ -53,17 +56,25 @@ const char* kUsage =
     "solution, 2 input or runtime error (an output cut short among them), or an\n"
     "input that cannot be read or outputs that cannot be written, 3 any other\n"
     "status, a run refused before it starts (an input that is one of its own\n"
-    "outputs, two outputs that are one file, a name NAMES.DAT cannot carry), or a\n"
-    "standard output that cannot be written. A signal that ends a run removes the\n"
-    "private working folder and names the outputs it leaves incomplete.\n";
+    "outputs, two outputs that are one file, outputs another run is writing, a\n"
+    "name NAMES.DAT cannot carry), or a standard output that cannot be written. A\n"
+    "signal that ends a run removes the private working folder and names the\n"
+    "outputs it leaves incomplete.\n";
 
 // Writes `text` to the standard output; false, with the reason on the standard
 // error stream, when it cannot be written whole.
 bool Print(const std::string& text, const char* what) {
+  // A reader that is gone is a write that failed, told as such, rather than a
+  // SIGPIPE that ends the process silently after a run that went well.
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  const bool ignored = sigaction(SIGPIPE, &ignore, &previous) == 0;
   errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
-    return true;
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
   const int error = errno;
+  if (ignored) sigaction(SIGPIPE, &previous, nullptr);
+  if (written) return true;
   std::cerr << "tarvo: cannot write " << what << " to the standard output"
             << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
   return false;
@@ -77,9 +88,31 @@ int Finish(int status) {
   return code != 0 ? code : 3;
 }
 
+// Under a file size limit (ulimit -f), a write past the limit fails as a write
+// (EFBIG), which the library reports as an output that cannot be written whole,
+// naming the file, instead of a SIGXFSZ that ends the process. Called before
+// the interruption watch begins, so that the watch leaves the signal ignored.
+void Take_File_Size_Limit_As_Write_Failure() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  struct sigaction current {};
+  if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+    signal(SIGXFSZ, SIG_IGN);
+}
+
 int Refuse(const Refusal& refusal) {
   std::cerr << "tarvo: " << refusal.line << "\n";
   return refusal.exit_code;
+}
+
+// Locks the outputs and tells the watch they are being written, with no signal
+// between: an output made to be locked is already one the run writes.
+std::optional<Refusal> Lock_Outputs(Output_Locks& locks, Interruption_Watch& watch,
+                                    const Run_Files& files) {
+  Interruptions_Held held;
+  if (auto refusal = locks.Lock(files)) return refusal;
+  watch.Writing({files.report, files.plot, files.messages});
+  return std::nullopt;
 }
 
 // Makes a folder the current directory for one call, and returns afterwards.
@@ -162,6 +195,15 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
   const std::string stem = given.stem().string();
   const std::string folder = given.has_parent_path() ? given.parent_path().string() : ".";
   if (auto refusal = Check_Input_Name(input, name, stem, folder)) return Refuse(*refusal);
+  // A folder deeper than any whole path, told before the outputs' checks, which
+  // would stumble on its path.
+  if (char probe[PATH_MAX]; !realpath(folder.c_str(), probe) && errno == ENAMETOOLONG) {
+    return Refuse({"the folder of the input data file " + Shown(input) + " has a path of " +
+                       std::to_string(PATH_MAX) + " bytes or more, too long for a link to " +
+                       Shown(name) + " in it (" + std::to_string(PATH_MAX - 1) +
+                       " bytes at most); move the files to a folder with a shorter path",
+                   3});
+  }
   const auto beside = [&](const std::string& file) {
     return given.has_parent_path() ? (given.parent_path() / file).string() : file;
   };
@@ -188,6 +230,9 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                    3});
   }
   int status = 0;
+  Take_File_Size_Limit_As_Write_Failure();
+  // Held until the outcome is read back from the outputs.
+  Output_Locks locks;
   {
     Interruption_Watch watch;
     Private_Folder work;
@@ -200,13 +245,14 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                                             stem + ".plot\n" + stem + ".messages\n",
                                         error);
     if (!ready) return Refuse({error, 3});
+    if (auto refusal = Lock_Outputs(locks, watch, files)) return Refuse(*refusal);
     In_Folder in(work.Path());
     if (!in.entered()) {
       return Refuse({"cannot enter the private working folder " + Shown(work.Path()) + ": " +
                          std::strerror(errno),
                      3});
     }
-    watch.Writing({files.report, files.plot, files.messages});
+    locks.Keep();
     status = LGO(kInterfaceNumber, decimal_mode, 0);
     watch.Written();
   }
@@ -241,9 +287,14 @@ int Run_Names_File(int decimal_mode) {
     if (auto refusal = Check_Outputs_Distinct(*files)) return Refuse(*refusal);
   }
   int status = 0;
+  Take_File_Size_Limit_As_Write_Failure();
+  Output_Locks locks;
   {
     Interruption_Watch watch;
-    if (files) watch.Writing({files->report, files->plot, files->messages});
+    if (files) {
+      if (auto refusal = Lock_Outputs(locks, watch, *files)) return Refuse(*refusal);
+      locks.Keep();
+    }
     status = LGO(kInterfaceNumber, decimal_mode, 0);
   }
   if (files) Tell_Run_Outcome(status, *files, std::cerr);

@@ -19,35 +19,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Output {
-  const std::string* path;
-  const char* what;
-};
+std::string Folder_Of(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
+// The links a path may pass through, as the system counts them.
+constexpr int kMaxLinks = 40;
+
+}  // namespace
+
+bool Same_Inode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 std::array<Output, 3> Outputs(const Run_Files& files) {
   return {{{&files.report, "output report"},
            {&files.plot, "plot output file"},
            {&files.messages, "runtime message file"}}};
 }
-
-std::string Folder_Of(const std::string& path) {
-  const fs::path folder = fs::path(path).parent_path();
-  return folder.empty() ? "." : folder.string();
-}
-
-// Where the bytes written to a path go: the file it leads to when there is one,
-// else the file that opening it would create, every link followed.
-struct Destination {
-  bool exists = false;
-  struct stat info {};  // of the file, when it exists
-  std::string created;  // the whole path of the file to create, when it does not
-  std::string folder;   // the folder of that file, as far as it was found
-  std::string link;     // what the path leads to, when it is a link to no file
-  int error = 0;        // why the path leads nowhere that can be found
-};
-
-// The links a path may pass through, as the system counts them.
-constexpr int kMaxLinks = 40;
 
 Destination Find_Destination(const std::string& path) {
   Destination to;
@@ -77,23 +67,36 @@ Destination Find_Destination(const std::string& path) {
       continue;
     }
     to.folder = Folder_Of(current);
-    char resolved[PATH_MAX];
-    if (!realpath(to.folder.c_str(), resolved)) {
+    to.name = fs::path(current).filename().string();
+    if (stat(to.folder.c_str(), &to.folder_info) != 0) {
       to.error = errno;
       return to;
     }
-    to.folder = resolved;
-    to.created = (to.folder == "/" ? "" : to.folder) + "/" + fs::path(current).filename().string();
+    char resolved[PATH_MAX];
+    if (realpath(to.folder.c_str(), resolved)) {
+      to.folder = resolved;
+      to.created = (to.folder == "/" ? "" : to.folder) + "/" + to.name;
+    } else if (errno == ENAMETOOLONG) {
+      // A folder deeper than a whole path can name is still reached as the
+      // library reaches it, from the current directory.
+      to.created = current;
+    } else {
+      to.error = errno;
+    }
     return to;
   }
   to.error = ELOOP;
   return to;
 }
 
-// Device and inode where both files exist, the whole path where neither does.
+namespace {
+
+// Device and inode where both files exist, the folder's and the name where
+// neither does.
 bool Same_File(const Destination& a, const Destination& b) {
-  if (a.exists && b.exists) return a.info.st_dev == b.info.st_dev && a.info.st_ino == b.info.st_ino;
-  return !a.exists && !b.exists && !a.created.empty() && a.created == b.created;
+  if (a.exists && b.exists) return Same_Inode(a.info, b.info);
+  return !a.exists && !b.exists && !a.created.empty() && !b.created.empty() &&
+         Same_Inode(a.folder_info, b.folder_info) && a.name == b.name;
 }
 
 }  // namespace
@@ -174,6 +177,12 @@ std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files) {
       }
       if (faccessat(AT_FDCWD, out.path->c_str(), W_OK, AT_EACCESS) != 0)
         return Refusal{"cannot write " + what + ": " + std::strerror(errno), 2};
+      // The library opens each output to read as well as write ("w+").
+      if (faccessat(AT_FDCWD, out.path->c_str(), R_OK, AT_EACCESS) != 0) {
+        return Refusal{"cannot open " + what + " to read and write, as a run opens its outputs: " +
+                           std::strerror(errno),
+                       2};
+      }
       continue;
     }
     if (to.folder.empty())

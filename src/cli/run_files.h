@@ -2,6 +2,9 @@
 // The four files of one run as the host sees them, and the checks it makes on
 // them before anything is written, so that a run that cannot go well is refused
 // with one line instead of destroying or half-writing a file.
+#include <sys/stat.h>
+
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,12 +20,39 @@ struct Run_Files {
   std::string input, report, plot, messages;
 };
 
+// One output of a run: its path and what the messages call it.
+struct Output {
+  const std::string* path;
+  const char* what;
+};
+// The report, the plot file and the message file, in the order the library
+// opens them.
+std::array<Output, 3> Outputs(const Run_Files& files);
+
 // Why a run is refused: one line for the standard error stream (without the
 // program's name) and the exit code.
 struct Refusal {
   std::string line;
   int exit_code;
 };
+
+// Where the bytes written to a path go: the file it leads to when there is one,
+// else the file that opening it would create, every link followed.
+struct Destination {
+  bool exists = false;
+  struct stat info {};         // of the file, when it exists
+  std::string created;         // the path of the file to create, when it does not: whole, or
+                               // from the current directory when its folder's path is too long
+  std::string folder;          // the folder of that file, as far as it was found
+  struct stat folder_info {};  // of that folder, when it was found
+  std::string name;            // the file's name in that folder
+  std::string link;            // what the path leads to, when it is a link to no file
+  int error = 0;               // why the path leads nowhere that can be found
+};
+Destination Find_Destination(const std::string& path);
+
+// Whether two files are one: the same device and inode.
+bool Same_Inode(const struct stat& a, const struct stat& b);
 
 // A name as it can be shown on one line: in single quotes, with line breaks,
 // tabs and other control characters written as escapes.

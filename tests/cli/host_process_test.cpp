@@ -1,6 +1,7 @@
 // The tarvo host as a user meets it: a real process run in a folder of the
 // user's, whose files are compared byte for byte before and after, whether the
 // run ends, is refused or is killed.
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -113,7 +116,19 @@ struct Call {
   fs::path standard_output = {};          // a file of the test's own when empty
   std::vector<int> ignored_signals = {};  // ignored from the start, as a shell's nohup does
   bool close_folder = false;              // the folder shut to everyone once the host is in it
+  bool reader_gone = false;               // the standard output a pipe nobody reads any more
 };
+
+// Enters `folder`, component by component when its whole path is too long for
+// one call.
+bool Enter(const fs::path& folder) {
+  if (chdir(folder.c_str()) == 0) return true;
+  if (errno != ENAMETOOLONG || !folder.is_absolute()) return false;
+  for (const fs::path& part : folder) {
+    if (chdir(part.c_str()) != 0) return false;
+  }
+  return true;
+}
 
 struct Outcome {
   int exit_code = -1;  // -1 when a signal ended the host
@@ -146,8 +161,12 @@ class Host {
       const int o = open(standard_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const rlimit no_core{0, 0};
-      if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(call.folder.c_str()) != 0 ||
+      if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || !Enter(call.folder) ||
           (call.close_folder && chmod(".", 0) != 0) || setrlimit(RLIMIT_CORE, &no_core) != 0)
+        _exit(125);
+      int pipe_ends[2];
+      if (call.reader_gone && (pipe(pipe_ends) != 0 || close(pipe_ends[0]) != 0 ||
+                               dup2(pipe_ends[1], 1) < 0 || signal(SIGPIPE, SIG_DFL) == SIG_ERR))
         _exit(125);
       if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         _exit(126);
@@ -370,6 +389,51 @@ TEST_F(HostProcess, RefusesOutputsThatCannotHoldAReport) {
   }
 }
 
+TEST_F(HostProcess, RefusesAnOutputItMayWriteButNotRead) {
+  // The library opens each output to read and write, in the order report,
+  // plot, messages: one the user may only write would fail only after the
+  // outputs before it were emptied. Run by another user when the tests run as
+  // root, whom permissions do not stop; the earlier outputs are open to all.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  ASSERT_EQ(Run_Tarvo(In_Folder({"x.inp"})).exit_code, 0);
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nx.report\nx.plot\nx.messages\n");
+  const fs::perms open_to_all = fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::group_write |
+                                fs::perms::others_read | fs::perms::others_write;
+  const fs::perms write_only =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  for (const char* output : {"x.report", "x.plot", "x.messages"})
+    fs::permissions(folder_ / output, open_to_all, fs::perm_options::replace);
+  const Folder_View before = View(folder_);
+  struct Case {
+    std::vector<std::string> args;
+    std::string output, reason;
+  };
+  const Case cases[] = {
+      {{"x.inp"}, "x.report", "the output report 'x.report'"},
+      {{"x.inp"}, "x.plot", "the plot output file 'x.plot'"},
+      {{"x.inp"}, "x.messages", "the runtime message file 'x.messages'"},
+      {{}, "x.messages", "the runtime message file 'x.messages'"},
+  };
+  for (const Case& c : cases) {
+    fs::permissions(folder_ / c.output, write_only, fs::perm_options::replace);
+    Call call = In_Folder(c.args);
+    call.as_other_user = true;
+    const Outcome run = Run_Tarvo(call);
+    fs::permissions(folder_ / c.output, open_to_all, fs::perm_options::replace);
+    EXPECT_EQ(run.exit_code, 2) << c.output;
+    EXPECT_EQ(run.err, "tarvo: cannot open " + c.reason +
+                           " to read and write, as a run opens its outputs: Permission denied\n");
+    EXPECT_EQ(run.out, "") << c.output;
+    EXPECT_EQ(View(folder_), before) << c.output;
+  }
+  // Outputs the user may read and write are written.
+  Call call = In_Folder({"x.inp"});
+  call.as_other_user = true;
+  const Outcome run = Run_Tarvo(call);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+}
+
 TEST_F(HostProcess, RefusesOutputsThatAreOneFile) {
   struct Case {
     const char* what;
@@ -469,6 +533,93 @@ TEST_F(HostProcess, WritesAnOutputInPlaceThroughItsLinks) {
       Contains(Read_File(folder_ / "kept" / "new.messages"), "The analysis ended normally."));
   EXPECT_EQ(Read_File(folder_ / "kept" / "plot copy"), Read_File(folder_ / "x.plot"));
   EXPECT_TRUE(Contains(Read_File(folder_ / "x.plot"), "Line 1"));
+}
+
+// ----- Runs that would write the same outputs -----------------------------------
+
+// The names in a folder, without what the files hold: what a refused run must
+// not add to, while another run writes its outputs.
+std::vector<std::string> Names_In(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(HostProcess, ARunWhoseOutputsAnotherRunWritesIsRefusedAtOnce) {
+  Write_File(folder_ / "r.inp", Long_Input());
+  Write_File(folder_ / "r.dat", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "s.inp", Example("sand_shaft_si.inp"));
+  // A run on the user's NAMES.DAT that shares only the message file, through a
+  // link: its report and plot file are not made when it is refused.
+  Write_File(folder_ / "NAMES.DAT", "s.inp\nother.report\nother.plot\nalias.messages\n");
+  fs::create_symlink("r.messages", folder_ / "alias.messages");
+  Host first(In_Folder({"r.inp"}));
+  ASSERT_TRUE(first.Running_Once_Written(folder_ / "r.messages"));
+  const std::vector<std::string> names = Names_In(folder_);
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"r.dat"}, "the output report 'r.report'"},
+      {{}, "the runtime message file 'alias.messages'"},
+  };
+  for (const auto& [args, held] : cases) {
+    const Outcome run = Run_Tarvo(In_Folder(args));
+    EXPECT_FALSE(run.hung) << held << ": a refused run does not wait";
+    EXPECT_EQ(run.exit_code, 3) << held;
+    EXPECT_EQ(run.err, "tarvo: " + held +
+                           " is being written by another run, which holds its lock; run again "
+                           "when that run has ended; nothing was written\n");
+    EXPECT_EQ(run.out, "") << held;
+    EXPECT_EQ(Names_In(folder_), names) << held << ": nothing made, no lock file left";
+  }
+  // A run of another stem goes on beside it, and ends first.
+  const Outcome other = Run_Tarvo(In_Folder({"s.inp"}));
+  EXPECT_EQ(other.exit_code, 0) << other.err;
+  EXPECT_TRUE(first.Running_Once_Written(folder_ / "r.messages"))
+      << "the long run must still be running for the test to tell anything";
+  const Outcome done = first.Wait();
+  EXPECT_EQ(done.exit_code, 0) << done.err;
+  for (const char* output : {"r.report", "r.messages"})
+    EXPECT_EQ(Count(Read_File(folder_ / output), "The analysis ended normally."), 1) << output;
+  EXPECT_EQ(Count(Read_File(folder_ / "r.report"), "Version "), 1) << "one run's banner";
+  // Once it has ended, its outputs are free again.
+  const Outcome after = Run_Tarvo(In_Folder({"r.dat"}));
+  EXPECT_EQ(after.exit_code, 0) << after.err;
+}
+
+TEST_F(HostProcess, RunsOfOneStemStartedTogetherNeverSplice) {
+  Write_File(folder_ / "x.inp", Example("softclay_us.inp"));
+  Write_File(folder_ / "x.dat", Example("softclay_us.inp"));
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    for (const char* output : {"x.report", "x.plot", "x.messages"}) fs::remove(folder_ / output);
+    Host a(In_Folder({"x.inp"})), b(In_Folder({"x.dat"}));
+    const Outcome runs[] = {a.Wait(), b.Wait()};
+    int normal = 0;
+    for (const Outcome& run : runs) {
+      if (run.exit_code == 0) {
+        ++normal;
+        EXPECT_EQ(run.out, "The analysis ended normally.\n");
+      } else {
+        EXPECT_EQ(run.exit_code, 3) << run.err;
+        EXPECT_TRUE(Contains(run.err, " is being written by another run")) << run.err;
+        EXPECT_EQ(run.out, "");
+      }
+    }
+    EXPECT_GE(normal, 1) << attempt;
+    for (const char* output : {"x.report", "x.messages"}) {
+      const std::string text = Read_File(folder_ / output);
+      EXPECT_EQ(Count(text, "The analysis ended normally."), 1) << attempt << " " << output;
+      EXPECT_EQ(Count(text, "Name of input data file"), 1) << attempt << " " << output;
+    }
+  }
+  EXPECT_EQ(Names_In(folder_), (std::vector<std::string>{"x.dat", "x.inp", "x.messages",
+                                                          "x.plot", "x.report"}));
 }
 
 // ----- Nothing of the user's but the outputs, however the run ends ------------
@@ -889,6 +1040,99 @@ TEST_F(HostProcess, NamesAFolderPathTooLongForALink) {
   EXPECT_EQ(View(deep), (Folder_View{{"x.inp", Example("sand_shaft_si.inp")}}));
 }
 
+// A folder whose whole path passes the PATH_MAX of a system call: made, filled,
+// read and removed through folder descriptors, since no whole path reaches it.
+class Deep_Folder {
+ public:
+  // Under `base`, folders of 200 bytes down to a whole path of at least `size`.
+  Deep_Folder(const fs::path& base, std::size_t size) : whole_(base) {
+    fds_.push_back(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    while (whole_.string().size() < size) {
+      const std::string part(200, 'd');
+      if (mkdirat(fds_.back(), part.c_str(), 0755) != 0) break;
+      fds_.push_back(openat(fds_.back(), part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      relative_ /= part;
+      whole_ /= part;
+    }
+  }
+  ~Deep_Folder() {
+    for (const std::string& name : Names()) unlinkat(fds_.back(), name.c_str(), 0);
+    for (std::size_t i = fds_.size() - 1; i > 0; --i) {
+      close(fds_[i]);
+      unlinkat(fds_[i - 1], std::string(200, 'd').c_str(), AT_REMOVEDIR);
+    }
+    close(fds_[0]);
+  }
+  Deep_Folder(const Deep_Folder&) = delete;
+  Deep_Folder& operator=(const Deep_Folder&) = delete;
+
+  const fs::path& whole() const { return whole_; }        // from the root
+  const fs::path& relative() const { return relative_; }  // from the base
+  void Write(const std::string& name, const std::string& text) const {
+    const int fd = openat(fds_.back(), name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+  }
+  std::string Read(const std::string& name) const {
+    std::string text;
+    const int fd = openat(fds_.back(), name.c_str(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(n));
+    if (fd >= 0) close(fd);
+    return text;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    DIR* dir = fdopendir(dup(fds_.back()));
+    if (!dir) return names;
+    rewinddir(dir);  // the copy shares the folder's offset with every other
+    while (const dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::vector<int> fds_;
+  fs::path whole_, relative_;
+};
+
+TEST_F(HostProcess, NamesAFolderPathLongerThanAnyPath) {
+  // A folder of 4,096 bytes or more, reached by a relative path from halfway:
+  // no link can lead into it, nor can the system give its whole path.
+  fs::path half = fs::canonical(folder_);
+  while (half.string().size() < 2000) half /= std::string(100, 'h');
+  fs::create_directories(half);
+  const Deep_Folder deep(half, 4200);
+  ASSERT_GE(deep.whole().string().size(), 4200u);
+  deep.Write("x.inp", Example("sand_shaft_si.inp"));
+  const std::string input = (deep.relative() / "x.inp").string();
+  Call call = In_Folder({input});
+  call.folder = half;
+  const Outcome run = Run_Tarvo(call);
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(run.err, "tarvo: the folder of the input data file '" + input +
+                         "' has a path of 4096 bytes or more, too long for a link to 'x.inp' in "
+                         "it (4095 bytes at most); move the files to a folder with a shorter "
+                         "path\n");
+  EXPECT_EQ(deep.Names(), std::vector<std::string>{"x.inp"});
+  // Run there on a NAMES.DAT, the library reaches the files from the folder
+  // itself, by names that need no whole path.
+  deep.Write("NAMES.DAT", "x.inp\nx.report\nx.plot\nx.messages\n");
+  call = In_Folder({});
+  call.folder = deep.whole();
+  const Outcome names_run = Run_Tarvo(call);
+  EXPECT_EQ(names_run.exit_code, 0) << names_run.err;
+  EXPECT_TRUE(Contains(deep.Read("x.report"), "The analysis ended normally."));
+  EXPECT_EQ(deep.Names(), (std::vector<std::string>{"NAMES.DAT", "x.inp", "x.messages", "x.plot",
+                                                    "x.report"}));
+}
+
 // ----- Command-line habits ----------------------------------------------------------
 
 TEST_F(HostProcess, TwoDashesEndTheOptions) {
@@ -941,6 +1185,35 @@ TEST_F(HostProcess, FailsWhenTheStandardOutputCannotBeWritten) {
               "tarvo: cannot write " + what + " to the standard output: No space left on device\n");
   }
   // The run itself was whole.
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
+}
+
+TEST_F(HostProcess, SaysSoWhenTheStandardOutputsReaderIsGone) {
+  // As `tarvo x.inp | true`: the run is whole, and the status line it could
+  // not give is told, not dropped by a SIGPIPE that ends the process.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "bad.inp", "TARVOP11\nTITLE\nnot finished\n");
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string what;
+  };
+  const Case cases[] = {
+      {{"x.inp"}, 3, "the status line"},
+      {{"bad.inp"}, 2, "the status line"},
+      {{"--help"}, 3, "the usage"},
+      {{"--version"}, 3, "the version"},
+  };
+  for (const Case& c : cases) {
+    Call call = In_Folder(c.args);
+    call.reader_gone = true;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.signal, 0) << c.args[0];
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0];
+    EXPECT_TRUE(Contains(run.err, "tarvo: cannot write " + c.what +
+                                      " to the standard output: Broken pipe\n"))
+        << run.err;
+  }
   EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
 }
 

@@ -1,7 +1,8 @@
 // The tarvo host when an output cannot be written whole: a real process run
-// under a file-size limit with SIGXFSZ ignored (as `trap '' XFSZ; ulimit -f`
-// leaves it), so that a write past the limit fails with EFBIG instead of
-// ending the process. The run must end with runtime error 18 naming the file,
+// under a file-size limit, with SIGXFSZ ignored (as `trap '' XFSZ; ulimit -f`
+// leaves it) or at its default (as `ulimit -f` alone leaves it), either way a
+// write past the limit fails with EFBIG instead of ending the process. The run
+// must end with runtime error 18 naming the file,
 // never as a normal run, and every file must hold the normal run's text up to
 // where it stopped, byte for byte.
 #include <fcntl.h>
@@ -34,10 +35,13 @@ struct Outcome {
   std::string out, err;
 };
 
+// How SIGXFSZ is when the host starts.
+enum class Size_Signal { ignored, at_default };
+
 // Runs tarvo with `args` in `folder`, its files limited to `limit` bytes
 // (RLIM_INFINITY: no limit), its private folders under `tmpdir`.
 Outcome Run_Tarvo(const fs::path& folder, std::vector<std::string> args, rlim_t limit,
-                  const fs::path& tmpdir) {
+                  const fs::path& tmpdir, Size_Signal size_signal = Size_Signal::ignored) {
   ScratchDir capture;
   const fs::path out = capture / "out", err = capture / "err";
   args.insert(args.begin(), TARVO_CLI_PATH);
@@ -61,7 +65,8 @@ Outcome Run_Tarvo(const fs::path& folder, std::vector<std::string> args, rlim_t 
         setrlimit(RLIMIT_CORE, &no_core) != 0 || getrlimit(RLIMIT_FSIZE, &size) != 0)
       _exit(125);
     size.rlim_cur = limit;
-    if (setrlimit(RLIMIT_FSIZE, &size) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(126);
+    const auto action = size_signal == Size_Signal::ignored ? SIG_IGN : SIG_DFL;
+    if (setrlimit(RLIMIT_FSIZE, &size) != 0 || signal(SIGXFSZ, action) == SIG_ERR) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -105,7 +110,8 @@ class HostWriteFailure : public ::testing::Test {
   // same folder (the report shows it), and checks the limited run against the
   // whole one: `cut` are the outputs the limit cuts short, `rest` the others.
   void Expect_Cut_Run(const std::vector<std::string>& args, rlim_t limit,
-                      const std::vector<Output>& cut, const std::vector<Output>& rest) {
+                      const std::vector<Output>& cut, const std::vector<Output>& rest,
+                      Size_Signal size_signal = Size_Signal::ignored) {
     const Outcome whole = Run_Tarvo(folder_, args, RLIM_INFINITY, tmp_.path());
     ASSERT_EQ(whole.exit_code, 0) << whole.err;
     std::vector<std::string> whole_text;
@@ -120,8 +126,8 @@ class HostWriteFailure : public ::testing::Test {
     for (std::size_t k = cut.size(); k < whole_text.size(); ++k)
       ASSERT_LT(whole_text[k].size(), limit) << rest[k - cut.size()].name << " must fit the limit";
 
-    const Outcome run = Run_Tarvo(folder_, args, limit, tmp_.path());
-    EXPECT_EQ(run.exit_code, 2);
+    const Outcome run = Run_Tarvo(folder_, args, limit, tmp_.path(), size_signal);
+    EXPECT_EQ(run.exit_code, 2) << run.err;
     EXPECT_EQ(run.out, "The analysis ended due to runtime error No. 18.\n");
     std::string expected_err = "tarvo: 'x.inp' ended with runtime error No. 18:\n";
     for (const Output& o : cut) {
@@ -167,6 +173,19 @@ TEST_F(HostWriteFailure, AnInputWhoseOutputIsCutShortEndsWithRuntimeError18) {
   Expect_Cut_Run({"x.inp"}, 100 * 1024, {plot}, {report, messages});
   // `ulimit -f 50`: the report too; the message file takes the block alone.
   Expect_Cut_Run({"x.inp"}, 50 * 1024, {report, plot}, {messages});
+}
+
+// `ulimit -f` in a shell leaves SIGXFSZ at its default, which would end the
+// process at the first write past the limit, saying only that a signal came.
+TEST_F(HostWriteFailure, AFileSizeLimitWithItsSignalAtTheDefaultEndsWithRuntimeError18) {
+  const Output report{"output report file", "x.report"}, plot{"plot output file", "x.plot"},
+      messages{"runtime message file", "x.messages"};
+  Expect_Cut_Run({"x.inp"}, 50 * 1024, {report, plot}, {messages}, Size_Signal::at_default);
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nout.report\nout.plot\nout.msg\n");
+  const Output out_plot{"plot output file", "out.plot"};
+  Expect_Cut_Run({}, 100 * 1024, {out_plot},
+                 {{"output report file", "out.report"}, {"runtime message file", "out.msg"}},
+                 Size_Signal::at_default);
 }
 
 TEST_F(HostWriteFailure, ARunThroughANamesFileWhoseOutputIsCutShortEndsWithRuntimeError18) {

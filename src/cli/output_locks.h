@@ -1,0 +1,51 @@
+#pragma once
+// Exclusive locks on the three outputs of one run, held for the whole run, so
+// that two runs that would write the same files (`tarvo x.inp` and `tarvo
+// x.dat` in one folder, or a NAMES.DAT naming another run's outputs) never
+// write them at once: the one that comes second is refused at once instead of
+// splicing its text into the other's. Runs with other outputs never meet.
+//
+// The lock is flock(2) on the file an output leads to, through its links. It
+// lives on an open file description of the host's own, so the library's own
+// opening and closing of the file leave it in place. An output that does not
+// exist yet has no file to lock: it is made, empty, as the library's open would
+// make it, but only once every existing output is locked, so that a run that
+// finds them held makes nothing. No lock file is made anywhere.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "cli/run_files.h"
+
+namespace tarvo::cli {
+
+class Output_Locks {
+ public:
+  Output_Locks() = default;
+  // Releases the locks. Outputs made only to be locked are removed again
+  // unless Keep() was called: a refused run leaves the folder as it was.
+  ~Output_Locks();
+  Output_Locks(const Output_Locks&) = delete;
+  Output_Locks& operator=(const Output_Locks&) = delete;
+
+  // Locks the report, the plot file and the message file of `files` (paths
+  // from the current directory). None when all three are held; otherwise what
+  // stopped it, with nothing held or made: exit code 3 for an output another
+  // run holds, naming it, 2 for an output that cannot be opened or made.
+  std::optional<Refusal> Lock(const Run_Files& files);
+
+  // The run writes the outputs now: those made for locking are its own.
+  void Keep();
+
+ private:
+  struct Held {
+    int fd = -1;
+    std::string made;  // the path it was made by, when the lock made it
+  };
+  void Release();
+
+  std::array<Held, 3> held_;
+  bool keep_ = false;
+};
+
+}  // namespace tarvo::cli
