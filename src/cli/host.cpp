@@ -206,9 +206,11 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                          std::strerror(errno),
                      3});
     }
-    watch.Writing({files.report, files.plot, files.messages});
+    // Reached by their whole paths: the process is in the private folder.
+    watch.Writing({{files.report, at + stem + ".report"},
+                   {files.plot, at + stem + ".plot"},
+                   {files.messages, at + stem + ".messages"}});
     status = LGO(kInterfaceNumber, decimal_mode, 0);
-    watch.Written();
   }
   Tell_Run_Outcome(status, files, std::cerr);
   return Finish(status);
@@ -243,7 +245,11 @@ int Run_Names_File(int decimal_mode) {
   int status = 0;
   {
     Interruption_Watch watch;
-    if (files) watch.Writing({files->report, files->plot, files->messages});
+    if (files) {
+      watch.Writing({{files->report, files->report},
+                     {files->plot, files->plot},
+                     {files->messages, files->messages}});
+    }
     status = LGO(kInterfaceNumber, decimal_mode, 0);
   }
   if (files) Tell_Run_Outcome(status, *files, std::cerr);
