@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -132,28 +134,43 @@ bool Read_Names_File(Model& m) {
   return true;
 }
 
-void File_Error(Model& m, const std::string& path, std::string_view what) {
+// `reason`: the system's, of the failed call.
+void File_Error(Model& m, const std::string& path, std::string_view what, std::string_view reason) {
   Raise_Runtime_Error(m, 18,
-                      {"Problem: The " + std::string(what) + " " + path + " could not be opened.",
+                      {"Problem: The " + std::string(what) + " " + path +
+                           " could not be opened: " + std::string(reason) + ".",
                        "Solution: Check that the path in NAMES.DAT is correct and that the "
                        "file can be read or written."});
 }
+
+// The system's text for the error number of a failed call (0 when it set none).
+std::string System_Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
 // Opens the four files; false when the run must end.
 bool Open_Run_Files(Model& m) {
   const auto& names = m.Run_File_Names;
   struct stat info {};
-  const bool input_exists = stat(names.Input.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-  if (!input_exists || !Load_Input_File(m, names.Input)) {
-    File_Error(m, names.Input, "input data file");
+  errno = 0;
+  if (stat(names.Input.c_str(), &info) != 0) {
+    File_Error(m, names.Input, "input data file", System_Reason(errno));
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    File_Error(m, names.Input, "input data file", "it is not a regular file");
+    return false;
+  }
+  errno = 0;
+  if (!Load_Input_File(m, names.Input)) {
+    File_Error(m, names.Input, "input data file", System_Reason(errno));
     return false;
   }
   const bool comma = m.Decimal_Separator_Mode == "COMMA";
   for (const Output_File& f : Output_Files(m)) {
     f.sink->comma = f.sink != &m.Plot && comma;  // the plot file always uses the point
+    errno = 0;
     f.sink->file = std::fopen(f.path->c_str(), "w+");
     if (!f.sink->file) {
-      File_Error(m, *f.path, f.what);
+      File_Error(m, *f.path, f.what, System_Reason(errno));
       return false;
     }
   }

@@ -63,10 +63,13 @@ void Set_Error_Code(Model& m, std::string_view code, int number) {
 
 namespace {
 // The block of an error: its title, an empty line and its body lines, to the
-// message file and then the report.
+// message file and then the report; once when both still fall back to the
+// standard error stream.
 template <class Lines>
 void Write_Block(Model& m, std::string_view title, const Lines& body) {
+  const bool one_stream = Sink_Writes_To_Stderr(m.Messages) && Sink_Writes_To_Stderr(m.Report);
   for (unsigned channel : {kMessages, kReport}) {
+    if (channel == kReport && one_stream) break;
     Write_Records(m, channel, {title, ""});
     for (std::string_view r : body) Write_Records(m, channel, {r});
   }

@@ -105,13 +105,16 @@ int Refuse(const Refusal& refusal) {
   return refusal.exit_code;
 }
 
-// Locks the outputs and tells the watch they are being written, with no signal
-// between: an output made to be locked is already one the run writes.
+// Locks the outputs, then tells the watch the state they are in before the
+// run, with no signal between.
 std::optional<Refusal> Lock_Outputs(Output_Locks& locks, Interruption_Watch& watch,
-                                    const Run_Files& files) {
+                                    const Run_Files& files,
+                                    std::vector<Interruption_Watch::Output> watched) {
   Interruptions_Held held;
   if (auto refusal = locks.Lock(files)) return refusal;
-  watch.Writing({files.report, files.plot, files.messages});
+  for (std::size_t i = 0; i < watched.size(); ++i) watched[i].made = locks.Made(i);
+  // After the locks: their descriptors are the host's, not the run's.
+  watch.Writing(watched);
   return std::nullopt;
 }
 
@@ -245,7 +248,13 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                                             stem + ".plot\n" + stem + ".messages\n",
                                         error);
     if (!ready) return Refuse({error, 3});
-    if (auto refusal = Lock_Outputs(locks, watch, files)) return Refuse(*refusal);
+    // Watched by their whole paths: the process is in the private folder
+    // while the run goes on.
+    if (auto refusal = Lock_Outputs(locks, watch, files,
+                                    {{files.report, at + stem + ".report"},
+                                     {files.plot, at + stem + ".plot"},
+                                     {files.messages, at + stem + ".messages"}}))
+      return Refuse(*refusal);
     In_Folder in(work.Path());
     if (!in.entered()) {
       return Refuse({"cannot enter the private working folder " + Shown(work.Path()) + ": " +
@@ -254,7 +263,6 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
     }
     locks.Keep();
     status = LGO(kInterfaceNumber, decimal_mode, 0);
-    watch.Written();
   }
   Tell_Run_Outcome(status, files, std::cerr);
   return Finish(status);
@@ -292,7 +300,11 @@ int Run_Names_File(int decimal_mode) {
   {
     Interruption_Watch watch;
     if (files) {
-      if (auto refusal = Lock_Outputs(locks, watch, *files)) return Refuse(*refusal);
+      if (auto refusal = Lock_Outputs(locks, watch, *files,
+                                      {{files->report, files->report},
+                                       {files->plot, files->plot},
+                                       {files->messages, files->messages}}))
+        return Refuse(*refusal);
       locks.Keep();
     }
     status = LGO(kInterfaceNumber, decimal_mode, 0);

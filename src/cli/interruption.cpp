@@ -1,9 +1,13 @@
 #include "cli/interruption.h"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstring>
 
 #include "cli/run_files.h"
 
@@ -32,9 +36,28 @@ constexpr int kNamedSignals[] = {
 // allocates, and every change is made with the signals held.
 bool g_handled[NSIG] = {};
 void (*g_cleanup)() = nullptr;
-const char* g_tail = "";
-std::size_t g_tail_size = 0;
 volatile sig_atomic_t g_interrupted = 0;
+
+// The outputs as they were when the run began.
+constexpr int kMaxOutputs = 3;
+struct Output_Before {
+  char path[PATH_MAX] = {};
+  const char* shown = "";
+  std::size_t shown_size = 0;
+  bool existed = false;
+  char made[PATH_MAX] = {};  // empty: not made by the host
+  struct stat info {};
+};
+Output_Before g_outputs[kMaxOutputs];
+int g_output_count = 0;
+
+// The run's files take the lowest free descriptors, and it holds only a few at
+// once: those below g_fd_bound that were not open when the run began are the
+// run's.
+constexpr int kFdScan = 4096;
+constexpr int kRunFds = 16;
+bool g_fd_was_open[kFdScan] = {};
+int g_fd_bound = 0;
 
 // The handler runs on a stack of its own, so that even a stack overflow
 // removes the folder.
@@ -64,6 +87,75 @@ std::size_t Length(const char* text) {
   return n;
 }
 
+void Write_Text(const char* text) { Write_Error(text, Length(text)); }
+
+bool Same_Time(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Async-signal-safe: whether the run holds the file open.
+bool Held_By_Run(const struct stat& file) {
+  for (int fd = 0; fd < g_fd_bound; ++fd) {
+    struct stat info {};
+    if (g_fd_was_open[fd] || fstat(fd, &info) != 0) continue;
+    if (info.st_dev == file.st_dev && info.st_ino == file.st_ino) return true;
+  }
+  return false;
+}
+
+enum class Output_State { kNotWritten, kIncomplete, kComplete };
+
+// Async-signal-safe. A file truncated or written since the run began shows a
+// new size or time stamp (or is new); one the run opened but has not changed
+// yet is still held.
+Output_State State_Of(const Output_Before& before) {
+  struct stat now {};
+  const bool exists = stat(before.path, &now) == 0;
+  if (exists && Held_By_Run(now)) return Output_State::kIncomplete;
+  if (exists != before.existed) return Output_State::kComplete;
+  if (!exists) return Output_State::kNotWritten;
+  const struct stat& was = before.info;
+  const bool same = now.st_dev == was.st_dev && now.st_ino == was.st_ino &&
+                    now.st_size == was.st_size && Same_Time(now.st_mtim, was.st_mtim) &&
+                    Same_Time(now.st_ctim, was.st_ctim);
+  return same ? Output_State::kNotWritten : Output_State::kComplete;
+}
+
+// "; 'a', 'b' and 'c' are complete", naming the outputs in `state`; nothing
+// when there are none. Returns how many it named.
+int Write_Outputs_In(const Output_State states[], Output_State state, const char* one,
+                     const char* many) {
+  int count = 0;
+  for (int i = 0; i < g_output_count; ++i) count += states[i] == state;
+  int named = 0;
+  for (int i = 0; i < g_output_count; ++i) {
+    if (states[i] != state) continue;
+    Write_Text(named == 0 ? "; " : named + 1 == count ? " and " : ", ");
+    Write_Error(g_outputs[i].shown, g_outputs[i].shown_size);
+    ++named;
+  }
+  if (count > 0) Write_Text(count == 1 ? one : many);
+  return count;
+}
+
+// Async-signal-safe: what became of the outputs.
+void Write_Outputs_State() {
+  Output_State states[kMaxOutputs];
+  for (int i = 0; i < g_output_count; ++i) {
+    states[i] = State_Of(g_outputs[i]);
+    // An output the host made only to lock it, and the run never wrote, goes
+    // again: the folder is left as it was.
+    if (states[i] == Output_State::kNotWritten && g_outputs[i].made[0] != '\0' &&
+        g_outputs[i].existed)
+      unlink(g_outputs[i].made);
+  }
+  const int named = Write_Outputs_In(states, Output_State::kIncomplete, " is incomplete",
+                                     " are incomplete") +
+                    Write_Outputs_In(states, Output_State::kComplete, " is complete",
+                                     " are complete");
+  if (named == 0) Write_Text("; nothing was written");
+}
+
 extern "C" void On_Interruption(int signal_number) {
   // A second signal caught meanwhile only ends the process.
   if (!g_interrupted) {
@@ -82,17 +174,12 @@ extern "C" void On_Interruption(int signal_number) {
     const char* head = "tarvo: interrupted by signal ";
     Write_Error(head, Length(head));
     Write_Error(number + at, sizeof number - static_cast<std::size_t>(at));
-    Write_Error(g_tail, g_tail_size);
+    Write_Outputs_State();
     Write_Error("\n", 1);
   }
   // The handler was reset to the default on entry, and the signal is held
   // until the handler returns: then it ends the process as it would have.
   raise(signal_number);
-}
-
-void Set_Tail(const std::string& tail) {
-  g_tail = tail.c_str();
-  g_tail_size = tail.size();
 }
 
 }  // namespace
@@ -108,9 +195,9 @@ Interruptions_Held::~Interruptions_Held() { sigprocmask(SIG_SETMASK, &previous_,
 
 void Set_Interruption_Cleanup(void (*cleanup)()) { g_cleanup = cleanup; }
 
-Interruption_Watch::Interruption_Watch() : tail_("; nothing was written") {
+Interruption_Watch::Interruption_Watch() {
   Interruptions_Held held;
-  Set_Tail(tail_);
+  g_output_count = 0;
   stack_t current{};
   if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
     stack_t own{};
@@ -139,26 +226,33 @@ Interruption_Watch::~Interruption_Watch() {
   });
   if (g_stack_set) sigaltstack(&g_previous_stack, nullptr);
   g_stack_set = false;
-  g_tail = "";
-  g_tail_size = 0;
+  g_output_count = 0;
 }
 
-void Interruption_Watch::Writing(const std::vector<std::string>& outputs) {
-  std::string tail;
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    tail += i == 0 ? "; " : i + 1 == outputs.size() ? " and " : ", ";
-    tail += Shown(outputs[i]);
+void Interruption_Watch::Writing(const std::vector<Output>& outputs) {
+  std::vector<std::string> shown;
+  for (const Output& output : outputs) shown.push_back(Shown(output.name));
+  Interruptions_Held held;
+  shown_ = std::move(shown);
+  g_output_count = 0;
+  for (std::size_t i = 0; i < outputs.size() && g_output_count < kMaxOutputs; ++i) {
+    const std::string& path = outputs[i].path;
+    if (path.size() >= PATH_MAX) continue;
+    Output_Before& before = g_outputs[g_output_count++];
+    std::memcpy(before.path, path.c_str(), path.size() + 1);
+    before.shown = shown_[i].c_str();
+    before.shown_size = shown_[i].size();
+    before.existed = stat(before.path, &before.info) == 0;
+    const std::string& made = outputs[i].made;
+    before.made[0] = '\0';
+    if (made.size() < PATH_MAX) std::memcpy(before.made, made.c_str(), made.size() + 1);
   }
-  if (!outputs.empty()) tail += outputs.size() == 1 ? " is incomplete" : " are incomplete";
-  Interruptions_Held held;
-  tail_ = std::move(tail);
-  Set_Tail(tail_);
-}
-
-void Interruption_Watch::Written() {
-  Interruptions_Held held;
-  tail_.clear();
-  Set_Tail(tail_);
+  int highest = -1;
+  for (int fd = 0; fd < kFdScan; ++fd) {
+    g_fd_was_open[fd] = fcntl(fd, F_GETFD) != -1;
+    if (g_fd_was_open[fd]) highest = fd;
+  }
+  g_fd_bound = highest + 1 + kRunFds < kFdScan ? highest + 1 + kRunFds : kFdScan;
 }
 
 }  // namespace tarvo::cli

@@ -2,10 +2,16 @@
 // What a signal does to a run of the host. While an Interruption_Watch lives,
 // every signal whose default action ends the process (all of them but SIGKILL,
 // which cannot be caught) first removes the host's private working folder,
-// then writes one line to the standard error stream saying which outputs it
-// leaves incomplete, and then ends the process as it would have. A signal the
-// process ignored when the watch began stays ignored, and one that someone
-// else already handles is left to them.
+// then writes one line to the standard error stream saying what became of the
+// outputs, and then ends the process as it would have. A signal the process
+// ignored when the watch began stays ignored, and one that someone else
+// already handles is left to them.
+//
+// What became of each output is read off the files themselves when the signal
+// comes: one the run still holds open is incomplete; one changed since the run
+// began and no longer held is complete; one neither held nor changed was not
+// written. So a signal before the library opens the outputs says that nothing
+// was written, and one after its last write says that they are complete.
 #include <signal.h>
 
 #include <string>
@@ -20,14 +26,21 @@ class Interruption_Watch {
   Interruption_Watch(const Interruption_Watch&) = delete;
   Interruption_Watch& operator=(const Interruption_Watch&) = delete;
 
-  // From now on the run writes these outputs (as the user named them): an
-  // interruption leaves them incomplete.
-  void Writing(const std::vector<std::string>& outputs);
-  // The outputs are whole: an interruption now only says so.
-  void Written();
+  // An output of the run: its name as the user gave it, and a path that
+  // reaches it from whatever folder the process is in while the run goes on.
+  struct Output {
+    std::string name, path;
+    // The whole path of the file the host made, empty, to lock it (none when
+    // it was there before): removed again when the run never wrote it.
+    std::string made = {};
+  };
+  // The run is about to open these outputs: their state now is what an
+  // interruption compares with. Every file the host itself opens must be open
+  // by then: only files opened later count as the run's.
+  void Writing(const std::vector<Output>& outputs);
 
  private:
-  std::string tail_;
+  std::vector<std::string> shown_;
 };
 
 // Holds the watched signals back while state that their handler reads changes.

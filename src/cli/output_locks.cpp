@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace tarvo::cli {
@@ -83,6 +85,12 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
 Output_Locks::~Output_Locks() { Release(); }
 
 void Output_Locks::Keep() { keep_ = true; }
+
+std::string Output_Locks::Made(std::size_t i) const {
+  if (i >= held_.size() || held_[i].made.empty()) return {};
+  char whole[PATH_MAX];
+  return realpath(held_[i].made.c_str(), whole) ? std::string(whole) : std::string();
+}
 
 void Output_Locks::Release() {
   for (Held& h : held_) {

@@ -37,6 +37,10 @@ class Output_Locks {
   // The run writes the outputs now: those made for locking are its own.
   void Keep();
 
+  // The whole path of the file made to lock output i (0 report, 1 plot, 2
+  // messages), or none when it was there before.
+  std::string Made(std::size_t i) const;
+
  private:
   struct Held {
     int fd = -1;

@@ -15,8 +15,13 @@ namespace tarvo::cli {
 
 namespace {
 
-// The folder lies under TMPDIR: what goes wrong there, the user mends there.
-constexpr const char* kTmpdirHint = "; set TMPDIR to a writable folder";
+// What the user can do about a failure in the folder. It lies under TMPDIR:
+// what goes wrong there, the user mends there, but for a file-size limit of
+// the process, which no other folder escapes.
+const char* Hint(int error) {
+  if (error == EFBIG) return "; raise the limit on the size of a file (ulimit -f)";
+  return "; set TMPDIR to a writable folder";
+}
 
 // NAMES.DAT, the input and the three outputs.
 constexpr int kMaxEntries = 5;
@@ -79,8 +84,9 @@ bool Private_Folder::Make(std::string& error) {
     rmdir(pattern.c_str());
     errno = saved;
   }
+  const int failure = errno;
   error = "cannot make a private working folder in " + std::string(set ? "TMPDIR " : "") +
-          Shown(base) + ": " + std::strerror(errno) + kTmpdirHint;
+          Shown(base) + ": " + std::strerror(failure) + Hint(failure);
   return false;
 }
 
@@ -89,8 +95,9 @@ bool Private_Folder::Add_Link(const std::string& name, const std::string& target
   Interruptions_Held held;
   if (!Register(name, error)) return false;
   if (symlinkat(target.c_str(), g_folder.fd, name.c_str()) != 0) {
+    const int failure = errno;
     error = "cannot make a link in the private working folder " + Shown(Path()) + ": " +
-            std::strerror(errno) + kTmpdirHint;
+            std::strerror(failure) + Hint(failure);
     return false;
   }
   return true;
@@ -100,15 +107,25 @@ bool Private_Folder::Write_Names(const std::string& text, std::string& error) {
   Interruptions_Held held;
   if (!Register("NAMES.DAT", error)) return false;
   const int fd = openat(g_folder.fd, "NAMES.DAT", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  bool written =
-      fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  const int saved = errno;
-  if (fd >= 0) written = close(fd) == 0 && written;
-  if (!written) {
-    error = "cannot write NAMES.DAT in the private working folder " + Shown(Path()) + ": " +
-            std::strerror(fd >= 0 ? saved : errno) + kTmpdirHint;
+  int failure = fd < 0 ? errno : 0;
+  // A write may take part of the text (up to a file-size limit or the end of
+  // the space): the next one then fails with the reason.
+  for (std::size_t done = 0; failure == 0 && done < text.size();) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      failure = errno;
+    } else if (n == 0) {
+      failure = EIO;
+    }
   }
-  return written;
+  if (fd >= 0 && close(fd) != 0 && failure == 0) failure = errno;
+  if (failure != 0) {
+    error = "cannot write NAMES.DAT in the private working folder " + Shown(Path()) + ": " +
+            std::strerror(failure) + Hint(failure);
+  }
+  return failure == 0;
 }
 
 std::string Private_Folder::Path() const { return g_folder.path; }

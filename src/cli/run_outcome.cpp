@@ -56,8 +56,15 @@ bool Is_Title_Of(std::string_view line, std::string_view title) {
   return t == title;
 }
 
-// The error block titled `title`, the last one in `lines`: its Problem and
-// Solution lines, or all of its lines when none begins so; blank lines dropped.
+bool Is_Blank(std::string_view line) { return Trimmed(line).empty(); }
+
+// The error block titled `title`, the last one in `lines`: the lines its writer
+// put after the title and the empty line under it, up to the closing lines of
+// the run (or another block). Of a block with a "Problem:" line, the Problem
+// and Solution paragraphs whole, whatever their lines begin with: from the
+// Problem line to the first empty line after the Solution line (to the block's
+// end when it has none); what follows them (the matrix dumps of a small pivot,
+// a table of the input) is left to the files. Empty lines are dropped.
 std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
                                      std::string_view title) {
   std::size_t start = lines.size();
@@ -70,21 +77,20 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
     if (t.starts_with("The analysis ended") || t.starts_with("Tarvo ended prematurely") ||
         Is_Error_Title(t))
       break;
-    if (!t.empty()) block.push_back(lines[i]);
+    block.push_back(lines[i]);
   }
-  const auto problem = std::find_if(block.begin(), block.end(), [](const std::string& line) {
-    return Trimmed(line).starts_with("Problem:");
-  });
+  const auto starts = [](std::string_view prefix) {
+    return [prefix](const std::string& line) { return Trimmed(line).starts_with(prefix); };
+  };
+  const auto problem = std::find_if(block.begin(), block.end(), starts("Problem:"));
   if (problem != block.end()) {
-    block.erase(block.begin(), problem);
-    // The Problem and Solution lines and their indented continuations; what
-    // follows them (the matrix dumps of a small pivot) is left to the files.
-    const auto end = std::find_if(block.begin() + 1, block.end(), [](const std::string& line) {
-      return !line.starts_with(' ') && !line.starts_with("Problem:") &&
-             !line.starts_with("Solution:");
-    });
+    const auto solution = std::find_if(problem, block.end(), starts("Solution:"));
+    const auto end = solution == block.end() ? block.end()
+                                             : std::find_if(solution, block.end(), Is_Blank);
     block.erase(end, block.end());
+    block.erase(block.begin(), problem);
   }
+  std::erase_if(block, [](const std::string& line) { return Is_Blank(line); });
   if (block.size() > kMaxBlockLines) block.resize(kMaxBlockLines);
   return block;
 }

@@ -141,19 +141,54 @@ TEST(RunDriver, EmptyInputFileIsInputError25) {
   EXPECT_TRUE(Contains(r.messages, "Total runtime for analysis               = "));
 }
 
-TEST(RunDriver, MissingInputFileIsRuntimeError18NamingThePath) {
-  ScratchDir dir;
-  Write_File(dir / "NAMES.DAT", "nowhere/missing.dat\nout.report\nout.plot\nout.msg\n");
-  auto m = Make_Model();
-  EXPECT_EQ(Run_In(dir, *m), 218);
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
-TEST(RunDriver, UnwritableReportIsRuntimeError18) {
-  ScratchDir dir;
-  Write_File(dir / "in.dat", "TARVOP11\nEND\n");
-  Write_File(dir / "NAMES.DAT", "in.dat\nno/such/dir/out.report\nout.plot\nout.msg\n");
-  auto m = Make_Model();
-  EXPECT_EQ(Run_In(dir, *m), 218);
+TEST(RunDriver, AFileThatCannotBeOpenedIsRuntimeError18WithTheSystemsReason) {
+  struct Case {
+    const char* names;
+    std::string problem;
+    bool report_open;  // the report was opened before, and holds the block too
+  };
+  const std::string missing = ": No such file or directory.\n";
+  const Case cases[] = {
+      {"nowhere/missing.dat\nout.report\nout.plot\nout.msg\n",
+       "Problem: The input data file nowhere/missing.dat could not be opened" + missing, false},
+      {"adir\nout.report\nout.plot\nout.msg\n",
+       "Problem: The input data file adir could not be opened: it is not a regular file.\n", false},
+      {"in.dat\nno/such/dir/out.report\nout.plot\nout.msg\n",
+       "Problem: The output report file no/such/dir/out.report could not be opened" + missing,
+       false},
+      {"in.dat\nout.report\nno/out.plot\nout.msg\n",
+       "Problem: The plot output file no/out.plot could not be opened" + missing, true},
+      {"in.dat\nout.report\nout.plot\nadir\n",
+       "Problem: The runtime message file adir could not be opened: Is a directory.\n", true},
+  };
+  const std::string solution =
+      "Solution: Check that the path in NAMES.DAT is correct and that the file can be read or "
+      "written.\n";
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    Write_File(dir / "in.dat", "TARVOP11\nEND\n");
+    std::filesystem::create_directory(dir / "adir");
+    Write_File(dir / "NAMES.DAT", c.names);
+    auto m = Make_Model();
+    StderrCapture capture;
+    EXPECT_EQ(Run_In(dir, *m), 218) << c.names;
+    const std::string text = capture.Text();
+    // The message file is not open: its block and closing lines go to the
+    // standard error stream, once, whether or not the report takes its own.
+    EXPECT_EQ(Count(text, "**** Runtime Error No. 18 ****\n\n" + c.problem + solution), 1)
+        << c.names << text;
+    EXPECT_EQ(Count(text, "The analysis ended due to runtime error No. 18."), 1) << text;
+    if (c.report_open) {
+      EXPECT_TRUE(Contains(Read_File(dir / "out.report"),
+                           "**** Runtime Error No. 18 ****\n\n" + c.problem + solution));
+    }
+  }
 }
 
 TEST(RunDriver, ByteOrderMarkBeforeTheHeaderIsSkipped) {

@@ -117,6 +117,7 @@ struct Call {
   std::vector<int> ignored_signals = {};  // ignored from the start, as a shell's nohup does
   bool close_folder = false;              // the folder shut to everyone once the host is in it
   bool reader_gone = false;               // the standard output a pipe nobody reads any more
+  std::vector<std::string> environment = {};  // more variables, NAME=VALUE
 };
 
 // Enters `folder`, component by component when its whole path is too long for
@@ -148,6 +149,7 @@ class Host {
       if (std::string(*e).rfind("TMPDIR=", 0) != 0) env.push_back(*e);
     }
     env.push_back("TMPDIR=" + call.tmpdir.string());
+    env.insert(env.end(), call.environment.begin(), call.environment.end());
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     for (auto& e : env) envp.push_back(e.data());
@@ -728,6 +730,61 @@ TEST_F(HostProcess, SignalEndsARunOnTheUsersNamesFileAndSaysSo) {
                          "; 'out/r.report', 'r.plot' and 'r.messages' are incomplete\n");
 }
 
+// The variables that make a run raise SIGTERM at `moment` (see
+// tests/support/signal_at_output_shim.cpp). A sanitized host checks that its
+// runtime comes first among the preloaded libraries; the shim's order is safe.
+std::vector<std::string> Signal_At(const std::string& moment) {
+  return {std::string("LD_PRELOAD=") + TARVO_SIGNAL_SHIM_PATH, "TARVO_TEST_SIGNAL_AT=" + moment,
+          "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
+TEST_F(HostProcess, SignalSaysWhatBecameOfEachOutput) {
+  // Earlier outputs of the input's stem: what the run has not opened keeps them.
+  const std::map<std::string, std::string> earlier = {{"x.report", "an earlier report\n"},
+                                                      {"x.plot", "an earlier plot\n"},
+                                                      {"x.messages", "earlier messages\n"}};
+  struct Case {
+    std::string moment, tail;
+    std::vector<std::string> kept;  // the outputs that must still hold the earlier text
+  };
+  const Case cases[] = {
+      {"open .report", "; nothing was written", {"x.report", "x.plot", "x.messages"}},
+      {"open .messages", "; 'x.report' and 'x.plot' are incomplete", {"x.messages"}},
+      {"close .report", "; 'x.plot' and 'x.messages' are incomplete; 'x.report' is complete", {}},
+      {"close .messages", "; 'x.report', 'x.plot' and 'x.messages' are complete", {}},
+  };
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  for (const Case& c : cases) {
+    for (const auto& [name, text] : earlier) Write_File(folder_ / name, text);
+    Call call = In_Folder({"x.inp"});
+    call.environment = Signal_At(c.moment);
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.signal, SIGTERM) << c.moment << ": " << run.err;
+    EXPECT_EQ(run.err, "tarvo: interrupted by signal " + std::to_string(SIGTERM) + c.tail + "\n")
+        << c.moment;
+    EXPECT_EQ(run.out, "") << c.moment;
+    for (const auto& [name, text] : earlier) {
+      const bool kept = std::find(c.kept.begin(), c.kept.end(), name) != c.kept.end();
+      EXPECT_EQ(Read_File(folder_ / name) == text, kept) << c.moment << ": " << name;
+    }
+  }
+  // Closed, the outputs are whole.
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.report"), "The analysis ended normally."));
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "Total runtime for analysis"));
+
+  // The same through a NAMES.DAT of the user's, whose outputs lie in two folders.
+  fs::create_directory(folder_ / "out");
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nout/r.report\nr.plot\nr.messages\n");
+  Call call = In_Folder({});
+  call.environment = Signal_At("open .plot");
+  const Outcome run = Run_Tarvo(call);
+  EXPECT_EQ(run.signal, SIGTERM);
+  EXPECT_EQ(run.err, "tarvo: interrupted by signal " + std::to_string(SIGTERM) +
+                         "; 'out/r.report' is incomplete\n");
+  EXPECT_FALSE(fs::exists(folder_ / "r.plot"));
+  EXPECT_FALSE(fs::exists(folder_ / "r.messages"));
+}
+
 TEST_F(HostProcess, ASignalIgnoredFromTheStartStaysIgnored) {
   // As under nohup, or a caller that wants a write past the file size limit to
   // fail as a write rather than end the process.
@@ -910,7 +967,40 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
   crushed.replace(crushed.find("1 1 100.0 0.0 0.0 0 1"), 21, "1 1 100.0 0.0 1.0E300 0 1");
   std::string misspelt = Example("softclay_us.inp");
   misspelt.replace(misspelt.find("PILE BATTER AND SLOPE\n"), 22, "PILE BATTER AND SLOPES\n");
+  // The clay over rock example with its clay frozen, or its weak rock made a
+  // massive rock with a rock type code or with neither modulus.
+  const std::string rock = Example("rc_shaft_stiffclay_rock_us.inp");
+  const std::string clay = "4 0.0 15.0\n";
+  std::string frozen = rock;
+  frozen.replace(frozen.find(clay), clay.size(), "18 0.0 15.0\n");
+  const std::string weak_rock =
+      "10 15.0 50.0\n140.0 400.0 100000.0 50.0 0.0001\n145.0 500.0 120000.0 60.0 0.0001\n";
+  const auto massive_rock = [&](const std::string& code) {
+    std::string text = rock;
+    text.replace(text.find(weak_rock), weak_rock.size(),
+                 "13 15.0 50.0\n140.0 400.0 " + code + " 0.25 50.0 0.0 0.0\n145.0 500.0 " + code +
+                     " 0.25 50.0 0.0 0.0\n");
+    return text;
+  };
   const Case cases[] = {
+      // A line between the Problem and Solution lines that is not indented.
+      {frozen,
+       "input error No. 92",
+       {"Problem:  Soil layer 1 has the soil type index 18 (frozen soil).",
+        "Frozen soil layers are not supported.",
+        "Solution: Describe the layer with a soil type index from 1 to 17."}},
+      // An empty line between the Problem and the Solution.
+      {massive_rock("3"),
+       "input error No. 82",
+       {"Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus",
+        "          for massive rock properties are both equal to zero.",
+        "Solution: Correct the input data so that the input data for either Option",
+        "          1 or 2 input is valid."}},
+      {massive_rock("99"),
+       "input error No. 92",
+       {"Problem:  The rock type code of massive rock layer 2 = 99 is outside the Hoek-Brown "
+        "table of 1 to 71.",
+        "Solution: Give every massive rock layer a rock type code from 1 to 71."}},
       // Its block is titled "Input Error No. 99" and has no Problem line.
       {misspelt,
        "input error No. 99",

@@ -38,12 +38,23 @@ struct Outcome {
 // How SIGXFSZ is when the host starts.
 enum class Size_Signal { ignored, at_default };
 
+// All that can be read from `fd` until its writer closes it.
+std::string Read_All(int fd) {
+  std::string text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+  close(fd);
+  return text;
+}
+
 // Runs tarvo with `args` in `folder`, its files limited to `limit` bytes
-// (RLIM_INFINITY: no limit), its private folders under `tmpdir`.
+// (RLIM_INFINITY: no limit), its private folders under `tmpdir`. Its standard
+// streams are pipes, which no file-size limit cuts short.
 Outcome Run_Tarvo(const fs::path& folder, std::vector<std::string> args, rlim_t limit,
                   const fs::path& tmpdir, Size_Signal size_signal = Size_Signal::ignored) {
-  ScratchDir capture;
-  const fs::path out = capture / "out", err = capture / "err";
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return {};
   args.insert(args.begin(), TARVO_CLI_PATH);
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
@@ -57,11 +68,11 @@ Outcome Run_Tarvo(const fs::path& folder, std::vector<std::string> args, rlim_t 
   envp.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     rlimit size{};
     const rlimit no_core{0, 0};
-    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(folder.c_str()) != 0 ||
+    close(out[0]);
+    close(err[0]);
+    if (dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0 || chdir(folder.c_str()) != 0 ||
         setrlimit(RLIMIT_CORE, &no_core) != 0 || getrlimit(RLIMIT_FSIZE, &size) != 0)
       _exit(125);
     size.rlim_cur = limit;
@@ -70,12 +81,15 @@ Outcome Run_Tarvo(const fs::path& folder, std::vector<std::string> args, rlim_t 
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  close(out[1]);
+  close(err[1]);
+  // What a run writes to its streams is small: the pipes hold it until the end.
   int raw = 0;
   waitpid(pid, &raw, 0);
   Outcome outcome;
   if (WIFEXITED(raw)) outcome.exit_code = WEXITSTATUS(raw);
-  outcome.out = Read_File(out);
-  outcome.err = Read_File(err);
+  outcome.out = Read_All(out[0]);
+  outcome.err = Read_All(err[0]);
   return outcome;
 }
 
@@ -194,6 +208,25 @@ TEST_F(HostWriteFailure, ARunThroughANamesFileWhoseOutputIsCutShortEndsWithRunti
       messages{"runtime message file", "out.msg"};
   Expect_Cut_Run({}, 100 * 1024, {plot}, {report, messages});
   Expect_Cut_Run({}, 50 * 1024, {report, plot}, {messages});
+}
+
+TEST_F(HostWriteFailure, ALimitThatStopsTheRunsOwnNamesFileIsNamedAsTheCause) {
+  // The private NAMES.DAT holds the input's whole path and three names: a limit
+  // of 16 bytes lets its first write through in part, and stops the next.
+  const Outcome run = Run_Tarvo(folder_, {"x.inp"}, 16, tmp_.path());
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(run.out, "");
+  const std::string head = "tarvo: cannot write NAMES.DAT in the private working folder '" +
+                           fs::canonical(tmp_.path()).string() + "/tarvo-";
+  EXPECT_EQ(run.err.substr(0, head.size()), head) << run.err;
+  const std::string tail =
+      "': File too large; raise the limit on the size of a file (ulimit -f)\n";
+  ASSERT_GE(run.err.size(), tail.size()) << run.err;
+  EXPECT_EQ(run.err.substr(run.err.size() - tail.size()), tail) << run.err;
+  // Nothing of the user's was written.
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder_)) files.push_back(entry.path());
+  EXPECT_EQ(files, std::vector<fs::path>{folder_ / "x.inp"});
 }
 
 // A file system of 200 KiB mounted over a folder for the life of the object
