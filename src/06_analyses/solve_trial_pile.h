@@ -59,8 +59,9 @@ struct Trial_Result {
 // tested on the head deflection while iterating, from the caller's iteration;
 // where the head deflection is given (types 4, 5) on the largest deflection of
 // any node, and then on the converged solution as well (Failed_Deflection_Limit
-// beyond it). The solved pile stays in the node arrays. An error of the solver, a criterion or the EI update is left
-// in i_Error_Code and ends the trial at once (its outcome then means nothing).
+// beyond it). The solved pile stays in the node arrays. An error of the solver,
+// a criterion or the EI update is left in i_Error_Code and ends the trial at
+// once (its outcome then means nothing).
 // The table form lets the caller choose the p-y criteria.
 Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double value2,
                               double thrust, const Trial_Settings& settings);

@@ -150,6 +150,25 @@ TEST(SpecialAnalysesRun, StiffnessMatrixStepBeyondTheLimitAtDepthStopsTheMatrix)
   EXPECT_EQ(mp->i_Error_Code, 0);
 }
 
+// Fixed-head pushover steps of 0.05 and 0.12 m on the elastic-subgrade example
+// with a deflection limit of 0.09 m: linear springs converge at any deflection,
+// but the second step's solution is beyond the limit, so it is the pushover's
+// failed step (runtime error 248) and no results table is printed.
+TEST(SpecialAnalysesRun, PushoverStepConvergedBeyondTheLimitEndsTheAnalysis) {
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  input = Replaced(input, "ComputePushover NO", "ComputePushover YES");
+  input = Replaced(input, "MaxDeflectionLimit\n2.54", "MaxDeflectionLimit\n0.09");
+  input.erase(input.rfind("\nEND"));
+  input += "\nPILE PUSHOVER ANALYSIS DATA\n1\n2\n2\n0.05\n0.12\n0.0\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(mp->Num_Converged_Cases, 1);
+  EXPECT_TRUE(Contains(run.report, "\n**** Runtime Error No. 248 ****\n")) << run.report;
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended due to runtime error No. 48."));
+  EXPECT_FALSE(Contains(run.report, "Results of Push-over Analysis"));
+  EXPECT_EQ(Count(run.plot, "Line 9po"), 1);  // the first step only
+}
+
 // The elastic-subgrade example (sqrt(Es EI) = sqrt(12000 kPa x 190852 kN-m2) =
 // 47,856 kN) with buckling steps at 0 and 55,000 kN: the second step is past
 // buckling, so no capacity can be estimated and the run ends with a warning.
