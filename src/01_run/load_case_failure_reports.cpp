@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "07_solver/deflection_against_limit.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 
@@ -86,8 +87,8 @@ void Report_Runtime_Error_9(Model& m, int c) {
          "An error in the analysis was detected by the program. ", "",
          "Problem:  The computed deflection is larger than the specified deflection iteration limit.",
          "",
-         Value_Line("          The computed deflection of the pile head is ", m.YNode[1], comma,
-                    m.UnitLabelLength),
+         Value_Line("          The computed deflection of the pile head is ", Deflection_Against_Limit(m),
+                    comma, m.UnitLabelLength),
          Value_Line("          The specified deflection iteration limit is    ",
                     m.Max_Deflection_Limit, comma, m.UnitLabelLength),
          "          This error may be due to overloading the pile or bad input data.", "",

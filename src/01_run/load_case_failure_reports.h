@@ -16,8 +16,10 @@ void Print_Load_Case_Heading(Model& m, int c);
 // outside 1 to 5 (nothing was solved) is named with the case in both files.
 void Report_Runtime_Error_28(Model& m, int c, int k);
 
-// Runtime error 9: the head deflection is at or beyond the deflection limit.
-// Report and message blocks, then Set_Error_Code("RUN00009", 209).
+// Runtime error 9: the deflection tested against the limit (the head's, or the
+// largest of any node where the head deflection is given) is at or beyond it.
+// Report and message blocks, with that deflection, then
+// Set_Error_Code("RUN00009", 209).
 void Report_Runtime_Error_9(Model& m, int c);
 
 // When a case ended with an input or runtime error: "The analysis ended due to

@@ -10,6 +10,7 @@
 #include "06_analyses/compute_deflection_vs_length.h"
 #include "06_analyses/compute_lrfd_distributed_loads.h"
 #include "07_solver/build_pile_nodes.h"
+#include "07_solver/deflection_against_limit.h"
 #include "07_solver/raise_no_soil_resistance_error.h"
 #include "07_solver/set_initial_soil_moduli.h"
 #include "07_solver/solve_pile_fd_equations.h"
@@ -186,7 +187,8 @@ Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
     if (k > M - 5) Report_Late_Iteration(m, s);
 
     const double change = std::fabs(m.DYMax);
-    const bool beyond_limit = std::fabs(m.YNode[1]) >= m.Max_Deflection_Limit;
+    // Where the head deflection is given the test looks at every node.
+    const bool beyond_limit = std::fabs(Deflection_Against_Limit(m)) >= m.Max_Deflection_Limit;
     if (change <= tol && k > 5) {
       // A linear problem converges at any deflection: one beyond the limit is
       // no more a solution there than while iterating.

@@ -7,6 +7,7 @@
 #include "07_solver/build_pile_nodes.h"
 #include "07_solver/compute_py_curves_at_nodes.h"
 #include "07_solver/compute_soil_movement_at_nodes.h"
+#include "07_solver/deflection_against_limit.h"
 #include "07_solver/set_initial_soil_moduli.h"
 #include "07_solver/solve_pile_fd_equations.h"
 #include "07_solver/update_node_ei.h"
@@ -110,12 +111,17 @@ Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double 
       result.outcome = Trial_Outcome::Not_A_Number;
       return result;
     }
+    // Where the head deflection is given, the head says nothing of the
+    // solution: the limit holds for every node, converged or not.
+    const double tested = std::fabs(Deflection_Against_Limit(m));
     if (m.DYMax <= tol) {
       if (k > 5) {
-        result.outcome = Trial_Outcome::Converged;
+        result.outcome = Head_Deflection_Given(m) && tested > m.Max_Deflection_Limit
+                             ? Trial_Outcome::Failed_Deflection_Limit
+                             : Trial_Outcome::Converged;
         return result;
       }
-    } else if (k >= settings.deflection_limit_from && std::fabs(m.YNode[1]) >= m.Max_Deflection_Limit) {
+    } else if (k >= settings.deflection_limit_from && tested >= m.Max_Deflection_Limit) {
       result.outcome = Trial_Outcome::Failed_Deflection_Limit;
       return result;
     }

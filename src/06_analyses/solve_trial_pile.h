@@ -55,9 +55,13 @@ struct Trial_Result {
 // pass, the pile-head condition (loading type 1..5, its two values, the thrust in
 // lbs or kN), then finite-difference solutions with new soil moduli and, with
 // nonlinear bending stiffness, new EI until the largest change of deflection is
-// within the tolerance after at least six solutions. The solved pile stays in
-// the node arrays. An error of the solver, a criterion or the EI update is left
-// in i_Error_Code and ends the trial at once (its outcome then means nothing).
+// within the tolerance after at least six solutions. The deflection limit is
+// tested on the head deflection while iterating, from the caller's iteration;
+// where the head deflection is given (types 4, 5) on the largest deflection of
+// any node, and then on the converged solution as well (Failed_Deflection_Limit
+// beyond it). The solved pile stays in the node arrays. An error of the solver,
+// a criterion or the EI update is left in i_Error_Code and ends the trial at
+// once (its outcome then means nothing).
 // The table form lets the caller choose the p-y criteria.
 Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double value2,
                               double thrust, const Trial_Settings& settings);

@@ -3,6 +3,7 @@
 // cases that are all switched off.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "01_run/lgo.h"
@@ -95,6 +96,90 @@ TEST(LoadCaseRun, ConvergedHeadBeyondTheDeflectionLimitHasNoSolution) {
   EXPECT_FALSE(mp->b_CaseConverged[2]);
   EXPECT_EQ(mp->i_CaseRuntimeError[1], 0);
   EXPECT_EQ(mp->i_CaseRuntimeError[2], 9);
+}
+
+// The elastic-subgrade example (Es = 12000 kPa, EI = 30 GPa x 6.3617e-3 m4) with
+// a deflection limit of 0.09 m (3.54 in). A head held at zero deflection and
+// turned by a slope s deflects a long pile as y = (s / beta) exp(-beta x)
+// sin(beta x), largest at beta x = pi / 4: the limit is tested there, since the
+// given head deflection says nothing of the solution. Linear springs converge
+// at any load, so without that test each case below would be a solution.
+double Largest_Deflection_Of_Head_Slope(double slope) {
+  const double Es = 20000.0 * 0.6, EI = 30.0e6 * 6361725123.5e-12;
+  const double beta = std::pow(Es / (4.0 * EI), 0.25);
+  const double pi = std::acos(-1.0);
+  return slope / beta * std::exp(-pi / 4.0) * std::sin(pi / 4.0);
+}
+
+TEST(LoadCaseRun, GivenHeadDeflectionHoldsTheLimitAtEveryNode) {
+  constexpr double kLimit = 0.09;
+  // Nodes 0.125 m apart about a flat peak, and the finite-difference curvature.
+  constexpr double kDiscretisation = 0.01;
+  struct Case {
+    const char* line;  // loading type, load 1, load 2
+    double largest;    // largest deflection from the closed form (0: at the head)
+    bool solution;
+  };
+  const Case cases[] = {
+      {"5 0.01 -4090.0", Largest_Deflection_Of_Head_Slope(-4090.0), false},  // converges at 6e3 m
+      {"5 0.0 -0.12", Largest_Deflection_Of_Head_Slope(-0.12), false},       // 1.2 times the limit
+      {"5 0.0 -0.08", Largest_Deflection_Of_Head_Slope(-0.08), true},        // 0.8 times the limit
+      {"4 0.01 0.0", 0.0, true},
+      {"1 100.0 0.0", 0.0, true},
+  };
+  std::string loading = "LOADING\n5\n";
+  for (int c = 1; c <= 5; ++c)
+    loading += std::to_string(c) + " " + cases[c - 1].line + " 0.0 1 1\n";
+  std::string input = Example_With("elastic_subgrade_si.inp", "MaxDeflectionLimit\n2.54\n", "MaxDeflectionLimit\n0.09\n");
+  input = test::Replaced(input, "LOADING\n1\n1 1 100.0 0.0 0.0 0 1\n", loading);
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(run.status, -500) << run.messages;
+  EXPECT_EQ(Count(run.report, "**** Runtime Error No. 9 ****"), 2);
+  EXPECT_EQ(Count(run.messages, "The analysis ended due to runtime error No. 9."), 2);
+  EXPECT_EQ(mp->Num_Analysed_Cases, 5);
+  EXPECT_EQ(mp->Num_Converged_Cases, 3);
+  for (int c = 1; c <= 5; ++c) {
+    const Case& k = cases[c - 1];
+    EXPECT_EQ(mp->b_CaseConverged[c], k.solution) << k.line;
+    EXPECT_EQ(mp->i_CaseRuntimeError[c], k.solution ? 0 : 9) << k.line;
+    if (k.largest != 0.0) {
+      EXPECT_EQ(std::fabs(k.largest) > kLimit, !k.solution) << k.line;
+    }
+  }
+  // Each block names the deflection that is beyond the limit, not the given head's.
+  const std::string label = "          The computed deflection of the pile head is ";
+  std::size_t at = 0;
+  for (int c = 1; c <= 2; ++c) {
+    at = run.report.find(label, at);
+    ASSERT_NE(at, std::string::npos) << c;
+    at += label.size();
+    const double printed = std::stod(run.report.substr(at, 12));
+    EXPECT_NEAR(printed / cases[c - 1].largest, 1.0, kDiscretisation) << cases[c - 1].line;
+  }
+}
+
+TEST(LoadCaseRun, GivenHeadDeflectionBeyondTheLimitAtDepthEndsTheIterations) {
+  // Soft clay gives way under a head slope of -4090 rad: the deflections at
+  // depth grow past the 3.54 in limit while the head stays at the given 0.5 in,
+  // and the case ends at the first iteration the limit is tested, the 11th,
+  // instead of running out its 100 iterations. The next case is still solved.
+  std::string input =
+      Example_With("softclay_us.inp", "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n3.54\n");
+  input = test::Replaced(input, "LOADING\n3\n1 1 10000.0 0.0 50000.0 0 1\n",
+                         "LOADING\n2\n1 5 0.5 -4090.0 0.0 1 1\n");
+  input = test::Replaced(input, "2 1 20000.0 0.0 100000.0 0 1\n3 1 30000.0 0.0 50000.0 1 1\n",
+                         "2 1 20000.0 0.0 100000.0 1 1\n");
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(run.status, -500) << run.messages;
+  EXPECT_EQ(Count(run.report, "**** Runtime Error No. 9 ****"), 1);
+  EXPECT_FALSE(Contains(run.report, "Runtime Error No. 10"));
+  const std::string first_case = run.messages.substr(0, run.messages.find("for load number 2"));
+  EXPECT_TRUE(Contains(first_case, "\nIteration 11,   Y(top) =  5.0000E-01,"));
+  EXPECT_FALSE(Contains(first_case, "\nIteration 12,"));
+  EXPECT_EQ(mp->i_CaseRuntimeError[1], 9);
+  EXPECT_TRUE(mp->b_CaseConverged[2]);
 }
 
 TEST(LoadCaseRun, IterationsLimitTooSmallGivesTheConvergenceAnalysis) {

@@ -3,6 +3,7 @@
 // pushover and buckling, in the order of the plot file, ending normally.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/test_support.h"
@@ -116,6 +117,56 @@ TEST(SpecialAnalysesRun, StiffnessMatrixStoppedByTheDeflectionLimitShowsOnlySolv
   EXPECT_TRUE(Contains(run.plot, "    0" + std::string(114, ' ') +
                                      "Line 14: Number of stiffness matrix K-values computed\n"));
   EXPECT_FALSE(Contains(run.plot, "Line 15"));
+}
+
+// The elastic-subgrade example with a deflection limit of 0.09 m and stiffness
+// method 2 in two steps: deflections of 0.01 and 0.02 m, then rotations of 0.08
+// and 0.16 rad at zero head deflection. A long pile turned by a slope s at a
+// head held in place deflects most at beta x = pi / 4, by (s / beta) exp(-pi / 4)
+// sin(pi / 4): 0.073 m and 0.146 m with beta = (Es / 4 EI)^(1/4) = 0.354 / m.
+// The springs are linear, so the fourth step converges, at the sixth solution,
+// beyond the limit at depth while its head stays at zero: that is the matrix's
+// deflection-limit stop, not a stiffness.
+TEST(SpecialAnalysesRun, StiffnessMatrixStepBeyondTheLimitAtDepthStopsTheMatrix) {
+  const double Es = 20000.0 * 0.6, EI = 30.0e6 * 6361725123.5e-12;
+  const double beta = std::pow(Es / (4.0 * EI), 0.25);
+  const double peak = std::exp(-std::acos(-1.0) / 4.0) * std::sqrt(0.5) / beta;
+  ASSERT_LT(0.08 * peak, 0.09);
+  ASSERT_GT(0.16 * peak, 0.09);
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  input = Replaced(input, "ComputeKmatrix NO", "ComputeKmatrix YES");
+  input = Replaced(input, "MaxDeflectionLimit\n2.54", "MaxDeflectionLimit\n0.09");
+  input.erase(input.rfind("\nEND"));
+  input += "\nFOUNDATION STIFFNESS\n2\n2\n1\n0.02\n0.16\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(run.status, -410) << run.messages;
+  EXPECT_EQ(mp->Num_Kmatrix_Cases_Solved, 3);
+  EXPECT_EQ(mp->i_Kmatrix_Stop_Reason, i_Kmatrix_Stop_Deflection_Limit);
+  EXPECT_TRUE(Contains(run.report, "\nLoading step = 4\nIteration Count = 6\n\nShear Force = "));
+  EXPECT_TRUE(Contains(
+      run.report, "\nLoading step 4 reached the maximum allowable deflection; no later step was solved.\n"));
+  EXPECT_TRUE(Contains(run.report, "**** Warning - Incomplete Pile-head Stiffness Matrix ****"));
+  EXPECT_EQ(mp->i_Error_Code, 0);
+}
+
+// Fixed-head pushover steps of 0.05 and 0.12 m on the elastic-subgrade example
+// with a deflection limit of 0.09 m: linear springs converge at any deflection,
+// but the second step's solution is beyond the limit, so it is the pushover's
+// failed step (runtime error 248) and no results table is printed.
+TEST(SpecialAnalysesRun, PushoverStepConvergedBeyondTheLimitEndsTheAnalysis) {
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  input = Replaced(input, "ComputePushover NO", "ComputePushover YES");
+  input = Replaced(input, "MaxDeflectionLimit\n2.54", "MaxDeflectionLimit\n0.09");
+  input.erase(input.rfind("\nEND"));
+  input += "\nPILE PUSHOVER ANALYSIS DATA\n1\n2\n2\n0.05\n0.12\n0.0\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(mp->Num_Converged_Cases, 1);
+  EXPECT_TRUE(Contains(run.report, "\n**** Runtime Error No. 248 ****\n")) << run.report;
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended due to runtime error No. 48."));
+  EXPECT_FALSE(Contains(run.report, "Results of Push-over Analysis"));
+  EXPECT_EQ(Count(run.plot, "Line 9po"), 1);  // the first step only
 }
 
 // The elastic-subgrade example (sqrt(Es EI) = sqrt(12000 kPa x 190852 kN-m2) =
