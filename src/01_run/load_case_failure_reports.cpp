@@ -87,8 +87,10 @@ void Report_Runtime_Error_9(Model& m, int c) {
          "An error in the analysis was detected by the program. ", "",
          "Problem:  The computed deflection is larger than the specified deflection iteration limit.",
          "",
-         Value_Line("          The computed deflection of the pile head is ", Deflection_Against_Limit(m),
-                    comma, m.UnitLabelLength),
+         // Where the head deflection is given, the limit was passed below the head.
+         Value_Line(Head_Deflection_Given(m) ? "          The largest deflection along the pile is    "
+                                             : "          The computed deflection of the pile head is ",
+                    Deflection_Against_Limit(m), comma, m.UnitLabelLength),
          Value_Line("          The specified deflection iteration limit is    ",
                     m.Max_Deflection_Limit, comma, m.UnitLabelLength),
          "          This error may be due to overloading the pile or bad input data.", "",

@@ -135,7 +135,7 @@ std::vector<Unsolved_Case> Unsolved_Cases(const std::vector<std::string>& lines)
 
 std::string_view Unsolved_Reason(int runtime_error) {
   switch (runtime_error) {
-    case 9: return "the pile-head deflection passed the deflection iteration limit";
+    case 9: return "a computed deflection passed the deflection iteration limit";
     case 10: return "the deflections did not converge within the iterations limit";
     case 28: return "a computed deflection is not a number";
     default: return "see the report";

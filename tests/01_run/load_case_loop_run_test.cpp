@@ -148,7 +148,7 @@ TEST(LoadCaseRun, GivenHeadDeflectionHoldsTheLimitAtEveryNode) {
     }
   }
   // Each block names the deflection that is beyond the limit, not the given head's.
-  const std::string label = "          The computed deflection of the pile head is ";
+  const std::string label = "          The largest deflection along the pile is    ";
   std::size_t at = 0;
   for (int c = 1; c <= 2; ++c) {
     at = run.report.find(label, at);

@@ -1057,7 +1057,7 @@ TEST_F(HostProcess, NamesTheLoadCasesWithoutASolution) {
   EXPECT_EQ(run.err,
             "tarvo: load case 2 has no solution: runtime error No. 10, the deflections did not "
             "converge within the iterations limit\n"
-            "tarvo: load case 3 has no solution: runtime error No. 9, the pile-head deflection "
+            "tarvo: load case 3 has no solution: runtime error No. 9, a computed deflection "
             "passed the deflection iteration limit\n");
   EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
 }
