@@ -125,20 +125,24 @@ TEST(DeflectionVsLengthRun, TrialLengthWhoseNodesMissASeamEndsTheSeries) {
   struct Case {
     const char* name;
     bool us;
+    int decimal_mode;              // 2: decimal commas in the report and the message file
     double seam_top, seam_bottom;  // m
     int rows;                      // trials reported before the cut
     std::string warning;
   } cases[] = {
-      {"seam 9.99-10.05 m, cut at 19 m", false, 9.99, 10.05, 1,
+      {"seam 9.99-10.05 m, cut at 19 m", false, 1, 9.99, 10.05, 1,
        "WARNING:  Soil layer 2 holds no nodal point at the trial pile length of 19.000 m,\n"
        "          where the pile increment length is 0.190 m with 100 pile increments.\n"},
-      {"seam 9.995-10.075 m, cut at 18 m", false, 9.995, 10.075, 2,
+      {"seam 9.995-10.075 m, cut at 18 m", false, 1, 9.995, 10.075, 2,
        "WARNING:  Soil layer 2 holds no nodal point at the trial pile length of 18.000 m,\n"
        "          where the pile increment length is 0.180 m with 100 pile increments.\n"},
       // 19 m = 62.336 ft, 0.19 m = 7.480 in.
-      {"US twin, cut at 62.336 ft", true, 9.99, 10.05, 1,
+      {"US twin, cut at 62.336 ft", true, 1, 9.99, 10.05, 1,
        "WARNING:  Soil layer 2 holds no nodal point at the trial pile length of 62.336 ft,\n"
        "          where the pile increment length is 7.480 in with 100 pile increments.\n"},
+      {"decimal commas, cut at 19 m", false, 2, 9.99, 10.05, 1,
+       "WARNING:  Soil layer 2 holds no nodal point at the trial pile length of 19,000 m,\n"
+       "          where the pile increment length is 0,190 m with 100 pile increments.\n"},
   };
   const std::string advice =
       "          No shorter pile length was analysed. Increase the number of pile increments\n"
@@ -147,7 +151,8 @@ TEST(DeflectionVsLengthRun, TrialLengthWhoseNodesMissASeamEndsTheSeries) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto mp = Make_Model();
-    const test::RunResult run = test::Run_Input(*mp, test::Seam_Pile_Input(c.us, 20.0, c.seam_top, c.seam_bottom));
+    const test::RunResult run =
+        test::Run_Input(*mp, test::Seam_Pile_Input(c.us, 20.0, c.seam_top, c.seam_bottom), c.decimal_mode);
     EXPECT_EQ(run.status, -412) << run.messages;
     EXPECT_FALSE(Contains(run.report, "Runtime Error")) << run.report;
     EXPECT_TRUE(Contains(run.report, "\nThe analysis ended normally. \n")) << run.report;
@@ -180,7 +185,7 @@ TEST(DeflectionVsLengthRun, TrialLengthWhoseNodesMissASeamEndsTheSeries) {
     // The pile's own length is back for the rest of the run.
     EXPECT_NEAR(mp->PileLength, 20.0 * unit, 1e-9 * unit);
     EXPECT_EQ(mp->HInc, mp->PileLength / 100);
-    if (!c.us && c.rows == 1) si_head = mp->DL_HeadDefl[1];
+    if (!c.us && c.rows == 1 && c.decimal_mode == 1) si_head = mp->DL_HeadDefl[1];
     if (c.us) {
       EXPECT_NEAR(mp->DL_HeadDefl[1] * test::kMetersPerInch / si_head, 1.0, kTrialTolerance);
     }
