@@ -6,6 +6,8 @@
 #include "06_analyses/largest_moment_and_shear.h"
 #include "06_analyses/solve_trial_pile.h"
 #include "06_analyses/write_head_condition_lines.h"
+#include "07_solver/build_pile_nodes.h"
+#include "07_solver/compute_py_curves_at_nodes.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
@@ -16,6 +18,42 @@ namespace tarvo {
 namespace {
 
 constexpr int kMaxTrials = 20;
+constexpr int kSeriesCutWarning = -412;
+
+// Where a shorter pile's nodes miss a soil layer: the series ends at that
+// trial length (layer 0: the series was not cut short).
+struct Series_Cut {
+  int layer = 0;
+  double length = 0.0;     // the trial length, in inches or meters
+  double increment = 0.0;  // its increment length
+  int increments = 0;
+};
+
+// The layer that the nodes of the current trial length would miss (0: none).
+// A missed layer at the pile's own length is the load case's runtime error 29;
+// at a shorter length the trial would stop the whole run for a pile that was
+// never asked for, so it ends the series instead.
+int Layer_Missed_At_Trial_Length(Model& m, int k) {
+  Build_Pile_Nodes(m, k);
+  return First_Layer_Passed_Without_Node(m);
+}
+
+void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
+  const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
+  const bool us = m.IUNITS == i_Units_USCS;
+  const std::string length = Format_F0(us ? cut.length / 12.0 : cut.length, 3, comma) + (us ? " ft" : " m");
+  const std::string increment =
+      Format_F0(cut.increment, 3, comma) + " " + Trimmed_Text(m.UnitLabelLength);
+  Write_Records(m, channel,
+                {"", "WARNING:  Soil layer " + Format_I0(cut.layer) +
+                         " holds no nodal point at the trial pile length of " + length + ",",
+                 "          where the pile increment length is " + increment + " with " +
+                     Format_I0(cut.increments) + " pile increments.",
+                 "          No shorter pile length was analysed. Increase the number of pile "
+                 "increments",
+                 "          to extend the pile-head deflection vs. pile length results.",
+                 ""});
+}
 
 // Records trial j's largest moment and shear (sign kept) over the nodes.
 void Record_Trial(Model& m, int j) {
@@ -60,7 +98,7 @@ void Loading_Block(Model& m, int k) {
   Write_String(m, Head_Value_Line({"Axial Load = ", Format_F(thrust, 15, 0, comma), force}));
 }
 
-void Report(Model& m, int k, int points) {
+void Report(Model& m, int k, int points, const Series_Cut& cut) {
   const bool us = m.IUNITS == i_Units_USCS;
   Write_String(m, "");
   Write_String(m, "");
@@ -73,6 +111,7 @@ void Report(Model& m, int k, int points) {
     Write_Records(m, kReport,
                   {"", "", "No computations for top deflection vs. pile length were successful for this load case.",
                    "", "Results of last two iterations:", ""});
+    if (cut.layer > 0) Series_Cut_Warning(m, kReport, cut);
     Write_Plot_Record(m, "    0",
                       "Line 11b: Num. points on Ytop vs. pile length curve for load case " + Format_I0(k));
     return;
@@ -91,6 +130,7 @@ void Report(Model& m, int k, int points) {
     Write_Real_In_Width(m, m.DL_MaxShear[j], 14);
     Write_Line_End(m);
   }
+  if (cut.layer > 0) Series_Cut_Warning(m, kReport, cut);
   std::string count;
   Append_Plot_I5(count, points);
   Write_Plot_Record(m, count, "Line 11a: Num. points on Ytop vs. pile length curve for load case " + Format_I0(k));
@@ -120,6 +160,7 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   m.b_PrintSummaryOnly = false;
 
   const Trial_Settings settings = Profile_Load_Trial_Settings(k, k);
+  Series_Cut cut;
 
   for (int t = 1; t <= kMaxTrials; ++t) {
     const double length = (1.0 - (t - 1) * 0.05) * L0;
@@ -130,6 +171,17 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     m.HInc = length / m.Num_Pile_Increments;
     Write_Message(m, "Computing lateral response of pile for load case number " + Format_I0(k) +
                          ", trial length " + Format_I0(t));
+    if (t > 1) {
+      cut.layer = Layer_Missed_At_Trial_Length(m, k);
+      if (cut.layer > 0) {
+        cut.length = length;
+        cut.increment = m.HInc;
+        cut.increments = m.Num_Pile_Increments;
+        Series_Cut_Warning(m, kMessages, cut);
+        Add_Warning(m, kSeriesCutWarning);
+        break;
+      }
+    }
     const Trial_Result r = Solve_Trial_Pile(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], m.AxialThrust[k],
                                             settings, criteria);
     if (m.i_Error_Code > 0) {
@@ -146,7 +198,7 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     }
   }
   m.PileLengthInput = input_length;
-  Report(m, k, m.Num_DL_Points[k]);
+  Report(m, k, m.Num_DL_Points[k], cut);
   m.PileLength = L0;
   m.HInc = m.Num_Pile_Increments > 0 ? L0 / m.Num_Pile_Increments : 0.0;
   m.b_PrintSummaryOnly = false;

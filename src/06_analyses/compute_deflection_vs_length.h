@@ -12,8 +12,10 @@ namespace tarvo {
 // number of increments; records the head deflection and the largest moment and
 // shear of every converged trial within the deflection limit, stopping at the
 // first failed trial; writes the report table and the plot records "Line 11a"
-// (or "Line 11b" with no point) and "Line 12". Restores PileLength and HInc and
-// switches b_PrintSummaryOnly off. An error inside a trial is left in
+// (or "Line 11b" with no point) and "Line 12". A shorter length whose nodes miss
+// a soil layer ends the trials too, with a warning naming the layer, the length
+// and the increment in the report and the message file (warning code -412).
+// Restores PileLength and HInc and switches b_PrintSummaryOnly off. An error inside a trial is left in
 // i_Error_Code (the run then ends) and nothing is reported.
 void Compute_Deflection_vs_Length(Model& m, int k);
 // The same with the p-y criteria of the caller's table.

@@ -78,6 +78,9 @@ Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double 
     result.iterations = 0;
     return result;
   }
+  // A layer that the nodes miss would be left out of the solution. The first pass
+  // of the criteria looks for one, but the trials that keep the last moduli make none.
+  if (Raise_Error_For_Layer_Without_Node(m)) return result;
   if (!settings.recompute_loads) {
     m.PLoadNode = kept_loads;
     m.WDistNode = kept_dist;

@@ -113,6 +113,19 @@ bool Layer_Passed_Without_Node(const Model& m, int i) {
 
 std::span<const PY_Criterion_Entry> PY_Criterion_Table() { return kCriteria; }
 
+int First_Layer_Passed_Without_Node(const Model& m) {
+  const int layers = std::min(m.i_Number_of_Layers, kMaxSoilLayers);
+  for (int i = 1; i <= layers; ++i)
+    if (Layer_Passed_Without_Node(m, i)) return i;
+  return 0;
+}
+
+bool Raise_Error_For_Layer_Without_Node(Model& m) {
+  const int layer = First_Layer_Passed_Without_Node(m);
+  if (layer > 0) Raise_Layer_Without_Node(m, layer);
+  return layer > 0;
+}
+
 const PY_Criterion_Entry* Find_PY_Criterion(std::span<const PY_Criterion_Entry> table,
                                             std::string_view code) {
   for (const auto& entry : table)

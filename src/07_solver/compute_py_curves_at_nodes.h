@@ -44,6 +44,14 @@ void Compute_PY_Curves_At_Nodes(Model& m, int iteration);
 void Compute_PY_Curves_At_Nodes(Model& m, int iteration,
                                 std::span<const PY_Criterion_Entry> table);
 
+// The first soil layer (from the top) that holds no node of the current node
+// table although the pile reaches below its top: the layer that the first pass
+// would stop at with runtime error 29. 0 when every such layer holds a node.
+int First_Layer_Passed_Without_Node(const Model& m);
+
+// Runtime error 29 for that layer, when there is one; returns whether it was raised.
+bool Raise_Error_For_Layer_Without_Node(Model& m);
+
 // Whether the curve of some node resists at some deflection (the criteria asked
 // at the nodes' depths, over deflections up to past every curve's ultimate
 // resistance), whatever the current deflections. A pass of the same table must

@@ -135,6 +135,11 @@ const std::map<int, Records>& Table() {
         "The pile buckling analysis could not estimate a buckling capacity. The report ",
         "of the buckling analysis gives the reason and the largest axial thrust at ",
         "which the pile was stable.", ""}},
+      {-412,
+       {"", "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****", "",
+        "A soil layer held no nodal point at a trial length of the pile-head deflection ",
+        "vs. pile length analysis. The results list only the lengths analysed before ",
+        "it; the report of the analysis names the layer and the trial length.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "
