@@ -343,6 +343,7 @@ void Analyse(Model& m) {
   const int type1 = m.i_LoadType[1];
   const double load1 = m.Load1[1], load2 = m.Load2[1], thrust1 = m.AxialThrust[1];
   if (m.ib_ComputeKmatrix_1T0F != 0) {
+    m.Kmatrix_LoadType1 = type1;
     m.Kmatrix_Load1 = load1;
     m.Kmatrix_Load2 = load2;
     m.Kmatrix_AxialThrust = thrust1;

@@ -5,15 +5,16 @@
 namespace tarvo {
 
 // The pile-head stiffness cases: N deflection cases (rows 1..N) and N rotation
-// cases (rows N + 1..2N) stepped up to the loads of load case 1 (method 0), its
-// computed head deflection and rotation (1) or the input maxima (2), each solved
-// as a trial; the head deflection, slope, moment and shear of each go to
-// Head_Response_By_Case. Runtime error 28 (228, no message code) for a solution
-// that is not a number, runtime error 45 ("RUN00045") when a case uses up the
-// iterations limit; a case stopped earlier by the deflection limit ends the
-// computation without an error. The cases solved before the stop and its reason
-// go to Num_Kmatrix_Cases_Solved and i_Kmatrix_Stop_Reason; any stop adds
-// warning -410.
+// cases (rows N + 1..2N) stepped up to the loads of load case 1 (method 0: only
+// the shear and the moment that its loading type gives, a stand-in for one it
+// does not give or that is zero), its computed head deflection and rotation (1)
+// or the input maxima (2), each solved as a trial; the head deflection, slope,
+// moment and shear of each go to Head_Response_By_Case. Runtime error 28 (228,
+// no message code) for a solution that is not a number, runtime error 45
+// ("RUN00045") when a case uses up the iterations limit; a case stopped earlier
+// by the deflection limit ends the computation without an error. The cases
+// solved before the stop and its reason go to Num_Kmatrix_Cases_Solved and
+// i_Kmatrix_Stop_Reason; any stop adds warning -410.
 void Compute_Pile_Head_Stiffness_Matrix(Model& m);
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "06_analyses/write_real_unit_line.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
@@ -22,10 +23,26 @@ void Row(Model& m, double y, double rotation, double shear, double moment, doubl
   Write_Line_End(m);
 }
 
+// Method 0: the load that load case 1 does not give, what it gives instead and
+// the stand-in used for it.
+void Not_Given_Load_Lines(Model& m) {
+  const std::string type = "Load Case 1 (Loading Type " + Format_I0(m.Kmatrix_LoadType1) + ") gives ";
+  if (m.b_Kmatrix_Shear_Not_Given) {
+    Write_String(m, type + "a pile-head displacement, not a shear force.");
+    Write_Label_Real_Unit_Line(m, "Shear force used for K[2,2] and K[3,2]", m.Kmatrix_Shear_Used, m.UnitLabelForce);
+  }
+  if (m.b_Kmatrix_Moment_Not_Given) {
+    Write_String(m, type + (m.Kmatrix_LoadType1 == 3 ? "a rotational stiffness" : "a pile-head rotation") +
+                        ", not a moment.");
+    Write_Label_Real_Unit_Line(m, "Moment used for K[2,3] and K[3,3]", m.Kmatrix_Moment_Used, m.UnitLabelMoment);
+  }
+}
+
 void Method_Lines(Model& m) {
   switch (m.i_Kmatrix_Method) {
     case 0:
       Write_String(m, "Computations are based on the pile-head loads defined in Load Case 1");
+      Not_Given_Load_Lines(m);
       Write_String(m, "");
       Write_String(m, "");
       Write_String(m, "The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");

@@ -63,7 +63,8 @@ struct ControlData {
   int i_Kmatrix_Spacing = 0;  // 0 logarithmic, 1 arithmetic
   double Kmatrix_YMax = 0.0;
   double Kmatrix_RotationMax = 0.0;  // radians
-  // The run driver places load case 1's loads and thrust here.
+  // The run driver places load case 1's loading type, loads and thrust here.
+  int Kmatrix_LoadType1 = 1;
   double Kmatrix_Load1 = 0.0;
   double Kmatrix_Load2 = 0.0;
   double Kmatrix_AxialThrust = 0.0;
