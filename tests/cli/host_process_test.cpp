@@ -565,6 +565,9 @@ TEST_F(HostProcess, ARunWhoseOutputsAnotherRunWritesIsRefusedAtOnce) {
   fs::create_symlink("r.messages", folder_ / "alias.messages");
   Host first(In_Folder({"r.inp"}));
   ASSERT_TRUE(first.Running_Once_Written(folder_ / "r.messages"));
+  // Stopped, it holds its locks for as long as the checks take, however
+  // loaded the machine is.
+  ASSERT_EQ(kill(first.pid(), SIGSTOP), 0);
   const std::vector<std::string> names = Names_In(folder_);
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"r.dat"}, "the output report 'r.report'"},
@@ -585,6 +588,7 @@ TEST_F(HostProcess, ARunWhoseOutputsAnotherRunWritesIsRefusedAtOnce) {
   EXPECT_EQ(other.exit_code, 0) << other.err;
   EXPECT_TRUE(first.Running_Once_Written(folder_ / "r.messages"))
       << "the long run must still be running for the test to tell anything";
+  ASSERT_EQ(kill(first.pid(), SIGCONT), 0);
   const Outcome done = first.Wait();
   EXPECT_EQ(done.exit_code, 0) << done.err;
   for (const char* output : {"r.report", "r.messages"})
