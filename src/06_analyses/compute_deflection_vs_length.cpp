@@ -6,8 +6,6 @@
 #include "06_analyses/largest_moment_and_shear.h"
 #include "06_analyses/solve_trial_pile.h"
 #include "06_analyses/write_head_condition_lines.h"
-#include "07_solver/build_pile_nodes.h"
-#include "07_solver/compute_py_curves_at_nodes.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
@@ -28,15 +26,6 @@ struct Series_Cut {
   double increment = 0.0;  // its increment length
   int increments = 0;
 };
-
-// The layer that the nodes of the current trial length would miss (0: none).
-// A missed layer at the pile's own length is the load case's runtime error 29;
-// at a shorter length the trial would stop the whole run for a pile that was
-// never asked for, so it ends the series instead.
-int Layer_Missed_At_Trial_Length(Model& m, int k) {
-  Build_Pile_Nodes(m, k);
-  return First_Layer_Passed_Without_Node(m);
-}
 
 void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
@@ -159,7 +148,7 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   m.Num_DL_Points[k] = 0;
   m.b_PrintSummaryOnly = false;
 
-  const Trial_Settings settings = Profile_Load_Trial_Settings(k, k);
+  Trial_Settings settings = Profile_Load_Trial_Settings(k, k);
   Series_Cut cut;
 
   for (int t = 1; t <= kMaxTrials; ++t) {
@@ -171,22 +160,21 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     m.HInc = length / m.Num_Pile_Increments;
     Write_Message(m, "Computing lateral response of pile for load case number " + Format_I0(k) +
                          ", trial length " + Format_I0(t));
-    if (t > 1) {
-      cut.layer = Layer_Missed_At_Trial_Length(m, k);
-      if (cut.layer > 0) {
-        cut.length = length;
-        cut.increment = m.HInc;
-        cut.increments = m.Num_Pile_Increments;
-        Series_Cut_Warning(m, kMessages, cut);
-        Add_Warning(m, kSeriesCutWarning);
-        break;
-      }
-    }
+    // A layer missed at the pile's own length is the load case's runtime error
+    // 29; at a shorter length it would stop the whole run for a pile that was
+    // never asked for, so it ends the series instead.
+    settings.missed_layer_ends_trial = t > 1;
     const Trial_Result r = Solve_Trial_Pile(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], m.AxialThrust[k],
                                             settings, criteria);
     if (m.i_Error_Code > 0) {
       m.PileLengthInput = input_length;
       return;
+    }
+    if (r.layer_without_node > 0) {
+      cut = {r.layer_without_node, length, m.HInc, m.Num_Pile_Increments};
+      Series_Cut_Warning(m, kMessages, cut);
+      Add_Warning(m, kSeriesCutWarning);
+      break;
     }
     if (r.outcome == Trial_Outcome::Converged) {
       if (std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance) {

@@ -15,8 +15,9 @@ namespace tarvo {
 // (or "Line 11b" with no point) and "Line 12". A shorter length whose nodes miss
 // a soil layer ends the trials too, with a warning naming the layer, the length
 // and the increment in the report and the message file (warning code -412).
-// Restores PileLength and HInc and switches b_PrintSummaryOnly off. An error inside a trial is left in
-// i_Error_Code (the run then ends) and nothing is reported.
+// Restores PileLength and HInc and switches b_PrintSummaryOnly off. An error
+// inside a trial is left in i_Error_Code (the run then ends) and nothing is
+// reported.
 void Compute_Deflection_vs_Length(Model& m, int k);
 // The same with the p-y criteria of the caller's table.
 void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_Entry> criteria);

@@ -33,23 +33,13 @@ void Step_Values(const Model& m, double A, int N, int first_row, Arr1<double, kM
 }
 
 void Generate_Cases(Model& m, int N) {
-  const bool us = m.IUNITS == i_Units_USCS;
   double A = 0.0, B = 0.0;
   int type1 = 5, type2 = 5;
   switch (m.i_Kmatrix_Method) {
     case 0: {
-      // Load 1 is a shear only for loading types 1 to 3, Load 2 a moment only
-      // for types 1 and 4: a displacement, rotation or rotational stiffness
-      // stepped up as a load would be no stiffness at all.
-      const int type = m.Kmatrix_LoadType1;
-      m.b_Kmatrix_Shear_Not_Given = type == 4 || type == 5;
-      m.b_Kmatrix_Moment_Not_Given = type == 2 || type == 3 || type == 5;
-      A = m.b_Kmatrix_Shear_Not_Given ? 0.0 : m.Kmatrix_Load1;
-      B = m.b_Kmatrix_Moment_Not_Given ? 0.0 : m.Kmatrix_Load2;
-      if (std::fabs(A) < 1.0e-7) A = us ? 10.0 : 0.0444822;
-      if (std::fabs(B) < 1.0e-7) B = us ? 1.0 : 0.0001129848;
-      m.Kmatrix_Shear_Used = A;
-      m.Kmatrix_Moment_Used = B;
+      const Kmatrix_Method0_Loads loads = Method0_Loads(m);
+      A = loads.shear;
+      B = loads.moment;
       type1 = 2;
       type2 = 4;
       break;
@@ -118,10 +108,24 @@ void Stop_At_Case(Model& m, int reason) {
 
 }  // namespace
 
+Kmatrix_Method0_Loads Method0_Loads(const Model& m) {
+  // A displacement, rotation or rotational stiffness stepped up as a load would
+  // be no stiffness at all.
+  const int type = m.Kmatrix_LoadType1;
+  const bool us = m.IUNITS == i_Units_USCS;
+  Kmatrix_Method0_Loads loads;
+  loads.shear_given = !(type == 4 || type == 5);
+  loads.moment_given = !(type == 2 || type == 3 || type == 5);
+  loads.shear = loads.shear_given ? m.Kmatrix_Load1 : 0.0;
+  loads.moment = loads.moment_given ? m.Kmatrix_Load2 : 0.0;
+  if (std::fabs(loads.shear) < 1.0e-7) loads.shear = us ? 10.0 : 0.0444822;
+  if (std::fabs(loads.moment) < 1.0e-7) loads.moment = us ? 1.0 : 0.0001129848;
+  return loads;
+}
+
 void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
   m.Num_Kmatrix_Cases_Solved = 0;
   m.i_Kmatrix_Stop_Reason = i_Kmatrix_All_Solved;
-  m.b_Kmatrix_Shear_Not_Given = m.b_Kmatrix_Moment_Not_Given = false;
   if (m.ib_ComputeKmatrix_1T0F == 0) return;
   // 101 points (202 cases) is what the result rows hold.
   const int N = std::clamp(m.Num_Kmatrix_Points, 0, kMaxAnalysisPoints);

@@ -17,4 +17,17 @@ namespace tarvo {
 // i_Kmatrix_Stop_Reason; any stop adds warning -410.
 void Compute_Pile_Head_Stiffness_Matrix(Model& m);
 
+// Method 0: the shear and the moment the cases are stepped up to, from the copies
+// of load case 1 (Kmatrix_LoadType1, Kmatrix_Load1, Kmatrix_Load2). Load 1 is a
+// shear only with loading types 1 to 3 and Load 2 a moment only with types 1
+// and 4; a load not given, or below 1e-7, takes the stand-in (10 lbs or
+// 0.0444822 kN; 1 in-lb or 0.0001129848 kN-m).
+struct Kmatrix_Method0_Loads {
+  double shear = 0.0;
+  double moment = 0.0;
+  bool shear_given = true;
+  bool moment_given = true;
+};
+Kmatrix_Method0_Loads Method0_Loads(const Model& m);
+
 }  // namespace tarvo

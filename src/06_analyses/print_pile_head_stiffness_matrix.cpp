@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "06_analyses/compute_pile_head_stiffness_matrix.h"
 #include "06_analyses/write_real_unit_line.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
@@ -26,15 +27,16 @@ void Row(Model& m, double y, double rotation, double shear, double moment, doubl
 // Method 0: the load that load case 1 does not give, what it gives instead and
 // the stand-in used for it.
 void Not_Given_Load_Lines(Model& m) {
+  const Kmatrix_Method0_Loads loads = Method0_Loads(m);
   const std::string type = "Load Case 1 (Loading Type " + Format_I0(m.Kmatrix_LoadType1) + ") gives ";
-  if (m.b_Kmatrix_Shear_Not_Given) {
+  if (!loads.shear_given) {
     Write_String(m, type + "a pile-head displacement, not a shear force.");
-    Write_Label_Real_Unit_Line(m, "Shear force used for K[2,2] and K[3,2]", m.Kmatrix_Shear_Used, m.UnitLabelForce);
+    Write_Label_Real_Unit_Line(m, "Shear force used for K[2,2] and K[3,2]", loads.shear, m.UnitLabelForce);
   }
-  if (m.b_Kmatrix_Moment_Not_Given) {
+  if (!loads.moment_given) {
     Write_String(m, type + (m.Kmatrix_LoadType1 == 3 ? "a rotational stiffness" : "a pile-head rotation") +
                         ", not a moment.");
-    Write_Label_Real_Unit_Line(m, "Moment used for K[2,3] and K[3,3]", m.Kmatrix_Moment_Used, m.UnitLabelMoment);
+    Write_Label_Real_Unit_Line(m, "Moment used for K[2,3] and K[3,3]", loads.moment, m.UnitLabelMoment);
   }
 }
 

@@ -80,7 +80,12 @@ Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double 
   }
   // A layer that the nodes miss would be left out of the solution. The first pass
   // of the criteria looks for one, but the trials that keep the last moduli make none.
-  if (Raise_Error_For_Layer_Without_Node(m)) return result;
+  if (settings.missed_layer_ends_trial) {
+    result.layer_without_node = First_Layer_Passed_Without_Node(m);
+    if (result.layer_without_node > 0) return result;
+  } else if (Raise_Error_For_Layer_Without_Node(m)) {
+    return result;
+  }
   if (!settings.recompute_loads) {
     m.PLoadNode = kept_loads;
     m.WDistNode = kept_dist;

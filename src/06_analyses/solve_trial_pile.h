@@ -15,6 +15,9 @@ struct Trial_Settings {
   bool initial_moduli_from_criteria = false;
   int deflection_limit_from = 11;  // first iteration of the deflection-limit test
   bool not_a_number_test = false;
+  // A soil layer that the nodes miss ends the trial unsolved (layer_without_node)
+  // instead of raising runtime error 29: a trial length shorter than the pile's.
+  bool missed_layer_ends_trial = false;
 };
 
 // The trials of the stiffness matrix and the pushover: the kept lateral loads, the
@@ -47,6 +50,7 @@ enum class Trial_Outcome { Converged, Failed_Iterations, Failed_Deflection_Limit
 struct Trial_Result {
   Trial_Outcome outcome = Trial_Outcome::Failed_Iterations;
   int iterations = 0;  // the last iteration (the limit plus one when it was used up)
+  int layer_without_node = 0;  // with missed_layer_ends_trial: the layer missed (0: none)
 };
 
 // One trial solution of the whole pile for a special analysis: the node set-up of

@@ -76,13 +76,6 @@ struct AnalysesData {
   // the next one failed (one of the i_Kmatrix_Stop codes above).
   int Num_Kmatrix_Cases_Solved = 0;
   int i_Kmatrix_Stop_Reason = 0;
-  // Method 0: the shear and moment stepped up to, and whether load case 1 gave
-  // each (a prescribed displacement, rotation or rotational stiffness in its
-  // place leaves it not given, and the stand-in for a zero load is used).
-  double Kmatrix_Shear_Used = 0.0;
-  double Kmatrix_Moment_Used = 0.0;
-  bool b_Kmatrix_Shear_Not_Given = false;
-  bool b_Kmatrix_Moment_Not_Given = false;
   Arr1<double, kMaxHeadResponseRows> K22{};
   Arr1<double, kMaxHeadResponseRows> K32{};
   Arr1<double, kMaxHeadResponseRows> K23{};
