@@ -64,21 +64,54 @@ const char* kUsage =
 // Writes `text` to the standard output; false, with the reason on the standard
 // error stream, when it cannot be written whole.
 bool Print(const std::string& text, const char* what) {
-  // A reader that is gone is a write that failed, told as such, rather than a
-  // SIGPIPE that ends the process silently after a run that went well.
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  const bool ignored = sigaction(SIGPIPE, &ignore, &previous) == 0;
   errno = 0;
   const bool written =
       std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
   const int error = errno;
-  if (ignored) sigaction(SIGPIPE, &previous, nullptr);
   if (written) return true;
   std::cerr << "tarvo: cannot write " << what << " to the standard output"
             << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
   return false;
 }
+
+// SIGPIPE as the process found it, while the host itself ignores it.
+struct sigaction g_pipe_as_found {};
+bool g_pipe_ignored = false;
+
+// While the host writes to the standard streams itself, a reader that is gone
+// is a write that failed, told as such (`tarvo x.inp 2>&1 | true` as much as
+// `tarvo x.inp | true`), rather than a SIGPIPE that ends the process silently.
+class Broken_Pipes_Fail_Writes {
+ public:
+  Broken_Pipes_Fail_Writes() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    g_pipe_ignored = sigaction(SIGPIPE, &ignore, &g_pipe_as_found) == 0;
+  }
+  ~Broken_Pipes_Fail_Writes() {
+    if (g_pipe_ignored) sigaction(SIGPIPE, &g_pipe_as_found, nullptr);
+    g_pipe_ignored = false;
+  }
+  Broken_Pipes_Fail_Writes(const Broken_Pipes_Fail_Writes&) = delete;
+  Broken_Pipes_Fail_Writes& operator=(const Broken_Pipes_Fail_Writes&) = delete;
+};
+
+// While the run goes on, SIGPIPE is as the process found it, so that the
+// interruption watch treats it as every other signal. Nothing is written to
+// the standard streams meanwhile but by the library and the watch's handler.
+class Pipe_Signal_As_Found {
+ public:
+  Pipe_Signal_As_Found() {
+    if (g_pipe_ignored) sigaction(SIGPIPE, &g_pipe_as_found, nullptr);
+  }
+  ~Pipe_Signal_As_Found() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    if (g_pipe_ignored) sigaction(SIGPIPE, &ignore, nullptr);
+  }
+  Pipe_Signal_As_Found(const Pipe_Signal_As_Found&) = delete;
+  Pipe_Signal_As_Found& operator=(const Pipe_Signal_As_Found&) = delete;
+};
 
 // The exit code of a run, told on the standard output by its status line: a
 // status line that cannot be written is a failed run even if the run went well.
@@ -106,12 +139,15 @@ int Refuse(const Refusal& refusal) {
 }
 
 // Locks the outputs, then tells the watch the state they are in before the
-// run, with no signal between.
+// run, with no signal between the making of an output and the telling. A
+// signal while an existing output waits for a lease ends the run as usual:
+// nothing has been made then.
 std::optional<Refusal> Lock_Outputs(Output_Locks& locks, Interruption_Watch& watch,
                                     const Run_Files& files,
                                     std::vector<Interruption_Watch::Output> watched) {
+  if (auto refusal = locks.Lock_Existing(files)) return refusal;
   Interruptions_Held held;
-  if (auto refusal = locks.Lock(files)) return refusal;
+  if (auto refusal = locks.Lock_Missing(files)) return refusal;
   for (std::size_t i = 0; i < watched.size(); ++i) watched[i].made = locks.Made(i);
   // After the locks: their descriptors are the host's, not the run's.
   watch.Writing(watched);
@@ -236,7 +272,10 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
   Take_File_Size_Limit_As_Write_Failure();
   // Held until the outcome is read back from the outputs.
   Output_Locks locks;
+  // Told once the run's signals are the host's again.
+  std::optional<Refusal> refused;
   {
+    Pipe_Signal_As_Found during_run;
     Interruption_Watch watch;
     Private_Folder work;
     std::string error;
@@ -247,23 +286,28 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                        work.Write_Names(Input_Line(resolved, name) + "\n" + stem + ".report\n" +
                                             stem + ".plot\n" + stem + ".messages\n",
                                         error);
-    if (!ready) return Refuse({error, 3});
-    // Watched by their whole paths: the process is in the private folder
-    // while the run goes on.
-    if (auto refusal = Lock_Outputs(locks, watch, files,
-                                    {{files.report, at + stem + ".report"},
-                                     {files.plot, at + stem + ".plot"},
-                                     {files.messages, at + stem + ".messages"}}))
-      return Refuse(*refusal);
-    In_Folder in(work.Path());
-    if (!in.entered()) {
-      return Refuse({"cannot enter the private working folder " + Shown(work.Path()) + ": " +
-                         std::strerror(errno),
-                     3});
+    if (!ready) {
+      refused = Refusal{error, 3};
+    } else {
+      // Watched by their whole paths: the process is in the private folder
+      // while the run goes on.
+      refused = Lock_Outputs(locks, watch, files,
+                             {{files.report, at + stem + ".report"},
+                              {files.plot, at + stem + ".plot"},
+                              {files.messages, at + stem + ".messages"}});
     }
-    locks.Keep();
-    status = LGO(kInterfaceNumber, decimal_mode, 0);
+    if (!refused) {
+      In_Folder in(work.Path());
+      if (!in.entered()) {
+        refused = Refusal{"cannot enter the private working folder " + Shown(work.Path()) + ": " +
+                              std::strerror(errno),
+                          3};
+      } else {
+        status = LGO(kInterfaceNumber, decimal_mode, 0);
+      }
+    }
   }
+  if (refused) return Refuse(*refused);
   Tell_Run_Outcome(status, files, std::cerr);
   return Finish(status);
 }
@@ -297,18 +341,19 @@ int Run_Names_File(int decimal_mode) {
   int status = 0;
   Take_File_Size_Limit_As_Write_Failure();
   Output_Locks locks;
+  std::optional<Refusal> refused;
   {
+    Pipe_Signal_As_Found during_run;
     Interruption_Watch watch;
     if (files) {
-      if (auto refusal = Lock_Outputs(locks, watch, *files,
-                                      {{files->report, files->report},
-                                       {files->plot, files->plot},
-                                       {files->messages, files->messages}}))
-        return Refuse(*refusal);
-      locks.Keep();
+      refused = Lock_Outputs(locks, watch, *files,
+                             {{files->report, files->report},
+                              {files->plot, files->plot},
+                              {files->messages, files->messages}});
     }
-    status = LGO(kInterfaceNumber, decimal_mode, 0);
+    if (!refused) status = LGO(kInterfaceNumber, decimal_mode, 0);
   }
+  if (refused) return Refuse(*refused);
   if (files) Tell_Run_Outcome(status, *files, std::cerr);
   return Finish(status);
 }
@@ -337,6 +382,7 @@ int Exit_Code(int status) {
 }
 
 int Run_Host(const std::vector<std::string>& args) {
+  Broken_Pipes_Fail_Writes broken_pipes;
   int decimal_mode = 1;
   std::string input;
   bool have_input = false;

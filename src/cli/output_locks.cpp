@@ -16,10 +16,18 @@ namespace {
 
 enum class Lock_Result { locked, held, missing, failed };
 
+// What a failed lock could not do, for its refusal.
+enum class Failed_Step { open, create, lock };
+
 // Files that another process makes, removes or replaces under a name while a
 // run looks at it: a few tries, then the name is taken as one that cannot be
 // locked.
 constexpr int kTries = 8;
+
+// The times a file made to be locked carries until the library opens it: any
+// open that truncates it sets them to the present, so that an output the run
+// never opened is told from one it opened, however soon after the making.
+constexpr timespec kNeverOpened[2] = {{0, 0}, {0, 0}};
 
 // File systems that cannot lock leave the run as it was before locks: it
 // goes on without one.
@@ -30,7 +38,7 @@ bool Cannot_Lock_Here(int error) {
 // Locks the file `path` leads to. An output that does not exist is made only
 // when `make` is set (else: missing).
 Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::string& made,
-                     int& error) {
+                     Failed_Step& step, int& error) {
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const Destination to = Find_Destination(path);
     int fd = -1;
@@ -38,11 +46,13 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
     if (to.exists) {
       // Opened as the library opens it, but without cutting it: a lock that
       // file systems emulate (NFS) needs a file open for writing.
-      fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+      fd = Open_Checked_File(path, O_RDWR);
       if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile
+      step = Failed_Step::open;
     } else if (!make) {
       return Lock_Result::missing;
     } else if (to.created.empty()) {
+      step = Failed_Step::open;
       error = to.error;
       return Lock_Result::failed;
     } else {
@@ -50,12 +60,14 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
       // by someone else, which is then locked as an existing one.
       fd = open(to.created.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
       if (fd < 0 && errno == EEXIST) continue;
+      step = Failed_Step::create;
       making = true;
     }
     if (fd < 0) {
       error = errno;
       return Lock_Result::failed;
     }
+    if (making) futimens(fd, kNeverOpened);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 && !Cannot_Lock_Here(errno)) {
       // A file this run made and another run locked first is that run's
       // output now: it is left to it.
@@ -63,6 +75,7 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
       close(fd);
       if (reason == EWOULDBLOCK) return Lock_Result::held;
       if (making) unlink(to.created.c_str());
+      step = Failed_Step::lock;
       error = reason;
       return Lock_Result::failed;
     }
@@ -76,15 +89,23 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
     }
     close(fd);
   }
+  step = Failed_Step::lock;
   error = EAGAIN;
   return Lock_Result::failed;
+}
+
+// Whether the file made to be locked, open as `fd`, is still as it was made:
+// empty, never opened by the library, and the one its name leads to.
+bool Never_Opened(int fd, const std::string& made) {
+  struct stat locked {}, now {};
+  return fstat(fd, &locked) == 0 && stat(made.c_str(), &now) == 0 && Same_Inode(locked, now) &&
+         locked.st_size == 0 && locked.st_mtim.tv_sec == kNeverOpened[1].tv_sec &&
+         locked.st_mtim.tv_nsec == kNeverOpened[1].tv_nsec;
 }
 
 }  // namespace
 
 Output_Locks::~Output_Locks() { Release(); }
-
-void Output_Locks::Keep() { keep_ = true; }
 
 std::string Output_Locks::Made(std::size_t i) const {
   if (i >= held_.size() || held_[i].made.empty()) return {};
@@ -96,37 +117,44 @@ void Output_Locks::Release() {
   for (Held& h : held_) {
     if (h.fd < 0) continue;
     // Removed while still locked, so that no other run locks it on its way out.
-    if (!keep_ && !h.made.empty()) {
-      struct stat locked {}, now {};
-      if (fstat(h.fd, &locked) == 0 && stat(h.made.c_str(), &now) == 0 &&
-          Same_Inode(locked, now))
-        unlink(h.made.c_str());
-    }
+    if (!h.made.empty() && Never_Opened(h.fd, h.made)) unlink(h.made.c_str());
     close(h.fd);
     h = Held{};
   }
 }
 
-std::optional<Refusal> Output_Locks::Lock(const Run_Files& files) {
+std::optional<Refusal> Output_Locks::Lock_Existing(const Run_Files& files) {
+  return Lock(files, false);
+}
+
+std::optional<Refusal> Output_Locks::Lock_Missing(const Run_Files& files) {
+  return Lock(files, true);
+}
+
+std::optional<Refusal> Output_Locks::Lock(const Run_Files& files, bool make) {
   const std::array<Output, 3> outputs = Outputs(files);
-  // Existing outputs first: a run that finds one held then has made nothing.
-  for (const bool make : {false, true}) {
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-      if (held_[i].fd >= 0) continue;
-      int error = 0;
-      const Lock_Result result =
-          Lock_One(*outputs[i].path, make, held_[i].fd, held_[i].made, error);
-      if (result == Lock_Result::locked || result == Lock_Result::missing) continue;
-      Release();
-      const std::string what = std::string("the ") + outputs[i].what + " " + Shown(*outputs[i].path);
-      if (result == Lock_Result::held) {
-        return Refusal{what +
-                           " is being written by another run, which holds its lock; run again "
-                           "when that run has ended; nothing was written",
-                       3};
-      }
-      return Refusal{"cannot lock " + what + ": " + std::strerror(error), 2};
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (held_[i].fd >= 0) continue;
+    Failed_Step step = Failed_Step::lock;
+    int error = 0;
+    const Lock_Result result =
+        Lock_One(*outputs[i].path, make, held_[i].fd, held_[i].made, step, error);
+    if (result == Lock_Result::locked || result == Lock_Result::missing) continue;
+    Release();
+    const std::string what = std::string("the ") + outputs[i].what + " " + Shown(*outputs[i].path);
+    if (result == Lock_Result::held) {
+      return Refusal{what +
+                         " is being written by another run, which holds its lock; run again "
+                         "when that run has ended; nothing was written",
+                     3};
     }
+    const std::string reason = std::string(": ") + std::strerror(error);
+    switch (step) {
+      case Failed_Step::open: return Refusal{"cannot open " + what + " for writing" + reason, 2};
+      case Failed_Step::create: return Refusal{"cannot create " + what + reason, 2};
+      case Failed_Step::lock: break;
+    }
+    return Refusal{"cannot lock " + what + reason, 2};
   }
   return std::nullopt;
 }

@@ -22,20 +22,24 @@ namespace tarvo::cli {
 class Output_Locks {
  public:
   Output_Locks() = default;
-  // Releases the locks. Outputs made only to be locked are removed again
-  // unless Keep() was called: a refused run leaves the folder as it was.
+  // Releases the locks. An output made only to be locked that the run never
+  // opened is removed again, however the run ended: a refused run, or one
+  // whose library could not open its outputs, leaves the folder as it was.
   ~Output_Locks();
   Output_Locks(const Output_Locks&) = delete;
   Output_Locks& operator=(const Output_Locks&) = delete;
 
-  // Locks the report, the plot file and the message file of `files` (paths
-  // from the current directory). None when all three are held; otherwise what
-  // stopped it, with nothing held or made: exit code 3 for an output another
-  // run holds, naming it, 2 for an output that cannot be opened or made.
-  std::optional<Refusal> Lock(const Run_Files& files);
-
-  // The run writes the outputs now: those made for locking are its own.
-  void Keep();
+  // Locks the outputs of `files` (paths from the current directory) that
+  // exist, then makes and locks those that do not. None when all three are
+  // held; otherwise what stopped it, with nothing held or made: exit code 3
+  // for an output another run holds, naming it, 2 for an output that cannot
+  // be opened, made or locked. An existing output is opened as any open
+  // would: one under another process's lease waits until the lease is given
+  // back. Nothing is made before every existing output is held, so that a
+  // run that finds one held, or that a signal ends while it waits, has made
+  // nothing.
+  std::optional<Refusal> Lock_Existing(const Run_Files& files);
+  std::optional<Refusal> Lock_Missing(const Run_Files& files);
 
   // The whole path of the file made to lock output i (0 report, 1 plot, 2
   // messages), or none when it was there before.
@@ -46,10 +50,10 @@ class Output_Locks {
     int fd = -1;
     std::string made;  // the path it was made by, when the lock made it
   };
+  std::optional<Refusal> Lock(const Run_Files& files, bool make);
   void Release();
 
   std::array<Held, 3> held_;
-  bool keep_ = false;
 };
 
 }  // namespace tarvo::cli

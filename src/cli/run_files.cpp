@@ -33,6 +33,18 @@ bool Same_Inode(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+int Open_Checked_File(const std::string& path, int flags) {
+  flags |= O_NOCTTY | O_CLOEXEC;
+  const int fd = open(path.c_str(), flags | O_NONBLOCK);
+  if (fd >= 0 || errno != EWOULDBLOCK) return fd;
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    errno = EWOULDBLOCK;
+    return -1;
+  }
+  return open(path.c_str(), flags);
+}
+
 std::array<Output, 3> Outputs(const Run_Files& files) {
   return {{{&files.report, "output report"},
            {&files.plot, "plot output file"},
@@ -129,7 +141,7 @@ std::optional<Refusal> Check_Readable_File(const std::string& path, const std::s
   // A named pipe or a device would hold the library's read until something writes to it.
   if (!S_ISREG(info.st_mode)) return Refusal{what + " is not a regular file", 2};
   // Opening for reading changes nothing, and answers for every kind of permission.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = Open_Checked_File(path, O_RDONLY);
   if (fd < 0) return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
   close(fd);
   return std::nullopt;

@@ -51,6 +51,13 @@ struct Destination {
 };
 Destination Find_Destination(const std::string& path);
 
+// Opens `path`, a regular file when it was checked, with `flags` (O_CLOEXEC
+// and O_NOCTTY added), as any open would. Without blocking first, so that a
+// file replaced by a named pipe or a device since it was checked cannot hold
+// the run; a regular file that answers EAGAIN is under another process's
+// lease, and the open then waits until the lease is given back.
+int Open_Checked_File(const std::string& path, int flags);
+
 // Whether two files are one: the same device and inode.
 bool Same_Inode(const struct stat& a, const struct stat& b);
 

@@ -95,6 +95,33 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
   return block;
 }
 
+// The block as a whole, from its copies in the message file and the report: a
+// block may write its Solution, or its Problem, to the report only. Each part
+// (the lines before the first "Solution:" line, and the rest) comes from the
+// message file's copy where it has that part, else from the report's.
+std::vector<std::string> Whole_Block(const std::vector<std::string>& messages,
+                                     const std::vector<std::string>& report) {
+  const auto solution_of = [](const std::vector<std::string>& block) {
+    return std::find_if(block.begin(), block.end(), [](const std::string& line) {
+      return Trimmed(line).starts_with("Solution:");
+    });
+  };
+  const auto m = solution_of(messages), r = solution_of(report);
+  std::vector<std::string> whole;
+  if (m != messages.begin()) {
+    whole.assign(messages.begin(), m);
+  } else {
+    whole.assign(report.begin(), r);
+  }
+  if (m != messages.end()) {
+    whole.insert(whole.end(), m, messages.end());
+  } else {
+    whole.insert(whole.end(), r, report.end());
+  }
+  if (whole.size() > kMaxBlockLines) whole.resize(kMaxBlockLines);
+  return whole;
+}
+
 struct Unsolved_Case {
   int load_case;
   int runtime_error;
@@ -169,14 +196,15 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
                               std::to_string(status % 100);
     // A few input errors title their block "Input Error No." instead.
     const std::string other_title = "Input Error No. " + std::to_string(status % 100);
-    std::vector<std::string> block;
-    for (const std::string* path : {&files.messages, &files.report}) {
-      const std::vector<std::string> lines = Read_Lines(*path);
-      block = Error_Block(lines, title);
-      if (block.empty() && input_error) block = Error_Block(lines, other_title);
-      if (status == 218 && !Tells_A_Failed_Write(block)) block.clear();
-      if (!block.empty()) break;
+    std::vector<std::string> copies[2];
+    const std::string* paths[2] = {&files.messages, &files.report};
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<std::string> lines = Read_Lines(*paths[i]);
+      copies[i] = Error_Block(lines, title);
+      if (copies[i].empty() && input_error) copies[i] = Error_Block(lines, other_title);
+      if (status == 218 && !Tells_A_Failed_Write(copies[i])) copies[i].clear();
     }
+    const std::vector<std::string> block = Whole_Block(copies[0], copies[1]);
     if (status == 218 && block.empty()) return;
     if (block.empty()) {
       out << "tarvo: " << Shown(files.input) << " ended with " << error << "; see the report "

@@ -6,6 +6,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -117,6 +119,7 @@ struct Call {
   std::vector<int> ignored_signals = {};  // ignored from the start, as a shell's nohup does
   bool close_folder = false;              // the folder shut to everyone once the host is in it
   bool reader_gone = false;               // the standard output a pipe nobody reads any more
+  bool errors_to_output = false;          // the standard error stream where the output goes (2>&1)
   std::vector<std::string> environment = {};  // more variables, NAME=VALUE
 };
 
@@ -170,6 +173,7 @@ class Host {
       if (call.reader_gone && (pipe(pipe_ends) != 0 || close(pipe_ends[0]) != 0 ||
                                dup2(pipe_ends[1], 1) < 0 || signal(SIGPIPE, SIG_DFL) == SIG_ERR))
         _exit(125);
+      if (call.errors_to_output && dup2(1, 2) < 0) _exit(125);
       if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         _exit(126);
       execve(argv[0], argv.data(), envp.data());
@@ -628,6 +632,182 @@ TEST_F(HostProcess, RunsOfOneStemStartedTogetherNeverSplice) {
                                                           "x.plot", "x.report"}));
 }
 
+// A process of the test's own that holds a lease (F_RDLCK or F_WRLCK) on a
+// file, opened read-only as a lease needs, and gives it back when the kernel
+// tells it that an open wants the file (SIGIO).
+class Lease_Holder {
+ public:
+  Lease_Holder(const fs::path& file, int type) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      sigset_t breaking;
+      sigemptyset(&breaking);
+      sigaddset(&breaking, SIGIO);
+      sigprocmask(SIG_BLOCK, &breaking, nullptr);
+      const int fd = open(file.c_str(), O_RDONLY);
+      const char set = fd >= 0 && fcntl(fd, F_SETLEASE, type) == 0 ? 1 : 0;
+      if (write(ready[1], &set, 1) != 1 || !set) _exit(2);
+      const timespec limit{30, 0};
+      if (sigtimedwait(&breaking, nullptr, &limit) != SIGIO) _exit(3);
+      _exit(fcntl(fd, F_SETLEASE, F_UNLCK) == 0 ? 0 : 4);
+    }
+    close(ready[1]);
+    char set = 0;
+    set_ = pid_ > 0 && read(ready[0], &set, 1) == 1 && set == 1;
+    close(ready[0]);
+  }
+  ~Lease_Holder() {
+    if (pid_ > 0 && !waited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  Lease_Holder(const Lease_Holder&) = delete;
+  Lease_Holder& operator=(const Lease_Holder&) = delete;
+
+  bool set() const { return set_; }
+  // Whether it was asked for the lease and gave it back.
+  bool Given_Back() {
+    int raw = 0;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid_, &raw, WNOHANG) != pid_) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    waited_ = true;
+    return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool set_ = false, waited_ = false;
+};
+
+TEST_F(HostProcess, WaitsForALeaseOnItsFilesToBeGivenBack) {
+  // A file server's oplocks and delegations are leases too: the run waits for
+  // them as any open does, instead of being refused.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nn.report\nn.plot\nn.messages\n");
+  struct Case {
+    const char* file;
+    int lease;
+    std::vector<std::string> args;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"x.report", F_RDLCK, {"x.inp"}, "x.report"},
+      {"x.inp", F_WRLCK, {"x.inp"}, "x.report"},
+      {"n.messages", F_RDLCK, {}, "n.report"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(folder_ / c.report);
+    Write_File(folder_ / c.file, c.lease == F_WRLCK ? Example("sand_shaft_si.inp") : "earlier\n");
+    Lease_Holder holder(folder_ / c.file, c.lease);
+    ASSERT_TRUE(holder.set()) << c.file << ": no lease can be taken here";
+    const Outcome run = Run_Tarvo(In_Folder(c.args));
+    EXPECT_EQ(run.exit_code, 0) << c.file << ": " << run.err;
+    EXPECT_EQ(run.err, "") << c.file;
+    EXPECT_EQ(run.out, "The analysis ended normally.\n") << c.file;
+    EXPECT_TRUE(holder.Given_Back()) << c.file << ": the run must have asked for the lease";
+    EXPECT_TRUE(Contains(Read_File(folder_ / c.report), "The analysis ended normally.")) << c.file;
+  }
+}
+
+// The variables that make the first open of `step` ("open", "create" or
+// "fopen", see tests/support/open_failure_shim.cpp) of a file ending in
+// `suffix` fail with `error`.
+std::vector<std::string> Open_Fails(const std::string& step, const std::string& suffix,
+                                    int error) {
+  return {std::string("LD_PRELOAD=") + TARVO_OPEN_FAILURE_SHIM_PATH,
+          "TARVO_TEST_FAIL_OPEN=" + step + " " + suffix + " " + std::to_string(error),
+          "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
+// An append-only file (chattr +a), which no open for writing without
+// O_APPEND may take; false where the file system or the user cannot make one.
+bool Make_Append_Only(const fs::path& file, bool on) {
+  const int fd = open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return done;
+}
+
+TEST_F(HostProcess, NamesAnOutputItCannotOpenOrMakeAsSuch) {
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "x.messages", "earlier messages\n");
+  struct Case {
+    std::vector<std::string> environment;
+    std::string line;
+  };
+  const Case cases[] = {
+      {Open_Fails("open", ".messages", EPERM),
+       "cannot open the runtime message file 'x.messages' for writing: Operation not permitted"},
+      {Open_Fails("create", ".plot", ENOSPC),
+       "cannot create the plot output file 'x.plot': No space left on device"},
+  };
+  const Folder_View before = View(folder_);
+  for (const Case& c : cases) {
+    Call call = In_Folder({"x.inp"});
+    call.environment = c.environment;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 2) << c.line;
+    EXPECT_EQ(run.err, "tarvo: " + c.line + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(View(folder_), before) << c.line << ": a report made to be locked goes again";
+  }
+  // The same, made by the file system itself where it can be.
+  if (Make_Append_Only(folder_ / "x.messages", true)) {
+    const Outcome run = Run_Tarvo(In_Folder({"x.inp"}));
+    ASSERT_TRUE(Make_Append_Only(folder_ / "x.messages", false));
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err,
+              "tarvo: cannot open the runtime message file 'x.messages' for writing: Operation not "
+              "permitted\n");
+    EXPECT_EQ(View(folder_), before);
+  }
+}
+
+TEST_F(HostProcess, RemovesTheOutputsItMadeWhenTheLibraryCannotOpenThem) {
+  // Runtime error 18 at the library's open: the outputs made only to be
+  // locked that the library never opened go again; an earlier one stays.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  struct Case {
+    std::string suffix;
+    std::map<std::string, std::string> earlier;
+    std::vector<std::string> left;  // the outputs there after the run
+  };
+  const Case cases[] = {
+      {".report", {}, {}},
+      {".plot", {}, {"x.report"}},
+      {".plot", {{"x.messages", "earlier messages\n"}}, {"x.messages", "x.report"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* output : {"x.report", "x.plot", "x.messages"}) fs::remove(folder_ / output);
+    for (const auto& [name, text] : c.earlier) Write_File(folder_ / name, text);
+    Call call = In_Folder({"x.inp"});
+    call.environment = Open_Fails("fopen", c.suffix, EACCES);
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 2) << c.suffix << ": " << run.err;
+    EXPECT_EQ(run.out, "The analysis ended due to runtime error No. 18.\n") << c.suffix;
+    EXPECT_TRUE(Contains(run.err, "x" + c.suffix + " could not be opened: Permission denied."))
+        << run.err;
+    std::vector<std::string> left;
+    for (const std::string& name : Names_In(folder_))
+      if (name != "x.inp") left.push_back(name);
+    EXPECT_EQ(left, c.left) << c.suffix;
+    for (const auto& [name, text] : c.earlier) EXPECT_EQ(Read_File(folder_ / name), text);
+  }
+  // The report the library opened holds its block.
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.report"), "could not be opened: Permission denied."));
+}
+
 // ----- Nothing of the user's but the outputs, however the run ends ------------
 
 TEST_F(HostProcess, WritesOnlyTheOutputsOfItsInput) {
@@ -986,7 +1166,17 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
                      " 0.25 50.0 0.0 0.0\n");
     return text;
   };
+  // The weak rock's k_rm out of range: its Solution line goes to the report only.
+  std::string soft_rock = rock;
+  soft_rock.replace(soft_rock.find(weak_rock), weak_rock.size(),
+                    "10 15.0 50.0\n140.0 400.0 100000.0 50.0 0.0001\n145.0 500.0 120000.0 60.0 "
+                    "0.02\n");
   const Case cases[] = {
+      {soft_rock,
+       "input error No. 63",
+       {"Problem:  The input value for k_rm for weak rock is less than or equal to zero",
+        "          or greater than 0.01 at depth = 393.600 in",
+        "Solution: Check the input values for layer 2"}},
       // A line between the Problem and Solution lines that is not indented.
       {frozen,
        "input error No. 92",
@@ -1307,6 +1497,22 @@ TEST_F(HostProcess, SaysSoWhenTheStandardOutputsReaderIsGone) {
     EXPECT_TRUE(Contains(run.err, "tarvo: cannot write " + c.what +
                                       " to the standard output: Broken pipe\n"))
         << run.err;
+  }
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
+
+  // As `tarvo x.inp 2>&1 | true`: what the host would tell on the standard
+  // error stream goes nowhere either, and still ends no process by SIGPIPE.
+  const std::pair<std::vector<std::string>, int> both_gone[] = {
+      {{"x.inp"}, 3}, {{"bad.inp"}, 2}, {{"absent.inp"}, 2}, {{"--help"}, 3}, {{"--bad"}, 3},
+  };
+  fs::remove(folder_ / "x.messages");
+  for (const auto& [args, exit_code] : both_gone) {
+    Call call = In_Folder(args);
+    call.reader_gone = true;
+    call.errors_to_output = true;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.signal, 0) << args[0];
+    EXPECT_EQ(run.exit_code, exit_code) << args[0];
   }
   EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
 }

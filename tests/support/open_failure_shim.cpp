@@ -1,0 +1,106 @@
+// Preloaded into a tarvo process by the host's tests, to make one open of an
+// output fail as a file system would make it fail. TARVO_TEST_FAIL_OPEN is
+// "STEP SUFFIX ERRNO": the first such open of a file whose name ends in SUFFIX
+// fails with the error number ERRNO. STEP is "open" (the host's open(2) of an
+// existing file for writing), "create" (the host's open(2) that makes a file)
+// or "fopen" (the library's opening of an output).
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool g_done = false;
+
+// The error number to fail an open of `path` in `step` with, or 0.
+int Failure(const char* step, const char* path) {
+  const char* asked = std::getenv("TARVO_TEST_FAIL_OPEN");
+  if (g_done || !asked || !path) return 0;
+  const std::size_t n = std::strlen(step);
+  if (std::strncmp(asked, step, n) != 0 || asked[n] != ' ') return 0;
+  const char* suffix = asked + n + 1;
+  const char* end = std::strchr(suffix, ' ');
+  if (!end) return 0;
+  const std::size_t k = static_cast<std::size_t>(end - suffix), size = std::strlen(path);
+  if (size < k || std::strncmp(path + size - k, suffix, k) != 0) return 0;
+  g_done = true;
+  return std::atoi(end + 1);
+}
+
+int Failure_Of_Open(const char* path, int flags) {
+  if ((flags & O_ACCMODE) == O_RDONLY) return 0;
+  return Failure((flags & O_CREAT) ? "create" : "open", path);
+}
+
+template <typename Open>
+Open Real(const char* name) {
+  return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+  using Open = int (*)(const char*, int, ...);
+  static const Open real = Real<Open>("open");
+  mode_t mode = 0;
+  if (flags & O_CREAT) {
+    va_list args;
+    va_start(args, flags);
+    mode = va_arg(args, mode_t);
+    va_end(args);
+  }
+  if (const int error = Failure_Of_Open(path, flags)) {
+    errno = error;
+    return -1;
+  }
+  return real(path, flags, mode);
+}
+
+__attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
+  using Open = int (*)(const char*, int, ...);
+  static const Open real = Real<Open>("open64");
+  mode_t mode = 0;
+  if (flags & O_CREAT) {
+    va_list args;
+    va_start(args, flags);
+    mode = va_arg(args, mode_t);
+    va_end(args);
+  }
+  if (const int error = Failure_Of_Open(path, flags)) {
+    errno = error;
+    return -1;
+  }
+  return real(path, flags, mode);
+}
+
+// What a fortified build calls for an open without a mode.
+__attribute__((visibility("default"))) int __open_2(const char* path, int flags) {
+  using Open = int (*)(const char*, int);
+  static const Open real = Real<Open>("__open_2");
+  if (const int error = Failure_Of_Open(path, flags)) {
+    errno = error;
+    return -1;
+  }
+  return real(path, flags);
+}
+
+__attribute__((visibility("default"))) std::FILE* fopen(const char* path, const char* mode) {
+  using Open = std::FILE* (*)(const char*, const char*);
+  static const Open real = Real<Open>("fopen");
+  if (mode[0] == 'w') {
+    if (const int error = Failure("fopen", path)) {
+      errno = error;
+      return nullptr;
+    }
+  }
+  return real(path, mode);
+}
+
+}  // extern "C"
