@@ -292,25 +292,30 @@ TEST(PileHeadStiffnessMatrixRun, MethodOneStepsNoDisplacementThatLoadCaseOneLack
     std::string deflection_rows;  // what stands in place of the deflection rows ("" for rows)
     std::string rotation_rows;
     double rotation = 0.0;  // rad: load case 1's head rotation when its deflection is 0
+    double deflection = 0.0;  // m: load case 1's head deflection when its rotation is 0
   };
+  const Elastic_Example e;
+  const double b = e.Beta();
+  const double K22 = 4.0 * e.EI * b * b * b, K32 = 2.0 * e.EI * b * b, K23 = K32, K33 = 2.0 * e.EI * b;
   const std::string no_solution = "Load Case 1 has no solution (runtime error No. 9).\n";
   const Case cases[] = {
       // 1e9 kN passes the deflection limit; load case 2 converges.
       {"no solution", "LOADING\n2\n1 1 1.0E9 0.0 0.0 0 1\n2 1 100.0 0.0 0.0 0 1\n", no_solution + no_deflection,
        no_solution + no_rotation},
       {"type 5, slope 0", "LOADING\n1\n1 5 0.01 0.0 0.0 0 1\n", "",
-       "Load Case 1's pile-head rotation is fixed at 0 by its loading type (Type 5).\n" + no_rotation},
+       "Load Case 1's pile-head rotation is fixed at 0 by its loading type (Type 5).\n" + no_rotation, 0.0, 0.01},
+      // A shear at zero slope fixes the rotation as well: 100 kN deflects the head by V / K[2,2].
+      {"type 2, slope 0", "LOADING\n1\n1 2 100.0 0.0 0.0 0 1\n", "",
+       "Load Case 1's pile-head rotation is fixed at 0 by its loading type (Type 2).\n" + no_rotation, 0.0,
+       100.0 / K22},
       {"type 4, deflection 0", "LOADING\n1\n1 4 0.0 50.0 0.0 0 1\n",
        "Load Case 1's pile-head deflection is fixed at 0 by its loading type (Type 4).\n" + no_deflection, "",
-       50.0 / (2.0 * Elastic_Example().EI * Elastic_Example().Beta())},
+       50.0 / K33},
       {"type 5, deflection 0", "LOADING\n1\n1 5 0.0 -0.001 0.0 0 1\n",
        "Load Case 1's pile-head deflection is fixed at 0 by its loading type (Type 5).\n" + no_deflection, "",
        0.001},
   };
   // Hetenyi's long beam, as above.
-  const Elastic_Example e;
-  const double b = e.Beta();
-  const double K22 = 4.0 * e.EI * b * b * b, K32 = 2.0 * e.EI * b * b, K23 = K32, K33 = 2.0 * e.EI * b;
   const double kDiscretisation = (b * e.h) * (b * e.h);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,9 +346,9 @@ TEST(PileHeadStiffnessMatrixRun, MethodOneStepsNoDisplacementThatLoadCaseOneLack
     EXPECT_TRUE(Contains(run.messages, "The analysis ended normally."));
     ASSERT_EQ(m.Num_Kmatrix_Cases_Solved, 2 * kPoints);
     if (c.deflection_rows.empty()) {
-      // Three rows up to the 0.01 m of load case 1, at zero slope.
+      // Three rows up to load case 1's deflection, at zero slope.
       EXPECT_EQ(std::count(first.begin(), first.begin() + first.find("\n\n"), '\n'), kPoints - 1) << first;
-      EXPECT_DOUBLE_EQ(m.HeadY_ByCase[kPoints], 0.01);
+      EXPECT_NEAR(m.HeadY_ByCase[kPoints] / c.deflection, 1.0, kDiscretisation);
       for (int j = 1; j <= kPoints; ++j) {
         EXPECT_NEAR(m.K22[j] / K22, 1.0, kDiscretisation) << j;
         EXPECT_NEAR(m.K32[j] / K32, 1.0, kDiscretisation) << j;
