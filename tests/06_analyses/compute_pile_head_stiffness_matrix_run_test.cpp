@@ -217,7 +217,9 @@ TEST(PileHeadStiffnessMatrixRun, StandInOutweighedByOtherLoadsIsAWarning) {
                    "LOADING\n1\n1 3 10000.0 6.14635E8 50000.0 0 1\nSOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n");
   std::string distributed = Read_File(Example_Path("elastic_subgrade_si.inp"));
   distributed = Replaced(distributed, "UseDistributedLoading NO", "UseDistributedLoading ONE");
-  distributed = Replaced(distributed, kElasticLoading, "LOADING\n1\n1 5 0.01 -0.001 0.0 0 1\n2\n1 0.0 10.0\n2 5.0 0.0\n");
+  // 10 kN/m at the head, down to 0 at 5 m.
+  distributed = Replaced(distributed, kElasticLoading,
+                         "LOADING\n1\n1 5 0.01 -0.001 0.0 0 1\n2\n1 0.0 10.0\n2 5.0 0.0\n");
   struct Case {
     const char* name;
     std::string input;
@@ -259,7 +261,9 @@ TEST(PileHeadStiffnessMatrixRun, StandInOutweighedByOtherLoadsIsAWarning) {
     EXPECT_EQ(run.status, -413) << run.messages;
     ASSERT_EQ(m.Num_Kmatrix_Cases_Solved, 2 * kPoints);
     Expect_Only_Numbers(run);
-    for (const auto& [heading, warning] : {std::pair{shear_heading, c.shear_warning}, {moment_heading, c.moment_warning}}) {
+    const std::pair<std::string, std::string> halves[] = {{shear_heading, c.shear_warning},
+                                                          {moment_heading, c.moment_warning}};
+    for (const auto& [heading, warning] : halves) {
       if (warning.empty()) {
         EXPECT_TRUE(Contains(run.report, heading + "\n  K[2,")) << heading;
         continue;
