@@ -28,7 +28,9 @@ void Row(Model& m, double y, double rotation, double shear, double moment, doubl
 // the stand-in used for it.
 void Not_Given_Load_Lines(Model& m) {
   const Kmatrix_Method0_Loads loads = Method0_Loads(m);
-  const std::string type = "Load Case 1 (Loading Type " + Format_I0(m.Kmatrix_LoadType1) + ") gives ";
+  // An LRFD run has named that load case just above.
+  const std::string type = (m.b_UseLRFD ? "That load case" : "Load Case 1") + std::string(" (Loading Type ") +
+                           Format_I0(m.Kmatrix_LoadType1) + ") gives ";
   if (!loads.shear_given) {
     Write_String(m, type + "a pile-head displacement, not a shear force.");
     Write_Label_Real_Unit_Line(m, "Shear force used for K[2,2] and K[3,2]", loads.shear, m.UnitLabelForce);
@@ -40,10 +42,26 @@ void Not_Given_Load_Lines(Model& m) {
   }
 }
 
+// Method 0 in an LRFD run: its load case 1 is the first load combination, which
+// the loads stepped are not; they are those of the loading data, unfactored.
+void LRFD_Load_Lines(Model& m) {
+  const Kmatrix_Method0_Loads loads = Method0_Loads(m);
+  Write_String(m, "Computations are based on the unfactored pile-head loads of the first load");
+  Write_String(m, "case of the loading data. This LRFD run does not analyze that load case: its");
+  Write_String(m, "Load Case 1 is LRFD load combination 1.");
+  if (loads.shear_given)
+    Write_Label_Real_Unit_Line(m, "Shear force of the first load case", m.Kmatrix_Load1, m.UnitLabelForce);
+  if (loads.moment_given)
+    Write_Label_Real_Unit_Line(m, "Moment of the first load case", m.Kmatrix_Load2, m.UnitLabelMoment);
+}
+
 void Method_Lines(Model& m) {
   switch (m.i_Kmatrix_Method) {
     case 0:
-      Write_String(m, "Computations are based on the pile-head loads defined in Load Case 1");
+      if (m.b_UseLRFD)
+        LRFD_Load_Lines(m);
+      else
+        Write_String(m, "Computations are based on the pile-head loads defined in Load Case 1");
       Not_Given_Load_Lines(m);
       Write_String(m, "");
       Write_String(m, "");
@@ -84,6 +102,20 @@ void Plot_Records(Model& m, int N, int pairs) {
   }
 }
 
+// In place of the rows of a half that method 1 did not step: why, and what to do.
+void Unstepped_Lines(Model& m, int half) {
+  Write_String(m, Kmatrix_Unstepped_Cause(m, half));
+  Write_String(m, half == 1 ? "No pile-head deflection is stepped from it, so this table has no rows."
+                            : "No pile-head rotation is stepped from it, so this table has no rows.");
+  Write_String(m, "Use Computation Method 2 with a maximum pile-head deflection and rotation.");
+}
+
+// Warning -413 below the heading of a half with rows stepped from a stand-in
+// that other loads outweigh.
+void Stand_In_Warning(Model& m, int half, int rows) {
+  if (rows > 0 && Kmatrix_Stand_In_Outweighed(m, half) != 0) Write_Kmatrix_Stand_In_Warning(m, kReport, half);
+}
+
 // One line after a table that the stop left short.
 void Stop_Line(Model& m) {
   const std::string at = "Loading step " + Format_I0(m.Num_Kmatrix_Cases_Solved + 1);
@@ -110,8 +142,10 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   const bool us = m.IUNITS == i_Units_USCS;
   // Rows of cases that were not solved would show another case's results.
   const int solved = std::clamp(m.Num_Kmatrix_Cases_Solved, 0, 2 * N);
-  const int first_rows = std::min(solved, N);
-  const int second_rows = std::max(solved - N, 0);
+  const bool unstepped1 = Kmatrix_Half_Status(m, 1) != Kmatrix_Half_Source::Stepped;
+  const bool unstepped2 = Kmatrix_Half_Status(m, 2) != Kmatrix_Half_Source::Stepped;
+  const int first_rows = unstepped1 ? 0 : std::min(solved, N);
+  const int second_rows = unstepped2 ? 0 : std::max(solved - N, 0);
   for (int j = 1; j <= N; ++j) {
     const bool have = j <= first_rows;
     m.K22[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;
@@ -131,7 +165,9 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   Write_String(m, std::string(80, '-'));
   Write_String(m, "");
   Method_Lines(m);
-  Plot_Records(m, N, second_rows);
+  Stand_In_Warning(m, 1, first_rows);
+  // A pair needs both of its cases.
+  Plot_Records(m, N, std::min(first_rows, second_rows));
 
   const std::string dashes = "  -----------  -----------  -----------  -----------  -----------  -----------";
   Write_String(m, "");
@@ -144,13 +180,17 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   Write_String(m, dashes);
   for (int j = 1; j <= first_rows; ++j)
     Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K22[j], m.K32[j]);
-  if (first_rows < N) Stop_Line(m);
+  if (unstepped1)
+    Unstepped_Lines(m, 1);
+  else if (first_rows < N)
+    Stop_Line(m);
 
   switch (m.i_Kmatrix_Method) {
     case 0:
       Write_String(m, "");
       Write_String(m, "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
       Write_String(m, "and moment (Type 4) pile-head condition. ");
+      Stand_In_Warning(m, 2, second_rows);
       break;
     case 1:
     case 2:
@@ -174,7 +214,10 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   Write_String(m, dashes);
   for (int j = N + 1; j <= N + second_rows; ++j)
     Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K23[j], m.K33[j]);
-  if (second_rows < N) Stop_Line(m);
+  if (unstepped2)
+    Unstepped_Lines(m, 2);
+  else if (second_rows < N)
+    Stop_Line(m);
   Write_String(m, "");
 }
 

@@ -140,6 +140,12 @@ const std::map<int, Records>& Table() {
         "A soil layer held no nodal point at a trial length of the pile-head deflection ",
         "vs. pile length analysis. The results list only the lengths analysed before ",
         "it; the report of the analysis names the layer and the trial length.", ""}},
+      {-413,
+       {"", "**** Warning - Stand-in Load in Pile-head Stiffness Matrix ****", "",
+        "A half of the pile-head stiffness matrix was stepped from a stand-in shear ",
+        "force or moment while soil movement or a distributed load acted on the pile. ",
+        "Its stiffnesses divide by pile-head displacements that those loads caused; ",
+        "the report of the stiffness matrix names the half and the stand-in.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "
