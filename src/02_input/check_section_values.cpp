@@ -17,16 +17,13 @@ using enum Value_Id;
 
 // Where a value of the section is read, for the error block.
 struct Places {
-  std::string of;      // "of pile section 2"
-  std::string top;     // "at the top of pile section 2"
-  std::string bottom;  // "at the bottom of pile section 2"
-  std::string core;    // "of the core of pile section 2"
+  std::string of;    // "of pile section 2"
+  std::string core;  // "of the core of pile section 2"
 };
 
 Places Places_Of(int s) {
   const std::string n = Format_I0(s);
-  return {"of pile section " + n, "at the top of pile section " + n, "at the bottom of pile section " + n,
-          "of the core of pile section " + n};
+  return {"of pile section " + n, "of the core of pile section " + n};
 }
 
 bool Steel(Model& m, double fy, double e, const std::string& place) {
@@ -34,10 +31,10 @@ bool Steel(Model& m, double fy, double e, const std::string& place) {
          Accept_Input_Value(m, kSteelModulus, e, place);
 }
 
-// An H or AISC flanged shape: flange width b, depth d, flange and web thickness.
+// An H or AISC flanged shape: flange and web thickness within the flange width
+// b and depth d (both refused as read when 0 or less).
 bool Flanged(Model& m, double b, double d, double tf, double tw, const std::string& place) {
-  return Accept_Input_Value(m, kSectionWidth, b, place) && Accept_Input_Value(m, kSectionDepth, d, place) &&
-         Accept_Input_Value(m, kFlangeThickness, tf, place, d / 2.0) &&
+  return Accept_Input_Value(m, kFlangeThickness, tf, place, d / 2.0) &&
          Accept_Input_Value(m, kWebThickness, tw, place, b);
 }
 
@@ -66,23 +63,21 @@ bool Core(Model& m, const Section_Record& r, const Places& p) {
          Accept_Input_Value(m, kCoreModulus, r.ECore, p.core);
 }
 
-// The dimensions and steel of the section's outline, by type.
+// The dimensions and steel of the section's outline, by type. Its widths, depths
+// and diameters were refused as read when 0 or less.
 bool Outline(Model& m, const Section_Record& r, const Places& p) {
   const int type = r.Section_Type_Code;
   switch (type) {
     case kSectionRectangularConcrete:
-      return Accept_Input_Value(m, kSectionDepth, r.SectionDepth, p.of) &&
-             Accept_Input_Value(m, kSectionWidth, r.SectionWidth, p.of);
+      return true;
     case kSectionCasedShaft:
     case kSectionCasedShaftWithCore:
       // A casing of no wall has no steel whose properties would enter the section.
-      return Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of) &&
-             Accept_Input_Value(m, kCasingWallThickness, r.WallThickness, p.of) &&
+      return Accept_Input_Value(m, kCasingWallThickness, r.WallThickness, p.of) &&
              (r.WallThickness == 0.0 || Steel(m, r.FySteel, r.ESteel, p.of)) &&
              (type != kSectionCasedShaftWithCore || Core(m, r, p));
     case kSectionSteelPipe:
-      return Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of) &&
-             Accept_Input_Value(m, kWallThickness, r.WallThickness, p.of) &&
+      return Accept_Input_Value(m, kWallThickness, r.WallThickness, p.of) &&
              Steel(m, r.FySteel, r.ESteel, p.of);
     case kSectionHPileStrong:
     case kSectionHPileWeak:
@@ -91,9 +86,7 @@ bool Outline(Model& m, const Section_Record& r, const Places& p) {
     case kSectionAISCStrong:
     case kSectionAISCWeak:
       if (r.i_AISCFamily == kAISCFamilyPipe) {
-        if (!Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of) ||
-            !Accept_Input_Value(m, kWallThickness, r.WallThickness, p.of))
-          return false;
+        if (!Accept_Input_Value(m, kWallThickness, r.WallThickness, p.of)) return false;
       } else if (!Flanged(m, r.SectionWidth, r.SectionDepth, r.FlangeThickness, r.WebThickness, p.of)) {
         return false;
       }
@@ -105,8 +98,7 @@ bool Outline(Model& m, const Section_Record& r, const Places& p) {
     default:
       break;
   }
-  // Types 1, 5 to 10 and 13: a diameter or width, voids and chamfers.
-  if (!Accept_Input_Value(m, kSectionDiameter, r.SectionDiameter, p.of)) return false;
+  // Types 1, 5 to 10 and 13: voids and chamfers within the diameter or width.
   if ((type == 6 || type == 8 || type == 10) &&
       !Accept_Input_Value(m, kVoidDiameter, r.VoidDiameter, p.of, r.SectionDiameter))
     return false;
@@ -114,34 +106,15 @@ bool Outline(Model& m, const Section_Record& r, const Places& p) {
          Accept_Input_Value(m, kChamferSize, r.ChamferSize, p.of, r.SectionDiameter / 2.0);
 }
 
+// The modulus, and the flanges of an H or AISC flanged shape; the widths, depths
+// and diameters of every shape were refused as read when 0 or less.
 bool Elastic_Shape(Model& m, const Section_Record& r, const Places& p) {
   const int shape = r.Elastic_Shape_Code;
   if (!Accept_Input_Value(m, kElasticModulus, r.EElastic, p.of)) return false;
-  switch (shape) {
-    case 1:
-    case 3:
-      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.top) &&
-             Accept_Input_Value(m, kShapeWidth, r.WidthBottom, p.bottom) &&
-             Accept_Input_Value(m, kShapeDepth, r.ShapeDepthTop, p.top) &&
-             Accept_Input_Value(m, kShapeDepth, r.ShapeDepthBottom, p.bottom);
-    case 2:
-    case 9:
-      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.top) &&
-             Accept_Input_Value(m, kShapeWidth, r.WidthBottom, p.bottom);
-    case 6:
-      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.top) &&
-             Accept_Input_Value(m, kShapeWidth, r.WidthBottom, p.bottom) &&
-             Accept_Input_Value(m, kHoleDiameter, r.SectionDiameter, p.of);
-    default:  // 4, 5, 7 and 8: one flanged shape or AISC pipe for the whole section
-      if ((shape == 7 || shape == 8) && r.i_AISCFamily == kAISCFamilyPipe) {
-        return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.of) &&
-               Accept_Input_Value(m, kShapeDepth, r.ShapeDepthTop, p.of);
-      }
-      return Accept_Input_Value(m, kShapeWidth, r.WidthTop, p.of) &&
-             Accept_Input_Value(m, kShapeDepth, r.ShapeDepthTop, p.of) &&
-             Accept_Input_Value(m, kFlangeThickness, r.FlangeThickness, p.of, r.ShapeDepthTop / 2.0) &&
-             Accept_Input_Value(m, kWebThickness, r.WebThickness, p.of, r.WidthTop);
-  }
+  const bool flanged = shape == 4 || shape == 5 || ((shape == 7 || shape == 8) && r.i_AISCFamily != kAISCFamilyPipe);
+  return !flanged ||
+         (Accept_Input_Value(m, kFlangeThickness, r.FlangeThickness, p.of, r.ShapeDepthTop / 2.0) &&
+          Accept_Input_Value(m, kWebThickness, r.WebThickness, p.of, r.WidthTop));
 }
 
 bool Input_Curves(Model& m, const Section_Record& r, const Places& p) {

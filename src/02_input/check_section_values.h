@@ -5,7 +5,8 @@ namespace tarvo {
 
 // Checks the values of pile section `s` against the table of valid ranges once
 // all its lines are read, so that the errors the bar and strand placement gives
-// while reading come first: the outline (dimensions, walls, voids, chamfers,
+// while reading come first (the widths, depths and diameters those are built on
+// were refused as read, Read_Section_Size): the outline (walls, voids, chamfers,
 // flanges), the steel and concrete, the bars, the confinement, the strands, the
 // elastic shape or the input curves the section's type reads, and the position
 // of every bar and strand, which must lie wholly inside the concrete (inside a

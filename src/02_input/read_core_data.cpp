@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 5> kCoreTexts = {
     "Steel AISC Strong Axis Section Core", "Steel AISC Weak Axis Section Core"};
 
 bool Read_Flanged_Core(Model& m, Section_Record& r) {
-  return Read_Section_Dimension(m, r.SectionWidth) && Read_Section_Dimension(m, r.SectionDepth) &&
+  return Read_Section_Size(m, r.SectionWidth, Value_Id::kSectionWidth, "of the core of") &&
+         Read_Section_Size(m, r.SectionDepth, Value_Id::kSectionDepth, "of the core of") &&
          Read_Section_Dimension(m, r.FlangeThickness) && Read_Section_Dimension(m, r.WebThickness);
 }
 

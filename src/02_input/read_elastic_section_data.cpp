@@ -19,7 +19,8 @@ bool Read_Flanged_Shape(Model& m, Section_Record& r, bool aisc) {
         !Read_Section_Text(m, r.AISCSectionType) || !Read_Section_Text(m, r.AISCSectionName))
       return false;
   }
-  if (!Read_Section_Dimension(m, r.WidthTop) || !Read_Section_Dimension(m, r.ShapeDepthTop))
+  if (!Read_Section_Size(m, r.WidthTop, Value_Id::kShapeWidth) ||
+      !Read_Section_Size(m, r.ShapeDepthTop, Value_Id::kShapeDepth))
     return false;
   const bool pipe = aisc && r.i_AISCFamily == kAISCFamilyPipe;
   if (!pipe && (!Read_Section_Dimension(m, r.FlangeThickness) ||
@@ -30,6 +31,12 @@ bool Read_Flanged_Shape(Model& m, Section_Record& r, bool aisc) {
   r.AreaBottom = r.AreaTop;
   r.InertiaBottom = r.InertiaTop;
   return true;
+}
+
+// Widths or diameters at the top and bottom of a shape.
+bool Read_Widths(Model& m, Section_Record& r) {
+  return Read_Section_Size(m, r.WidthTop, Value_Id::kShapeWidth, "at the top of") &&
+         Read_Section_Size(m, r.WidthBottom, Value_Id::kShapeWidth, "at the bottom of");
 }
 
 bool Read_Areas_And_Inertias(Model& m, Section_Record& r) {
@@ -64,22 +71,21 @@ void Read_Shape(Model& m, bool plastic) {
   switch (shape) {
     case 1:
     case 3:
-      read = Read_Section_Dimension(m, r.WidthTop) && Read_Section_Dimension(m, r.WidthBottom) &&
-             Read_Section_Dimension(m, r.ShapeDepthTop) &&
-             Read_Section_Dimension(m, r.ShapeDepthBottom) && Read_Areas_And_Inertias(m, r);
+      read = Read_Widths(m, r) && Read_Section_Size(m, r.ShapeDepthTop, Value_Id::kShapeDepth, "at the top of") &&
+             Read_Section_Size(m, r.ShapeDepthBottom, Value_Id::kShapeDepth, "at the bottom of") &&
+             Read_Areas_And_Inertias(m, r);
       break;
     case 2:
     case 9:
-      read = Read_Section_Dimension(m, r.WidthTop) && Read_Section_Dimension(m, r.WidthBottom) &&
-             Read_Areas_And_Inertias(m, r);
+      read = Read_Widths(m, r) && Read_Areas_And_Inertias(m, r);
       break;
     case 4:
     case 5:
       read = Read_Flanged_Shape(m, r, false);
       break;
     case 6:
-      read = Read_Section_Dimension(m, r.WidthTop) && Read_Section_Dimension(m, r.WidthBottom) &&
-             Read_Areas_And_Inertias(m, r) && Read_Section_Dimension(m, r.SectionDiameter);
+      read = Read_Widths(m, r) && Read_Areas_And_Inertias(m, r) &&
+             Read_Section_Size(m, r.SectionDiameter, Value_Id::kHoleDiameter);
       break;
     default:
       read = Read_Flanged_Shape(m, r, true);

@@ -41,7 +41,7 @@ bool Read_Length_And_Shear(Model& m, Section_Record& r) {
 
 // Casing or pipe: outside diameter, wall thickness, yield stress, modulus.
 bool Read_Steel_Tube(Model& m, Section_Record& r) {
-  return Read_Section_Dimension(m, r.SectionDiameter) &&
+  return Read_Section_Size(m, r.SectionDiameter, Value_Id::kSectionDiameter) &&
          Read_Section_Dimension(m, r.WallThickness) &&
          !Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "casing or pipe",
                            {Value_Id::kSectionDiameter, "of"}) &&
@@ -49,7 +49,8 @@ bool Read_Steel_Tube(Model& m, Section_Record& r) {
 }
 
 bool Read_H_Pile(Model& m, Section_Record& r) {
-  return Read_Section_Dimension(m, r.SectionWidth) && Read_Section_Dimension(m, r.SectionDepth) &&
+  return Read_Section_Size(m, r.SectionWidth, Value_Id::kSectionWidth) &&
+         Read_Section_Size(m, r.SectionDepth, Value_Id::kSectionDepth) &&
          Read_Section_Dimension(m, r.FlangeThickness) &&
          Read_Section_Dimension(m, r.WebThickness) && Read_Section_Real(m, r.FySteel) &&
          Read_Section_Real(m, r.ESteel);
@@ -62,12 +63,12 @@ bool Read_AISC_Section(Model& m, Section_Record& r) {
     return false;
   if (r.i_AISCFamily == kAISCFamilyPipe) {
     r.b_PipeShape = true;
-    if (!Read_Section_Dimension(m, r.SectionDiameter) ||
+    if (!Read_Section_Size(m, r.SectionDiameter, Value_Id::kSectionDiameter) ||
         !Read_Section_Dimension(m, r.WallThickness) ||
         Refuse_Pipe_Wall(m, r.SectionDiameter, r.WallThickness, "pipe", {Value_Id::kSectionDiameter, "of"}))
       return false;
-  } else if (!Read_Section_Dimension(m, r.SectionWidth) ||
-             !Read_Section_Dimension(m, r.SectionDepth) ||
+  } else if (!Read_Section_Size(m, r.SectionWidth, Value_Id::kSectionWidth) ||
+             !Read_Section_Size(m, r.SectionDepth, Value_Id::kSectionDepth) ||
              !Read_Section_Dimension(m, r.FlangeThickness) ||
              !Read_Section_Dimension(m, r.WebThickness)) {
     return false;
@@ -84,7 +85,7 @@ bool Read_AISC_Section(Model& m, Section_Record& r) {
 // corner chamfer.
 bool Read_Prestressed_Outline(Model& m, Section_Record& r) {
   const int type = r.Section_Type_Code;
-  if (!Read_Section_Dimension(m, r.SectionDiameter)) return false;
+  if (!Read_Section_Size(m, r.SectionDiameter, Value_Id::kSectionDiameter)) return false;
   if ((type == 6 || type == 8 || type == 10) && !Read_Section_Dimension(m, r.VoidDiameter))
     return false;
   if ((type == 7 || type == 8) && !Read_Section_Dimension(m, r.ChamferSize)) return false;
@@ -95,15 +96,16 @@ bool Read_Prestressed_Outline(Model& m, Section_Record& r) {
 void Read_Section_Lines(Model& m, Section_Record& r) {
   switch (r.Section_Type_Code) {
     case 0:
-      if (!Read_Length_And_Shear(m, r) || !Read_Section_Dimension(m, r.SectionDepth) ||
-          !Read_Section_Dimension(m, r.SectionWidth))
+      if (!Read_Length_And_Shear(m, r) || !Read_Section_Size(m, r.SectionDepth, Value_Id::kSectionDepth) ||
+          !Read_Section_Size(m, r.SectionWidth, Value_Id::kSectionWidth))
         return;
       r.SectionDiameter = r.SectionWidth;
       Read_Groups(m, {Read_Concrete_Data, Read_Rebar_Data, Read_Confinement_Data,
                       Read_Elastoplastic_Option, Read_Softening_Option});
       return;
     case 1:
-      if (!Read_Length_And_Shear(m, r) || !Read_Section_Dimension(m, r.SectionDiameter)) return;
+      if (!Read_Length_And_Shear(m, r) || !Read_Section_Size(m, r.SectionDiameter, Value_Id::kSectionDiameter))
+        return;
       Read_Groups(m, {Read_Concrete_Data, Read_Rebar_Data, Read_Confinement_Data,
                       Read_Elastoplastic_Option, Read_Softening_Option});
       return;
@@ -137,7 +139,8 @@ void Read_Section_Lines(Model& m, Section_Record& r) {
       Read_Elastic_Plastic_Section_Data(m);
       return;
     case 13:
-      if (!Read_Length_And_Shear(m, r) || !Read_Section_Dimension(m, r.SectionDiameter)) return;
+      if (!Read_Length_And_Shear(m, r) || !Read_Section_Size(m, r.SectionDiameter, Value_Id::kSectionDiameter))
+        return;
       Read_Section_MPhi_Curves(m);
       return;
     case 15:

@@ -29,6 +29,11 @@ bool Read_Section_Dimension(Model& m, double& value) {
   return Read_Section_Scaled(m, value, kSIDimension);
 }
 
+bool Read_Section_Size(Model& m, double& value, Value_Id id, std::string_view where) {
+  return Read_Section_Dimension(m, value) &&
+         Accept_Input_Value(m, id, value, std::string(where) + " pile section " + Format_I0(m.i_CurrentSection));
+}
+
 bool Read_Section_Text(Model& m, std::string& line) {
   if (m.i_Error_Code > 0) return false;
   return Read_Required_Line(m, line);

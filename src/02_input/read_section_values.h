@@ -22,6 +22,11 @@ bool Read_Section_Real(Model& m, double& value);
 // IUNITS is 2.
 bool Read_Section_Scaled(Model& m, double& value, double si_divisor);
 bool Read_Section_Dimension(Model& m, double& value);
+// A width, depth or diameter of the section's outline, refused by its row `id`
+// (input error 92) when it is 0 or less, as soon as it is read: bars, strands,
+// walls and depth points are built on it. `where` are the words before "pile
+// section N" that place it ("of", "at the top of", "of the core of").
+bool Read_Section_Size(Model& m, double& value, Value_Id id, std::string_view where = "of");
 // A text line, trailing blanks removed. The file ending here is input error 91.
 bool Read_Section_Text(Model& m, std::string& line);
 

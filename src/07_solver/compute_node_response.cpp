@@ -1,5 +1,6 @@
 #include "07_solver/compute_node_response.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "09_pile/pile_properties_at_node.h"
@@ -39,6 +40,54 @@ void Head_Response(Model& m) {
   m.SlopeAtNode = S;
 }
 
+// Distance from the bending axis to the fibre that bends most at node i: half
+// the section's extent in the direction of the load. The p-y width is the
+// extent across the load, which is the same only for round sections: a
+// rectangle bends across its depth, an H about its strong axis across its
+// depth and about its weak axis across its flange width. Shapes that give no
+// other extent keep half the p-y width; an embedded pole half its own diameter.
+double Extreme_Fibre_Distance(const Model& m, int i) {
+  const double half_width = m.PileWidthAtX / 2.0;
+  const int s = m.i_SectionOfNode[i];
+  if (s < 1 || s > kMaxPileSections) return half_width;
+  const Section_Record& r = m.Pile_Sections[s];
+  const bool pipe = r.i_AISCFamily == kAISCFamilyPipe;
+  switch (r.Section_Type_Code) {
+    case kSectionHPileStrong:
+      return r.SectionDepth / 2.0;
+    case kSectionHPileWeak:
+      return r.SectionWidth / 2.0;
+    case kSectionAISCStrong:
+      return (pipe ? r.SectionDiameter : r.SectionDepth) / 2.0;
+    case kSectionAISCWeak:
+      return (pipe ? r.SectionDiameter : r.SectionWidth) / 2.0;
+    case kSectionElastic:
+    case kSectionElasticPlastic:
+      break;
+    default:
+      return half_width;
+  }
+  switch (r.Elastic_Shape_Code) {
+    case 1: {
+      // The depth runs in a straight line from the section's top to its bottom.
+      const double length = r.XSectionBottom - r.XSectionTop;
+      const double t = length > 0.0 ? std::clamp((m.XNode[i] - r.XSectionTop) / length, 0.0, 1.0) : 0.0;
+      return (r.ShapeDepthTop + t * (r.ShapeDepthBottom - r.ShapeDepthTop)) / 2.0;
+    }
+    case 4:
+      return r.ShapeDepthTop / 2.0;
+    case 5:
+    case 8:  // flange width, or outside diameter of an AISC pipe
+      return r.WidthTop / 2.0;
+    case 6:
+      return m.PoleDiameterAtX / 2.0;
+    case 7:
+      return (pipe ? r.WidthTop : r.ShapeDepthTop) / 2.0;
+    default:
+      return half_width;
+  }
+}
+
 }  // namespace
 
 void Compute_Node_Response(Model& m, int i) {
@@ -70,14 +119,7 @@ void Compute_Node_Response(Model& m, int i) {
   Pile_Properties_At_Node(m, i);
   m.StressAtNode = 0.0;
   if (m.PileInertiaAtX != 0.0 && m.PileAreaAtX != 0.0) {
-    double c = m.PileWidthAtX / 2.0;
-    const int s = m.i_SectionOfNode[i];
-    if (s >= 1 && s <= kMaxPileSections) {
-      const Section_Record& r = m.Pile_Sections[s];
-      if ((r.Section_Type_Code == kSectionElastic || r.Section_Type_Code == kSectionElasticPlastic) &&
-          r.Elastic_Shape_Code == 6)
-        c = m.PoleDiameterAtX / 2.0;
-    }
+    const double c = Extreme_Fibre_Distance(m, i);
     m.StressAtNode = std::fabs(Q) / m.PileAreaAtX + std::fabs(m.MomentAtNode) * c / m.PileInertiaAtX;
   }
   if (std::fabs(m.MaxStressInCase) < std::fabs(m.StressAtNode)) m.MaxStressInCase = m.StressAtNode;

@@ -973,5 +973,129 @@ TEST(InputValueRanges, SIDimensionsAreShownInTheMillimetresOfTheInput) {
       << run.report;
 }
 
+
+// ---------------------------------------------------------------------------
+// Widths, depths and diameters of every section type
+
+// An outline size of a section (`to` holds it as "@" in place of the lines
+// `from` of a base that runs to a normal end).
+struct Size_Case {
+  std::string name;
+  std::string base;
+  std::string from;
+  std::string to;
+  std::string subject;  // the value and its place as the problem line names them
+  std::string unit;
+};
+
+std::vector<Size_Case> Size_Cases() {
+  const std::string sec = " of pile section 1";
+  const std::string core = " of the core of pile section 1";
+  const std::string top = " at the top of pile section 1";
+  const std::string bottom = " at the bottom of pile section 1";
+  const std::string h_core = Replaced(kCased, kCoreLines,
+                                      "Steel H Strong Axis Section Core\n8.0\n8.5\n0.5\n0.5\n50000.0\n29000000.0\n");
+  const std::string aisc_pipe =
+      "17\n40.0\n0.0\n12\n5\nPipe\nPipe16x0.5\n16.0\n0.5\n24.35\n731.9\n91.49\n50000.0\n29000000.0\n"
+      "Do not Compute ElastoPlastic Moment Curvature\n";
+  // SI elastic shapes: a pipe, an H of 400 mm by 410 mm, an AISC W shape and pipe, a general section.
+  const std::string shape3 =
+      "11\n25.0\n3\n30000000.0\n600.0\n600.0\n20.0\n20.0\n36442.4748\n36442.4748\n1.5589E9\n1.5589E9\n";
+  const std::string shape4 = "11\n25.0\n4\n200000000.0\n400.0\n410.0\n20.0\n12.0\n20440.0\n6.5E8\n";
+  const std::string shape5 = Replaced(shape4, "25.0\n4\n", "25.0\n5\n");
+  const std::string shape7 =
+      "11\n25.0\n7\n200000000.0\n1\n100\nW14X73\nW14X73\n370.0\n360.0\n20.0\n13.0\n13800.0\n3.3E8\n";
+  const std::string shape8 = Replaced(shape7, "25.0\n7\n", "25.0\n8\n");
+  const std::string shape7_pipe = "11\n25.0\n7\n200000000.0\n12\n5\nPipe\nPipe16x0.5\n406.4\n12.7\n15708.0\n3.05E8\n";
+  const std::string shape9 =
+      "11\n25.0\n9\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n6361725123.5\n";
+  return {
+      {"rectangular concrete depth", Section(kRectangle), "0.0\n24.0\n18.0\n", "0.0\n@\n18.0\n",
+       "section depth" + sec, "in"},
+      {"rectangular concrete width", Section(kRectangle), "24.0\n18.0\n", "24.0\n@\n", "section width" + sec, "in"},
+      {"drilled shaft", Section(kShaft), "0.0\n36.0\n", "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"cased shaft", Section(Cased_Without_Core()), "0.0\n36.0\n", "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"cased shaft with a core", Section(kCased), "0.0\n36.0\n", "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"flange width of an H core", Section(h_core), "Core\n8.0\n", "Core\n@\n", "section width" + core, "in"},
+      {"depth of an H core", Section(h_core), "8.0\n8.5\n", "8.0\n@\n", "section depth" + core, "in"},
+      {"steel pipe", Section(kPipe), "0.0\n24.0\n", "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"round prestressed pile", Section(kManualStrands), "0.0\n24.0\n", "0.0\n@\n", "diameter or width" + sec,
+       "in"},
+      {"hollow round prestressed pile", Section(kHollowPrestressed), "0.0\n24.0\n", "0.0\n@\n",
+       "diameter or width" + sec, "in"},
+      {"square prestressed pile", Section(kSquarePrestressed), "0.0\n18.0\n", "0.0\n@\n",
+       "diameter or width" + sec, "in"},
+      {"hollow square prestressed pile",
+       Section(Replaced(kSquarePrestressed, "7\n40.0\n0.0\n18.0\n", "8\n40.0\n0.0\n18.0\n6.0\n")), "0.0\n18.0\n",
+       "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"octagonal prestressed pile", Section(Replaced(kManualStrands, "5\n40.0", "9\n40.0")), "0.0\n24.0\n",
+       "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"hollow octagonal prestressed pile", Section(Replaced(kHollowPrestressed, "6\n40.0", "10\n40.0")),
+       "0.0\n24.0\n", "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"input moment-EI curves", Section(kMomentEI), "0.0\n36.0\n", "0.0\n@\n", "diameter or width" + sec, "in"},
+      {"input moment-curvature curves", Section(kMomentCurvature), "0.0\n36.0\n", "0.0\n@\n",
+       "diameter or width" + sec, "in"},
+      {"flange width of an H pile", Section(kHPile), "0.0\n14.585\n", "0.0\n@\n", "section width" + sec, "in"},
+      {"depth of an H pile bent about its weak axis", Section(Replaced(kHPile, "15\n40.0", "16\n40.0")),
+       "14.585\n13.61\n", "14.585\n@\n", "section depth" + sec, "in"},
+      {"flange width of an AISC section", Section(kAISC), "W14X73\n14.585\n", "W14X73\n@\n",
+       "section width" + sec, "in"},
+      {"depth of an AISC section bent about its weak axis", Section(Replaced(kAISC, "17\n40.0", "18\n40.0")),
+       "14.585\n13.61\n", "14.585\n@\n", "section depth" + sec, "in"},
+      {"AISC pipe", Section(aisc_pipe), "Pipe16x0.5\n16.0\n", "Pipe16x0.5\n@\n", "diameter or width" + sec, "in"},
+      {"elastic rectangle at its top", Elastic_Shape(kShape1), "1\n30000000.0\n600.0\n", "1\n30000000.0\n@\n",
+       "width or diameter" + top, "mm"},
+      {"depth of an elastic rectangle at its bottom", Elastic_Shape(kShape1), "600.0\n360000.0",
+       "@\n360000.0", "depth or wall thickness" + bottom, "mm"},
+      {"elastic circle at its bottom", Elastic(), "30000000.0\n600.0\n600.0\n", "30000000.0\n600.0\n@\n",
+       "width or diameter" + bottom, "mm"},
+      {"wall of an elastic pipe at its top", Elastic_Shape(shape3), "600.0\n20.0\n", "600.0\n@\n",
+       "depth or wall thickness" + top, "mm"},
+      {"flange width of an elastic H", Elastic_Shape(shape4), "200000000.0\n400.0\n", "200000000.0\n@\n",
+       "width or diameter" + sec, "mm"},
+      {"depth of an elastic H bent about its weak axis", Elastic_Shape(shape5), "400.0\n410.0\n",
+       "400.0\n@\n", "depth or wall thickness" + sec, "mm"},
+      {"embedded pole at its top", Elastic_Shape(kShape6), "6\n30000000.0\n600.0\n", "6\n30000000.0\n@\n",
+       "width or diameter" + top, "mm"},
+      {"hole of an embedded pole", Elastic_Shape(kShape6), "6361725123.5\n900.0\n", "6361725123.5\n@\n",
+       "diameter of the drilled hole" + sec, "mm"},
+      {"depth of an elastic AISC section", Elastic_Shape(shape7), "370.0\n360.0\n", "370.0\n@\n",
+       "depth or wall thickness" + sec, "mm"},
+      {"flange width of an elastic AISC section bent about its weak axis", Elastic_Shape(shape8),
+       "W14X73\n370.0\n", "W14X73\n@\n", "width or diameter" + sec, "mm"},
+      {"elastic AISC pipe", Elastic_Shape(shape7_pipe), "Pipe16x0.5\n406.4\n", "Pipe16x0.5\n@\n",
+       "width or diameter" + sec, "mm"},
+      {"elastic general section at its top", Elastic_Shape(shape9), "9\n30000000.0\n600.0\n",
+       "9\n30000000.0\n@\n", "width or diameter" + top, "mm"},
+      {"elastic-plastic circle at its top", Elastic_Plastic(), "5000.0\n5000.0\n600.0\n",
+       "5000.0\n5000.0\n@\n", "width or diameter" + top, "mm"},
+  };
+}
+
+// A width, depth or diameter of 0 or less is refused by its own row as soon as
+// it is read, in every section type and elastic shape, before bars, strands,
+// walls or depth points are built on it: a drilled shaft of -1 in was refused
+// as bars wider than the pile. The base of each case runs to a normal end.
+TEST(InputValueRanges, AnOutlineSizeOfZeroOrLessIsRefusedAsItselfInEverySectionType) {
+  const std::pair<std::string, std::string> sizes[] = {{"-1.0", "-1.0000E+00"}, {"0.0", "0.0000E+00"}};
+  for (const Size_Case& c : Size_Cases()) {
+    SCOPED_TRACE(c.name);
+    auto base_model = Make_Model();
+    const test::RunResult base = test::Run_Input(*base_model, c.base);
+    EXPECT_TRUE(Ended_Normally(base)) << base.messages;
+    for (const auto& [given, shown] : sizes) {
+      SCOPED_TRACE(given);
+      auto mp = Make_Model();
+      const test::RunResult run = test::Run_Input(*mp, Replaced(c.base, c.from, Replaced(c.to, "@", given)));
+      const std::string range = "above 0 " + c.unit;
+      test::Expect_Input_Error_92_Lines(
+          run, {"Problem:  The " + c.subject + " = " + shown + " " + c.unit + " is outside its valid range (" +
+                    range + ").",
+                "Solution: Enter a value in the valid range (" + range + ")."});
+      EXPECT_FALSE(test::Contains(run.report, "Runtime Error")) << run.report;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
