@@ -59,6 +59,8 @@ void Per_Call_Resets(Model& m) {
   m.Num_Section_Points = 0;
   Clear_Warning_Counts(m);
   m.Warning_Total = 0;
+  m.b_LRFD_Moment_Overloaded = false;
+  m.b_LRFD_Shear_Overloaded = false;
   m.i_Error_Code = 0;
   m.b_PrintSummaryOnly = false;
   m.b_PrintAllNodes = true;

@@ -107,7 +107,8 @@ bool Set_Up_Case(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
   Build_Pile_Nodes(m, c);
   if (m.b_UseLRFD) Compute_LRFD_Distributed_Loads(m);
   Write_Message(m, "Computing lateral response of pile for load number " + Format_I0(c));
-  Clear_Warning_Counts(m);
+  // Warning counts are not cleared here: the closing summary and the status
+  // speak of every warning of the run, the echo's and earlier cases' included.
   Clear_Case_State(m);
   if (m.b_UseLRFD) {
     for (int n = 1; n <= m.NumNodes; ++n) {

@@ -48,6 +48,10 @@ void Print_Input_Pile_Head_Loads(Model& m) {
   const std::string force = Trimmed_Text(m.UnitLabelForce);
   const std::string moment = length + Trimmed_Text(m.UnitLabelDash) + force;
   const std::string slope = length + Trimmed_Text(m.UnitLabelSlash) + length;
+  // A rotational stiffness is a moment per radian, written as the stiffness
+  // tables write it: in-lbs/rad, kN-m/rad.
+  const std::string per_radian =
+      (m.IUNITS == i_Units_SI ? force + Trimmed_Text(m.UnitLabelDash) + length : moment) + "/rad";
   const int cases = std::clamp(m.NumLoadCases, 0, kMaxLoadCases);
   for (int k = 1; k <= cases; ++k) {
     const int type = m.i_LoadType[k];
@@ -64,8 +68,15 @@ void Print_Input_Pile_Head_Loads(Model& m) {
     const char* symbol2 = (type == 2 || type == 5) ? "S = " : type == 3 ? "R = " : "M = ";
     Sink_Put(m.Report, Padded(" " + (shear_given ? force : length), 7) + symbol2);
     Write_Real_In_Width(m, m.Load2[k], 12);
-    Sink_Put(m.Report, Padded(" " + ((type == 2 || type == 5) ? slope : moment), 9) + " ");
-    Write_Real_In_Width(m, m.AxialThrust[k], 15);
+    const std::string unit2 = " " + ((type == 2 || type == 5) ? slope : type == 3 ? per_radian : moment);
+    Sink_Put(m.Report, Padded(unit2, 9) + " ");
+    // A unit longer than its column takes the thrust's leading blanks, so the
+    // columns after it stay in place.
+    std::string thrust;
+    Append_Real_In_Width(thrust, m.AxialThrust[k], 15, m.Report.comma);
+    const std::size_t overflow = unit2.size() > 9 ? unit2.size() - 9 : 0;
+    thrust.erase(0, std::min(overflow, thrust.find_first_not_of(' ')));
+    Sink_Put(m.Report, thrust);
     if (!m.b_PrintNarrowReport) {
       Write_Blanks(m, 9);
       Sink_Put(m.Report, !shear_given ? " N.A." : m.b_ComputeTopYvsLength[k] ? " Yes" : " No");

@@ -42,18 +42,23 @@ void Capacity_Warning(Model& m, std::string_view which) {
   Add_Warning(m, kCapacityWarning);
 }
 
-void Limit_Thrusts_To_Capacity(Model& m) {
-  if (!Structural_Limit_Applies(m)) return;
+// True where the thrust range was cut to the structural capacity.
+bool Limit_Thrusts_To_Capacity(Model& m) {
+  if (!Structural_Limit_Applies(m)) return false;
   const double cap = m.Pile_Sections[1].AxialCapacityCompression;
+  bool cut = false;
   if (cap < m.Buckling_QMin) {
     Capacity_Warning(m, "minimum");
     m.Buckling_QMin = cap;
     m.Buckling_QMax = cap;
+    cut = true;
   }
   if (cap < m.Buckling_QMax) {
     Capacity_Warning(m, "maximum");
     m.Buckling_QMax = cap;
+    cut = true;
   }
+  return cut;
 }
 
 double Second_Head_Value(const Model& m) {
@@ -238,7 +243,7 @@ void No_Asymptote_Block(Model& m, int n) {
 
 void Compute_Pile_Buckling(Model& m) {
   if (!m.b_ComputePileBuckling || m.i_Error_Code > 0) return;
-  Limit_Thrusts_To_Capacity(m);
+  const bool cut_to_capacity = Limit_Thrusts_To_Capacity(m);
   // 101 steps is what the result rows hold.
   const int N = std::clamp(m.Num_Buckling_Loads, 0, kMaxAnalysisPoints);
   const int type = m.i_Buckling_HeadCondition + 1;
@@ -316,7 +321,9 @@ void Compute_Pile_Buckling(Model& m) {
 
   if (m.BK_Thrust[n] < m.Buckling_QMax) m.BK_Capacity = m.BK_Thrust[n];
   else m.BK_Capacity = std::min(m.Buckling_QMax, m.BK_Capacity);
-  if (m.BK_Capacity == m.Buckling_QMax)
+  // The largest thrust stands for the structural capacity only where it was
+  // cut to it; a thrust the user gave limits nothing of the pile's own.
+  if (cut_to_capacity && m.BK_Capacity == m.Buckling_QMax)
     Write_Records(m, kReport,
                   {"", "Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
   if (m.BK_Capacity == m.BK_Thrust[n])
@@ -324,8 +331,11 @@ void Compute_Pile_Buckling(Model& m) {
                   {"", "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
                    "buckling analysis.", ""});
 
-  Write_Label_Real_Unit_Line(m, "Fitting parameter a (slope)", m.BK_FitA, m.UnitLabelForce);
-  Write_Label_Real_Unit_Line(m, "Fitting parameter b (intercept)", m.BK_FitB, m.UnitLabelForce);
+  // Thrust = x / (b + a x) with x a deflection: a is per force, b length per force.
+  const std::string force = Trimmed_Text(m.UnitLabelForce);
+  Write_Label_Real_Unit_Line(m, "Fitting parameter a (slope)", m.BK_FitA, "1/" + force);
+  Write_Label_Real_Unit_Line(m, "Fitting parameter b (intercept)", m.BK_FitB,
+                             Trimmed_Text(m.UnitLabelLength) + "/" + force);
   Write_Label_Real_Unit_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1], m.UnitLabelLength);
   {
     Sink_Put(m.Report, Label_Equals("R-squared for fitted curve"));

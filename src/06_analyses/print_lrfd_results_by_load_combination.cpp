@@ -262,10 +262,23 @@ void Unsolved_Row(Model& m, int j, int s) {
   });
 }
 
+// The failures of one check (moment or shear) in the printed table.
+struct Check_Outcome {
+  std::string_view name;
+  bool printed = false;
+  int failed_combinations = 0;
+};
+
+bool Column_Printed(const Model& m, int code) {
+  const auto entries = std::span<const int>(m.LRFD_Column_List).subspan(1, kNumLRFDColumns);
+  return std::find(entries.begin(), entries.end(), code) != entries.end();
+}
+
 // The closing lines of the table: one per combination without a solution, then
-// the outcome of the checked ones. "All ... have passed" is kept for a table in
-// which every combination was solved and passed.
-void Closing_Lines(Model& m, int failed_combinations, int checked_combinations) {
+// one per check the table prints, naming it, so that no line calls a check
+// passed that failed in another. "All ... have passed" is kept for a table in
+// which every combination was solved and passed that check.
+void Closing_Lines(Model& m, std::span<const Check_Outcome> checks, int checked_combinations) {
   const int cases = Case_Count(m);
   Write_String(m, "");
   for (int j = 1; j <= cases; ++j) {
@@ -275,12 +288,19 @@ void Closing_Lines(Model& m, int failed_combinations, int checked_combinations) 
                         (runtime_error > 0 ? " due to runtime error No. " + Format_I0(runtime_error) : std::string()) +
                         " and was not checked.");
   }
-  if (failed_combinations > 0)
-    Write_String(m, Format_I0(failed_combinations) + " LRFD load combinations have failed.");
-  else if (checked_combinations == cases)
-    Write_String(m, "All LRFD load combinations have passed for all pile sections.");
-  else if (checked_combinations > 0)
-    Write_String(m, "The other LRFD load combinations have passed for all pile sections.");
+  for (const Check_Outcome& check : checks) {
+    if (!check.printed) continue;
+    const std::string name(check.name);
+    if (check.failed_combinations > 0)
+      Write_String(m, Format_I0(check.failed_combinations) + " LRFD load combinations have failed the " + name +
+                          " capacity check.");
+    else if (checked_combinations == cases)
+      Write_String(m, "All LRFD load combinations have passed the " + name +
+                          " capacity check for all pile sections.");
+    else if (checked_combinations > 0)
+      Write_String(m, "The other LRFD load combinations have passed the " + name +
+                          " capacity check for all pile sections.");
+  }
 }
 
 }  // namespace
@@ -289,18 +309,21 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
   Compute_Checks(m);
   Write_Header(m);
   const int cases = Case_Count(m), sections = Section_Count(m);
-  int failed_combinations = 0, checked_combinations = 0;
+  Check_Outcome checks[2] = {{"moment", Column_Printed(m, 7)}, {"shear", Column_Printed(m, 15)}};
+  Check_Outcome& moment_check = checks[0];
+  Check_Outcome& shear_check = checks[1];
+  int checked_combinations = 0;
   for (int j = 1; j <= cases; ++j) {
     if (!Solved(m, j)) {
       for (int s = 1; s <= sections; ++s) Unsolved_Row(m, j, s);
       continue;
     }
     ++checked_combinations;
-    bool failed = false;
+    bool moment_failed = false, shear_failed = false;
     for (int s = 1; s <= sections; ++s) {
       const bool elastic = Elastic(m, s);
       const bool shear_checked = Shear_Checked(m, s);
-      auto pass_fail = [&](double fraction, bool checked) {
+      auto pass_fail = [&](double fraction, bool checked, bool& failed) {
         if (!checked) {
           Centered(m, "    N/A   ");
         } else if (1.0 > std::fabs(fraction)) {
@@ -323,7 +346,7 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
             if (elastic) Centered(m, "    N/A   ");
             else Write_Real_In_Width(m, m.MomentFraction[j][s], 12);
             break;
-          case 7: pass_fail(m.MomentFraction[j][s], !elastic); break;
+          case 7: pass_fail(m.MomentFraction[j][s], !elastic, moment_failed); break;
           case 8: Write_Real_In_Width(m, m.DevelopedShear[j][s], 12); break;
           case 9: Write_Real_In_Width(m, m.HeadDefl[j], 12); break;
           case 10: Write_Real_In_Width(m, m.HeadRotation[j], 12); break;
@@ -336,14 +359,18 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
             if (!shear_checked) Centered(m, "    N/A   ");
             else Write_Real_In_Width(m, m.ShearFraction[j][s], 12);
             break;
-          case 15: pass_fail(m.ShearFraction[j][s], shear_checked); break;
+          case 15: pass_fail(m.ShearFraction[j][s], shear_checked, shear_failed); break;
           default: break;
         }
       });
     }
-    if (failed) ++failed_combinations;
+    if (moment_failed) ++moment_check.failed_combinations;
+    if (shear_failed) ++shear_check.failed_combinations;
   }
-  Closing_Lines(m, failed_combinations, checked_combinations);
+  // The failure warning names the capacities overloaded anywhere in the run.
+  if (moment_check.failed_combinations > 0) m.b_LRFD_Moment_Overloaded = true;
+  if (shear_check.failed_combinations > 0) m.b_LRFD_Shear_Overloaded = true;
+  Closing_Lines(m, checks, checked_combinations);
 }
 
 }  // namespace tarvo

@@ -10,8 +10,10 @@ namespace tarvo {
 // failure counts warning -400; elastic sections (type 11) have no capacity.
 // A combination whose load case has no solution is not checked: its rows say
 // "No solution" without values, it counts neither as passed nor as failed, and
-// a line below the table names it with its runtime error. Ends with the count
-// of combinations that failed in this table, or that the checked ones passed.
+// a line below the table names it with its runtime error. Ends with one line
+// per check the table prints (moment, then shear): the count of combinations
+// that failed it, or that the checked ones passed it. Marks the capacities
+// overloaded for the failure warning's text.
 void Print_LRFD_Results_By_Load_Combination(Model& m);
 
 }  // namespace tarvo

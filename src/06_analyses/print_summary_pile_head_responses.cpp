@@ -264,6 +264,7 @@ void Print_Summary_Pile_Head_Responses(Model& m) {
   const bool lrfd = m.b_UseLRFD;
   const int cases = std::clamp(m.NumLoadCases, 0, kMaxResultCases);
   double max_defl = 0.0, max_rotation = 0.0;
+  int converged = 0;
 
   Print_Centered_Heading(m, lrfd ? "Summary of Pile Responses for LRFD Analyses"
                                  : "Summary of Pile-head Responses for Conventional Analyses");
@@ -276,6 +277,7 @@ void Print_Summary_Pile_Head_Responses(Model& m) {
   }
   for (int c = 1; c <= cases; ++c) {
     if (!m.b_CaseConverged[c]) continue;
+    ++converged;
     if (lrfd) LRFD_Row(m, c);
     else Conventional_Row(m, layout, c);
     // Strictly greater: on a tie the earlier case stays.
@@ -287,6 +289,12 @@ void Print_Summary_Pile_Head_Responses(Model& m) {
 
   Write_String(m, "");
   Write_String(m, "");
+  // Maxima of no case are not a deflection and a rotation of 0.
+  if (converged == 0) {
+    Write_String(m, "No load case converged: there is no maximum pile-head deflection or rotation.");
+    if (lrfd) LRFD_Performance(m);
+    return;
+  }
   Write_String(m, "Maximum pile-head deflection = " + Unpadded(Format_F(max_defl, 15, 10, comma)) +
                       (m.IUNITS == i_Units_USCS ? " inches" : " meters"));
   Write_String(m, "Maximum pile-head rotation   = " + Unpadded(Format_F(max_rotation, 15, 10, comma)) +

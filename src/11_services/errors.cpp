@@ -164,7 +164,9 @@ void Print_Warning_Summary(Model& m) {
     Write_Records(m, kReport,
                   {"The following warning was reported " + Format_I0(m.Warning_Count[k]) + " times",
                    ""});
-    for (auto r : Warning_Code_Records(-k)) Write_Records(m, kReport, {r});
+    const auto& records = k == 400 ? LRFD_Failure_Records(m.b_LRFD_Moment_Overloaded, m.b_LRFD_Shear_Overloaded)
+                                   : Warning_Code_Records(-k);
+    for (auto r : records) Write_Records(m, kReport, {r});
   }
 }
 

@@ -54,9 +54,9 @@ bool Output_Write_Failed(Model& m);
 // failure to write them counts.
 bool Output_Write_Failed_After_Flush(Model& m);
 
-// Counts one (negative) warning code.
+// Counts one (negative) warning code. The counts cover the whole run.
 void Add_Warning(Model& m, int code);
-// Clears every warning count (start of a run and of every analysed load case).
+// Clears every warning count (start of a run).
 void Clear_Warning_Counts(Model& m);
 // The report's warning summary; sets Warning_Total to the number of codes counted.
 void Print_Warning_Summary(Model& m);

@@ -34,6 +34,11 @@ Records Stiff_Clay_With_K(std::string_view sixth) {
           ""};
 }
 
+Records LRFD_Failure(std::string_view last) {
+  return {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
+          "This warning message is provided to alert the user that one or more of ", last};
+}
+
 Records Sand_Default_K(std::string_view fifth) {
   return {"**** Warning ****",
           "",
@@ -121,10 +126,7 @@ const std::map<int, Records>& Table() {
         "          analysis exceeds the structural capacity of the pile. The maximum ",
         "          compression loading has been reduced to the axial compression ",
         "          capacity of the pile.", ""}},
-      {-400,
-       {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
-        "This warning message is provided to alert the user that one or more of ",
-        "LRFD load cases has overloaded the moment capacity of the pile."}},
+      {-400, LRFD_Failure("LRFD load cases has overloaded the moment capacity of the pile.")},
       {-410,
        {"", "**** Warning - Incomplete Pile-head Stiffness Matrix ****", "",
         "A load step of the pile-head stiffness matrix could not be solved. The ",
@@ -201,6 +203,16 @@ const std::map<int, Records>& Table() {
 }
 
 }  // namespace
+
+const std::vector<std::string_view>& LRFD_Failure_Records(bool moment, bool shear) {
+  static const Records shear_only =
+      LRFD_Failure("LRFD load cases has overloaded the shear capacity of the pile.");
+  static const Records both =
+      LRFD_Failure("LRFD load cases has overloaded the moment and shear capacities of the pile.");
+  if (shear && !moment) return shear_only;
+  if (shear && moment) return both;
+  return Warning_Code_Records(-400);
+}
 
 const std::vector<std::string_view>& Warning_Code_Records(int code) {
   static const Records none;

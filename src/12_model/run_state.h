@@ -25,6 +25,9 @@ struct RunState {
   int i_Error_Code = 0;
   Arr1<int, kMaxWarningCode> Warning_Count{};
   int Warning_Total = 0;
+  // The capacities an LRFD check found overloaded; the failure warning names them.
+  bool b_LRFD_Moment_Overloaded = false;
+  bool b_LRFD_Shear_Overloaded = false;
 
   // Call settings.
   std::string Decimal_Separator_Mode = "POINT";

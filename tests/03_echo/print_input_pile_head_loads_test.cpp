@@ -80,8 +80,54 @@ TEST(PrintInputPileHeadLoads, NarrowSiReportEndsEachLineAfterTheThrust) {
                 " No.    Type             1                       2                 Force, kN    \n"
                 "-----   ----   --------------------   -----------------------   ----------------\n"
                 "   1     2     V =   300.000000 kN    S =    0.0010000 m/m        100.000000000\n"
-                "   2     3     V =   300.000000 kN    R =       50000. m-kN           0.0000000\n" +
+                "   2     3     V =   300.000000 kN    R =       50000. kN-m/rad       0.0000000\n" +
                 kLegend);
+}
+
+TEST(PrintInputPileHeadLoads, RotationalStiffnessIsAMomentPerRadianInItsColumns) {
+  // A type-3 row next to a type-1 row of the same values: only the unit of the
+  // second condition differs, and every column after it ends where it did.
+  struct Case {
+    int units;
+    bool narrow;
+    std::string moment, per_radian;
+  };
+  for (const Case& c : {Case{i_Units_USCS, false, "in-lbs", "in-lbs/rad"},
+                        Case{i_Units_USCS, true, "in-lbs", "in-lbs/rad"},
+                        Case{i_Units_SI, false, "m-kN", "kN-m/rad"}, Case{i_Units_SI, true, "m-kN", "kN-m/rad"}}) {
+    const std::string name = c.per_radian + (c.narrow ? ", narrow" : ", wide");
+    auto mp = Make_Model();
+    Model& m = *mp;
+    Set_Unit_Labels(m, c.units);
+    m.IUNITS = c.units;
+    m.b_PrintNarrowReport = c.narrow;
+    m.NumLoadCases = 2;
+    for (int k = 1; k <= 2; ++k) {
+      m.i_LoadType[k] = k == 1 ? 1 : 3;
+      m.Load1[k] = 10000.0;
+      m.Load2[k] = 61463500.0;
+      m.AxialThrust[k] = 50000.0;
+      m.b_RunAnalysis[k] = true;
+    }
+    test::CapturedSinks sinks(m);
+    Print_Input_Pile_Head_Loads(m);
+    const std::string report = sinks.report();
+    const auto row = [&](const std::string& head) {
+      const auto at = report.find(head);
+      return at == std::string::npos ? std::string() : report.substr(at, report.find('\n', at) - at);
+    };
+    const std::string type1 = row("   1     1     V = "), type3 = row("   2     3     V = ");
+    ASSERT_FALSE(type1.empty()) << name;
+    ASSERT_FALSE(type3.empty()) << name;
+    const auto unit_at = type3.find("61463500. " + c.per_radian + " ");
+    ASSERT_NE(unit_at, std::string::npos) << name << "\n" << type3;
+    EXPECT_NE(type1.find("61463500. " + c.moment + " "), std::string::npos) << name << "\n" << type1;
+    EXPECT_EQ(type3.size(), type1.size()) << name;
+    // From the thrust on, the rows are the same text.
+    const auto thrust_end = type1.find("50000.") + 6;
+    EXPECT_EQ(type3.substr(thrust_end), type1.substr(thrust_end)) << name;
+    EXPECT_EQ(type3.find("50000."), type1.find("50000.")) << name;
+  }
 }
 
 TEST(PrintInputPileHeadLoads, NoLoadCasesGivesHeadersAndLegend) {

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "06_analyses/elastic_soil_fixture.h"
 #include "support/test_support.h"
@@ -64,10 +65,11 @@ TEST(PileBuckling, LinearPileFollowsTheBeamColumnOnAnElasticFoundation) {
   const double fitted = 1.0 / m.BK_FitA + m.BK_Thrust[1];
   const double kHyperbolaModel = 0.05;
   EXPECT_NEAR(fitted / P_cr, 1.0, kHyperbolaModel);
-  // The fitted capacity is beyond the largest thrust, which then limits it.
+  // The fitted capacity is beyond the largest thrust, which then limits it; an
+  // elastic pile has no structural capacity to be limited by.
   EXPECT_DOUBLE_EQ(m.BK_Capacity, 0.8 * P_cr);
   const std::string report = sinks.report();
-  EXPECT_TRUE(Contains(report, "\nAxial Buckling capacity is limited by the axial structural capacity of the \npile.\n"));
+  EXPECT_FALSE(Contains(report, "limited by the axial structural capacity"));
   EXPECT_TRUE(Contains(report, "\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling analysis.\n"));
   EXPECT_TRUE(Contains(report, "\nPile-head Condition 0, Shear Force and Moment\n\nShear      =           3000. lbs\n"
                                "Moment     =              0. in-lbs\n"));
@@ -213,6 +215,92 @@ TEST(PileBuckling, ThrustsAboveTheStructuralCapacityAreCut) {
                                "Largest axial thrust at which the pile was stable      =       50000. lbs\n"));
   EXPECT_FALSE(Contains(report, "Pile buckling capacity estimated"));
   EXPECT_EQ(sinks.plot().rfind("    3   Not-a-Number   Not-a-Number   Not-a-Number ", 0), 0u);
+}
+
+TEST(PileBuckling, OnlyAThrustRangeCutToTheCapacityIsLimitedByIt) {
+  // The same five thrusts up to 0.8 sqrt(k EI), the fit's asymptote near
+  // sqrt(k EI) beyond them: once as given, once as a range up to 1.2 sqrt(k EI)
+  // cut to a structural capacity of 0.8 sqrt(k EI). Only the cut range is limited
+  // by the capacity; both are limited by the largest thrust reached.
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  const double P_cr = std::sqrt(p.k * p.EI());
+  const std::string structural =
+      "\nAxial Buckling capacity is limited by the axial structural capacity of the \npile.\n";
+  const std::string peak =
+      "\nAxial Buckling capacity is limited by the peak axial thrust reached in the \nbuckling analysis.\n";
+  for (const bool cut : {false, true}) {
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    test::Set_Up_Elastic_Soil_Pile(m, p);
+    if (cut) {
+      m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+      m.i_Analysis_Type = i_Analysis_With_EI;
+      m.Pile_Sections[1].AxialCapacityCompression = 0.8 * P_cr;
+    }
+    Set_Buckling(m, 5, 0.0, cut ? 1.2 * P_cr : 0.8 * P_cr, 3000.0);
+    Compute_Pile_Buckling(m);
+    ASSERT_EQ(m.i_Error_Code, 0) << cut;
+    ASSERT_EQ(m.Num_Buckling_Points, 5) << cut;
+    EXPECT_DOUBLE_EQ(m.BK_Capacity, 0.8 * P_cr) << cut;
+    EXPECT_EQ(m.Warning_Count[356], cut ? 1 : 0);
+    const std::string report = sinks.report();
+    EXPECT_EQ(Contains(report, structural), cut) << report;
+    EXPECT_TRUE(Contains(report, peak)) << cut;
+  }
+}
+
+TEST(PileBuckling, FittingParametersCarryTheirOwnUnits) {
+  // Thrust = x / (b + a x) for a deflection x: a is per force, b length per
+  // force. The same pile in SI units gives a times the pounds in a kilonewton
+  // and b times the meters in an inch as well.
+  constexpr double kNPerLb = 0.0044482216152605, kMPerIn = 0.0254, kPaPerPsi = 6.894757293168;
+  Elastic_Pile us;
+  us.length = 1800.0;
+  us.k = 10000.0;
+  Elastic_Pile si = us;
+  si.length *= kMPerIn;
+  si.diameter *= kMPerIn;
+  si.modulus *= kPaPerPsi;
+  si.k *= kPaPerPsi;
+  const double P_cr = std::sqrt(us.k * us.EI());
+  struct Fit {
+    double a, b;
+    std::string report;
+  };
+  auto fit = [&](const Elastic_Pile& p, int units, double lb) {
+    auto mp = Make_Model();
+    auto& m = *mp;
+    CapturedSinks sinks(m);
+    test::Set_Up_Elastic_Soil_Pile(m, p);
+    m.IUNITS = units;
+    Set_Unit_Labels(m, units);
+    if (units == i_Units_SI) m.Convergence_Tolerance *= kMPerIn;
+    Set_Buckling(m, 5, 0.0, 0.8 * P_cr * lb, 3000.0 * lb);
+    Compute_Pile_Buckling(m);
+    EXPECT_EQ(m.Num_Buckling_Points, 5) << units;
+    return Fit{m.BK_FitA, m.BK_FitB, sinks.report()};
+  };
+  const Fit f_us = fit(us, i_Units_USCS, 1.0), f_si = fit(si, i_Units_SI, kNPerLb);
+  ASSERT_GT(f_us.a, 0.0);
+  const double kConvergence = 1e-5;  // the two runs stop their iterations at their own tolerances
+  EXPECT_NEAR(f_si.a / (f_us.a / kNPerLb), 1.0, kConvergence);
+  EXPECT_NEAR(f_si.b / (f_us.b * kMPerIn / kNPerLb), 1.0, kConvergence);
+  // The unit that ends the line of a label.
+  const auto unit_of = [](const std::string& report, std::string label) {
+    label.resize(55, ' ');
+    const auto at = report.find("\n" + label + "= ");
+    if (at == std::string::npos) return std::string("(no line)");
+    const std::string line = report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+    return line.substr(line.rfind(' ') + 1);
+  };
+  for (const auto& [report, per_force, length_per_force] :
+       {std::tuple{f_us.report, "1/lbs", "in/lbs"}, std::tuple{f_si.report, "1/kN", "m/kN"}}) {
+    EXPECT_EQ(unit_of(report, "Fitting parameter a (slope)"), per_force);
+    EXPECT_EQ(unit_of(report, "Fitting parameter b (intercept)"), length_per_force);
+  }
 }
 
 TEST(PileBuckling, GivenBendingStiffnessHasNoStructuralCapacityToCutTo) {

@@ -54,7 +54,8 @@ TEST(LRFDRun, CombinationsOfTheElasticSubgradeExample) {
   EXPECT_TRUE(Contains(run.report, "Summary of Pile Responses for LRFD Analyses"));
   EXPECT_TRUE(Contains(run.report, "LRFD Performance by Load Case Combination"));
   // An elastic section has no capacity to fail.
-  EXPECT_TRUE(Contains(run.report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  EXPECT_TRUE(Contains(run.report,
+                       "\nAll LRFD load combinations have passed the moment capacity check for all pile sections.\n"));
   EXPECT_TRUE(Contains(run.plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 2\n"));
 }
 

@@ -97,21 +97,29 @@ TEST(LRFDPerformanceRun, CombinationWithoutSolutionIsNotChecked) {
 
       // The twin's tables with Strength I's rows and the closing line replaced.
       std::istringstream lines(Performance_Tables(twin.report));
-      std::string expected, line;
+      // A table's closing lines (one per check) follow an empty line; the line
+      // naming the unsolved combination comes before the first of them.
+      std::string expected, line, previous;
       int dash_rows = 0;
       const std::string unsolved_head = "  " + std::to_string(unsolved) + " ";
+      const std::string all_passed = "All LRFD load combinations have passed the ";
       while (std::getline(lines, line)) {
+        const std::string original = line;
         if (line.starts_with("---- ")) ++dash_rows;  // the dash row under a table's header
         if (line.starts_with(unsolved_head)) line = Unsolved_Row(unsolved, narrow ? dash_rows : 0);
-        if (line == "All LRFD load combinations have passed for all pile sections.")
-          line = "LRFD Load Case No. " + std::to_string(unsolved) +
-                 " has no solution due to runtime error No. 9 and was not checked.\n"
-                 "The other LRFD load combinations have passed for all pile sections.";
+        if (line.starts_with(all_passed)) {
+          line = "The other LRFD load combinations have passed the " + line.substr(all_passed.size());
+          if (previous.empty())
+            line = "LRFD Load Case No. " + std::to_string(unsolved) +
+                   " has no solution due to runtime error No. 9 and was not checked.\n" + line;
+        }
         expected += line + "\n";
+        previous = original;
       }
       expected.pop_back();
-      ASSERT_EQ(Count(twin.report, "All LRFD load combinations have passed for all pile sections."), narrow ? 2 : 1)
-          << name;
+      // Moment and shear in the wide table, one of each in the narrow tables.
+      ASSERT_EQ(Count(twin.report, "All LRFD load combinations have passed the moment capacity check"), 1) << name;
+      ASSERT_EQ(Count(twin.report, "All LRFD load combinations have passed the shear capacity check"), 1) << name;
       EXPECT_EQ(Performance_Tables(run.report), expected) << name << run.report;
       EXPECT_FALSE(Contains(run.report, "All LRFD load combinations have passed")) << name;
       EXPECT_EQ(Count(run.report, "    Pass    "), 2) << name;  // the solved one's moment and shear checks
@@ -126,6 +134,80 @@ TEST(LRFDPerformanceRun, CombinationWithoutSolutionIsNotChecked) {
       EXPECT_NEAR(mp->FactoredShearCapacity[solved][1], 0.75 * 500.0, kRoundOff) << name;
       EXPECT_EQ(mp->DevelopedMoment[unsolved][1], 0.0) << name;
       EXPECT_EQ(Count(run.report, "LRFD Load Case No.                    = " + std::to_string(solved) + "\n"), 2)
+          << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// The closing line of a check in a performance table.
+std::string Check_Line(const std::string& check, bool failed) {
+  return failed ? "1 LRFD load combinations have failed the " + check + " capacity check."
+                : "All LRFD load combinations have passed the " + check + " capacity check for all pile sections.";
+}
+
+TEST(LRFDPerformanceRun, EachLineAndTheWarningNameTheCheckThatFailed) {
+  // Strength I carries 62.5 kN + 1.75 x live at the head of a free-head pile in
+  // a linear subgrade, whose largest moment is a fixed fraction of that shear.
+  // Against phi_V x 500 = 375 kN and phi_M x 600 = 540 kN-m: 180 kN passes both,
+  // 450 kN fails only the shear, 680 kN both; with a shear capacity of 5000 kN,
+  // 680 kN fails only the moment. Strength III (45 kN) passes both.
+  struct Case {
+    const char* name;
+    double strength_one_shear;  // kN
+    const char* shear_capacity;
+    bool moment_fails, shear_fails;
+    const char* overloaded;  // the warning's last line names it
+  };
+  const Case cases[] = {
+      {"none", 180.0, "500.0", false, false, nullptr},
+      {"shear only", 450.0, "500.0", false, true, "shear capacity"},
+      {"moment only", 680.0, "5000.0", true, false, "moment capacity"},
+      {"both", 680.0, "500.0", true, true, "moment and shear capacities"},
+  };
+  for (const Case& c : cases) {
+    for (const bool narrow : {false, true}) {
+      const std::string name = std::string(c.name) + (narrow ? ", narrow" : ", wide");
+      std::string input = H_Pile_Lrfd(std::to_string((c.strength_one_shear - 62.5) / 1.75), true, narrow);
+      input = Replaced(input, "12\n25.0\n500.0\n500.0\n", std::string("12\n25.0\n") + c.shear_capacity + "\n" +
+                                                            c.shear_capacity + "\n");
+      auto mp = Make_Model();
+      const auto run = Run_Input(*mp, input);
+      ASSERT_EQ(mp->Num_Converged_Cases, 2) << name << run.messages;
+      // The premise: the ratios the checks compare with 1.
+      EXPECT_EQ(mp->MomentFraction[1][1] >= 1.0, c.moment_fails) << name << " " << mp->MomentFraction[1][1];
+      EXPECT_EQ(mp->ShearFraction[1][1] >= 1.0, c.shear_fails) << name << " " << mp->ShearFraction[1][1];
+
+      const std::string tables = Performance_Tables(run.report) + "\n";
+      const std::string moment = "\n" + Check_Line("moment", c.moment_fails) + "\n";
+      const std::string shear = "\n" + Check_Line("shear", c.shear_fails) + "\n";
+      EXPECT_EQ(Count(tables, moment), 1) << name << tables;
+      EXPECT_EQ(Count(tables, shear), 1) << name << tables;
+      EXPECT_LT(tables.find(moment), tables.find(shear)) << name;
+      EXPECT_EQ(Count(tables, "LRFD load combinations have"), 2) << name;
+      if (narrow) {
+        // Each line closes its own table: the shear table's header lies between them.
+        const auto shear_header = tables.find(" for LRFD ", tables.find(moment));
+        EXPECT_LT(shear_header, tables.find(shear)) << name;
+      } else {
+        EXPECT_EQ(tables.find(shear), tables.find(moment) + moment.size() - 1) << name;
+      }
+
+      if (c.overloaded == nullptr) {
+        EXPECT_EQ(run.status, 0) << name;
+        EXPECT_FALSE(Contains(run.report, "Failure for One or More LRFD Load Cases")) << name;
+        continue;
+      }
+      EXPECT_EQ(run.status, -400) << name;
+      EXPECT_TRUE(Contains(run.report, "**** Warning - Failure for One or More LRFD Load Cases ****\n\n"
+                                       "This warning message is provided to alert the user that one or more of \n"
+                                       "LRFD load cases has overloaded the " +
+                                           std::string(c.overloaded) + " of the pile.\n"))
           << name;
     }
   }

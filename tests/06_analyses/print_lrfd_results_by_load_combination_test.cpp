@@ -76,7 +76,8 @@ TEST(LRFDPerformanceChecks, InterpolatedCapacityAndTheRatioOfOne) {
   EXPECT_EQ(Count(report, "    Pass    "), 1);
   EXPECT_EQ(Count(report, "  Infinite  "), 2);     // the elastic section in both combinations
   EXPECT_EQ(Count(report, "     N/A    "), 4);     // its fraction and pass/fail cells
-  EXPECT_TRUE(Contains(report, "\n1 LRFD load combinations have failed.\n"));
+  EXPECT_TRUE(Contains(report, "\n1 LRFD load combinations have failed the moment capacity check.\n"));
+  EXPECT_FALSE(Contains(report, "shear capacity check"));  // no shear check in this table
   // Case and section cells: the case number on the first section's row only.
   EXPECT_TRUE(Contains(report, "\n  1     1      "));
   EXPECT_TRUE(Contains(report, "\n        2      "));
@@ -118,10 +119,15 @@ TEST(LRFDPerformanceChecks, NarrowReportWithShearCapacityPrintsTwoTables) {
   m.Pile_Sections[1].ShearCapacity = 1000.0;  // combination 1: 100 / 750, combination 2: 0
   Print_Summary_Pile_Head_Responses(m);
   const std::string report = sinks.report();
-  EXPECT_EQ(Count(report, "LRFD load combinations have failed.") +
-                Count(report, "All LRFD load combinations have passed for all pile sections."),
-            2);
-  EXPECT_TRUE(Contains(report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  // Each table's line speaks of its own check: the moment table's failure does
+  // not make the shear table's pass untrue, nor the reverse.
+  EXPECT_EQ(Count(report, "LRFD load combinations have"), 2);
+  const auto moment_line = report.find("\n\n1 LRFD load combinations have failed the moment capacity check.\n\n");
+  const auto shear_line =
+      report.find("\n\nAll LRFD load combinations have passed the shear capacity check for all pile sections.\n");
+  ASSERT_NE(moment_line, std::string::npos) << report;
+  ASSERT_NE(shear_line, std::string::npos) << report;
+  EXPECT_LT(moment_line, shear_line);
   EXPECT_NEAR(m.ShearFraction[1][1], 100.0 / 750.0, 1e-12);
   EXPECT_EQ(m.Warning_Count[400], 1);  // the moment table's failure only
   EXPECT_TRUE(Contains(report, "The load case and pile section with the greatest level of developed shear \ncapacity:\n"));
@@ -155,7 +161,7 @@ TEST(LRFDPerformanceChecks, CombinationWithoutSolutionIsNotChecked) {
   EXPECT_TRUE(Contains(report, "\n" + row("  1     1   ") + row("        2   "))) << report;
   EXPECT_TRUE(Contains(report,
                        "\n\nLRFD Load Case No. 1 has no solution due to runtime error No. 10 and was not checked.\n"
-                       "The other LRFD load combinations have passed for all pile sections.\n"))
+                       "The other LRFD load combinations have passed the moment capacity check for all pile sections.\n"))
       << report;
   EXPECT_TRUE(Contains(report, "\nLRFD Load Case No.                    = 2\n"));
 
@@ -208,7 +214,9 @@ TEST(LRFDPerformanceChecks, SectionWithoutShearCapacityHasNoShearCheck) {
   EXPECT_EQ(Count(report, "    FAIL    "), 0);
   // Section 2's capacity, fraction and pass/fail cells in both combinations.
   EXPECT_EQ(Count(report, "     N/A    "), 6);
-  EXPECT_TRUE(Contains(report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  EXPECT_TRUE(Contains(report,
+                       "\nAll LRFD load combinations have passed the moment capacity check for all pile sections.\n"
+                       "All LRFD load combinations have passed the shear capacity check for all pile sections.\n"));
   // The section's own node of largest shear, 69 ft below the head.
   EXPECT_TRUE(Contains(report, "Pile Section No.                      = 3\n"
                                "Node Number of Maximum Shear Force    = 70\n"

@@ -136,3 +136,38 @@ TEST(SummaryRun, LRFDCombinationWithoutSolutionIsNamedBelowItsTable) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST(SummaryRun, NoConvergedCaseHasNoMaxima) {
+  // Every case passes the deflection limit (runtime error 9): the maxima of no
+  // case are not a deflection and a rotation of 0. In an LRFD run both
+  // combinations carry 1.25 x 3e8 kN or more.
+  const std::string failed = "1 1 1.0E9 0.0 0.0 0 1";
+  std::string lrfd = Replaced(Read_File(Example_Path("elastic_subgrade_si.inp")), "UseLRFD NO", "UseLRFD YES");
+  lrfd.erase(lrfd.rfind("\nEND"));
+  lrfd += "\nLRFD LOADS\n1\n1 1 3.0E8 0.0 0.0 0\nLRFD FACTORS AND CASES\n2\n"
+          "1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
+          "2 1.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength II\nEND\n";
+  struct Case {
+    const char* name;
+    std::string input;
+  };
+  for (const Case& c : {Case{"conventional", Elastic_Two_Cases(failed, "2 1 2.0E9 0.0 0.0 0 1")},
+                        Case{"LRFD", lrfd}}) {
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, c.input);
+    EXPECT_EQ(run.status, -500) << c.name << run.messages;
+    EXPECT_EQ(mp->Num_Analysed_Cases, 2) << c.name;
+    EXPECT_EQ(mp->Num_Converged_Cases, 0) << c.name;
+    EXPECT_TRUE(Contains(run.report, "Load Case No. 2 has no solution due to runtime error No. 9.\n\n\n"
+                                     "No load case converged: there is no maximum pile-head deflection or rotation.\n"))
+        << c.name << run.report;
+    EXPECT_FALSE(Contains(run.report, "Maximum pile-head deflection")) << c.name;
+    EXPECT_FALSE(Contains(run.report, "Maximum pile-head rotation")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo

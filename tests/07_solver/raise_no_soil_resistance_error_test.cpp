@@ -176,7 +176,9 @@ TEST(NoSoilResistance, CurvesThatResistOnceThePileMovesAreSolved) {
     }
     EXPECT_TRUE(test::Contains(run.messages, "Iteration 1,")) << run.messages;
     if (&c.outcome == &converged) {
-      EXPECT_EQ(run.status, 0);
+      // Each liquefied layer reaches below the 6 m its criterion was tested to:
+      // the echo's warning is the run's.
+      EXPECT_EQ(run.status, -354);
       EXPECT_TRUE(test::Contains(run.messages, converged)) << run.messages;
       EXPECT_TRUE(test::Contains(run.report, "The analysis ended normally.")) << run.report;
     } else {
