@@ -1,0 +1,143 @@
+// Whole runs of the pushover analysis: what its error blocks, its report lines
+// and its plot records say of the steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+using test::Contains;
+using test::Example_Path;
+using test::Read_File;
+using test::Replaced;
+using test::Run_Input;
+
+// The elastic-subgrade example (SI) with a pushover analysis appended.
+std::string Elastic_Pushover_Input(const std::string& limit_m, const std::string& pushover_data) {
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  input = Replaced(input, "ComputePushover NO", "ComputePushover YES");
+  input = Replaced(input, "MaxDeflectionLimit\n2.54", "MaxDeflectionLimit\n" + limit_m);
+  input.erase(input.rfind("\nEND"));
+  return input + "\nPILE PUSHOVER ANALYSIS DATA\n" + pushover_data + "END\n";
+}
+
+// The line of `text` that starts with `start`, or "".
+std::string Line_Starting(const std::string& text, const std::string& start) {
+  const auto at = text.find("\n" + start);
+  if (at == std::string::npos) return "";
+  return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// The number of `text` that follows `label`.
+double Number_After(const std::string& text, const std::string& label) {
+  const auto at = text.find(label);
+  if (at == std::string::npos) return std::nan("");
+  return std::stod(text.substr(at + label.size()));
+}
+
+// A long elastic pile pinned at the head: the head is the largest deflection,
+// y = y0 exp(-beta x) cos(beta x). Pushed to 0.1 m against a limit of 0.05 m
+// (step 1 of 0.02 m is within it), step 2 converges beyond the limit. More
+// iterations would not help, so the block says what was passed, in the decimal
+// mode of the report.
+TEST(PushoverWholeRun, StepBeyondTheDeflectionLimitNamesTheDeflections) {
+  struct Case {
+    int decimal_mode;
+    std::string head, largest, limit;
+  };
+  const Case cases[] = {
+      {1, "  1.0000E-01", "  1.0000E-01 m at a depth of   0.0000E+00", "  5.0000E-02"},
+      {2, "  1,0000E-01", "  1,0000E-01 m at a depth of   0,0000E+00", "  5,0000E-02"},
+  };
+  for (const Case& c : cases) {
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, Elastic_Pushover_Input("0.05",
+                                                           "0\n1\n2\n0.1\n0.02\n0.0\n"),
+                               c.decimal_mode);
+    EXPECT_EQ(run.status, 248) << run.messages;
+    EXPECT_EQ(mp->Num_Pinned_Steps, 1);
+    EXPECT_TRUE(Contains(run.report,
+                         "\n\n\n\n**** Runtime Error No. 248 ****\n\n"
+                         "Problem:  The solution of pushover step 2 (pinned head) is beyond the maximum deflection limit.\n"
+                         "          The pile-head deflection of the step is  " + c.head + " m\n"
+                         "          The largest deflection along the pile is " + c.largest + " m\n"
+                         "          The maximum deflection limit is          " + c.limit + " m\n"
+                         "Solution: Please raise MaxDeflectionLimit in the analysis options or lower the pile-head\n"
+                         "          deflections of the pushover analysis, and repeat the analysis.\n"))
+        << run.report;
+    EXPECT_FALSE(Contains(run.report, "The limit on iterations has been reached")) << c.decimal_mode;
+    EXPECT_FALSE(Contains(run.report, "Results of Push-over Analysis"));
+    EXPECT_TRUE(Contains(run.messages, "The analysis ended due to runtime error No. 48."));
+  }
+}
+
+// A pile (EI = 4e6 psi x 16,286 in^4) in an elastic subgrade (Es = 100 pci x
+// 24 in) carried by a soil movement of 4.14 in over its whole length, the head
+// held at 0.1 in with zero moment. Long-pile solution:
+//   y = d + (y0 - d) exp(-beta x) cos(beta x),
+// largest at beta x = 3 pi / 4 (20.04 ft), where it is d + (d - y0) exp(-3 pi/4) / sqrt 2
+// = 4.411 in, beyond the limit of 3 in at the first step, whose head is only at 0.1 in.
+TEST(PushoverWholeRun, SoilMovementCarriesThePileBeyondTheLimit) {
+  const double E = 4.0e6, D = 24.0, I = std::numbers::pi * std::pow(D, 4) / 64.0, A = std::numbers::pi * D * D / 4;
+  const double Es = 100.0 * D, beta = std::pow(Es / (4.0 * E * I), 0.25);
+  const double d = 4.14, y0 = 0.1, h = 6.0;  // 120 increments of a 60 ft pile
+  const double kDiscretisation = 2.0 * (beta * h) * (beta * h);
+  const std::string input =
+      "TARVOP11\nTITLE\nElastic pile carried by a soil movement\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\n"
+      "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+      "UseDistributedLoading NO\nUseSoilMovement ONE\nComputeKmatrix NO\nComputePushover YES\n"
+      "ComputePileBuckling NO\nNumberPileIncrements\n120\nIterationsLimit\n100\nMaxDeflectionLimit\n3.0\n"
+      "ConvergenceTolerance\n1e-05\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
+      "END OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n4000000.0\n24.0\n24.0\n" +
+      std::to_string(A) + "\n" + std::to_string(A) + "\n" + std::to_string(I) + "\n" + std::to_string(I) +
+      "\nSOIL LAYERS\n1\n16 0.0 70.0\n110.0 100.0\n110.0 100.0\nPILE BATTER AND SLOPE\n0.0\n0.0\n"
+      "LOADING\n1\n1 1 0.0 0.0 0.0 1 0\nSOIL MOVEMENTS\n2\n1 0.0 4.14\n2 70.0 4.14\n"
+      "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.5\n0.1\n0.0\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(run.status, 248) << run.report;
+  EXPECT_EQ(mp->Num_Pinned_Steps, 0);
+  const std::string problem = Line_Starting(run.report, "Problem:  ");
+  EXPECT_EQ(problem, "Problem:  The solution of pushover step 1 (pinned head) is beyond the maximum deflection limit.");
+  const std::string head = Line_Starting(run.report, "          The pile-head deflection of the step is  ");
+  const std::string largest = Line_Starting(run.report, "          The largest deflection along the pile is ");
+  EXPECT_TRUE(head.ends_with(" in") && largest.ends_with(" ft")) << head << "\n" << largest;
+  EXPECT_NEAR(Number_After(head, "step is"), y0, 1e-4);
+  const double t = 3.0 * std::numbers::pi / 4.0;
+  EXPECT_NEAR(Number_After(largest, "pile is") / (d + (d - y0) * std::exp(-t) / std::sqrt(2.0)), 1.0,
+              kDiscretisation);
+  EXPECT_NEAR(Number_After(largest, "depth of"), t / beta / 12.0, h / 12.0);
+  EXPECT_EQ(Line_Starting(run.report, "          The maximum deflection limit is "),
+            "          The maximum deflection limit is            3.0000E+00 in");
+  EXPECT_FALSE(Contains(run.report, "The limit on iterations has been reached"));
+}
+
+// A step that runs out of iterations still gets the advice on iterations.
+TEST(PushoverWholeRun, StepOutOfIterationsKeepsTheIterationsBlock) {
+  std::string input = Read_File(Example_Path("softclay_us.inp"));
+  input = Replaced(input, "ComputePushover NO", "ComputePushover YES");
+  input = Replaced(input, "IterationsLimit\n100", "IterationsLimit\n30");
+  input = Replaced(input, "ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n1e-10");
+  input.erase(input.rfind("\nEND"));
+  input += "\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n20.0\n1.0\n0.0\nEND\n";
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, input);
+  EXPECT_EQ(run.status, 248) << run.report;
+  EXPECT_TRUE(Contains(run.report,
+                       "**** Runtime Error No. 248 ****\n\n"
+                       "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                       "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                       "and Settings and repeat the analysis.\n"))
+      << run.report;
+  EXPECT_FALSE(Contains(run.report, "MaxDeflectionLimit"));
+}
+
+}  // namespace
+}  // namespace tarvo
