@@ -139,5 +139,29 @@ TEST(PushoverWholeRun, StepOutOfIterationsKeepsTheIterationsBlock) {
   EXPECT_FALSE(Contains(run.report, "MaxDeflectionLimit"));
 }
 
+// The range printed above the table is the range the steps take: the user's
+// list in any order, or the generated range as given.
+TEST(PushoverWholeRun, ReportedDeflectionRangeIsTheStepsRange) {
+  struct Case {
+    std::string example, list_from, list_to, smallest, largest;
+  };
+  const Case cases[] = {
+      {"options_control.inp", "", "", "0.010000 m", "0.100000 m"},
+      {"options_control.inp", "0.01\n0.05\n0.10\n", "0.05\n0.10\n0.01\n", "0.010000 m", "0.100000 m"},
+      {"sand_shaft_us.inp", "", "", "0.039370 in", "3.937008 in"},
+  };
+  for (const Case& c : cases) {
+    std::string input = Read_File(Example_Path(c.example));
+    if (!c.list_from.empty()) input = Replaced(input, c.list_from, c.list_to);
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, input);
+    EXPECT_TRUE(Contains(run.messages, "The analysis ended")) << run.messages;
+    const std::string min = Line_Starting(run.report, "Minimum pushover deflection");
+    const std::string max = Line_Starting(run.report, "Maximum pushover deflection");
+    EXPECT_TRUE(min.ends_with(" " + c.smallest)) << c.example << ": " << min;
+    EXPECT_TRUE(max.ends_with(" " + c.largest)) << c.example << ": " << max;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
