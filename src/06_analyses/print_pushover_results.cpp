@@ -103,8 +103,10 @@ void Step_Row(Model& m, const Pushover_Layout& layout, int i) {
   Append_Plot_ES(values, m.PO_DepthMaxShear[i]);
   Write_Plot_Record(m, values,
                     m.IUNITS == i_Units_USCS
-                        ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
-                        : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
+                        ? "Line 17: point#, BC#, Top Y(in), Top V(lbs), Max Moment(in-lbs), Max Shear(lbs), "
+                          "X Mmax(in), X Vmax(in)"
+                        : "Line 17: point#, BC#, Top Y(m), Top V(kN), Max Moment(kN-m), Max Shear(kN), "
+                          "X Mmax(m), X Vmax(m)");
 }
 
 void Part(Model& m, const Pushover_Layout& layout, int first, int last) {

@@ -163,5 +163,77 @@ TEST(PushoverWholeRun, ReportedDeflectionRangeIsTheStepsRange) {
   }
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+std::vector<double> Values(const std::string& record) {
+  std::vector<double> values;
+  std::size_t used = 0;
+  const std::string fields = record.substr(0, 119);
+  for (std::size_t at = 0; at < fields.size(); at += used) {
+    if (fields.find_first_not_of(' ', at) == std::string::npos) break;
+    values.push_back(std::stod(fields.substr(at), &used));
+  }
+  return values;
+}
+
+// Each "Line 17" record holds, by its label, the step's head deflection and head
+// shear, the largest moment and shear along the pile and their depths: the same
+// numbers, in the same units, as that step's nodal records ("Line 10po": depth,
+// y, slope, M, V, p, EI) show. In both unit systems.
+TEST(PushoverWholeRun, Line17LabelsWhatTheNodalRecordsHold) {
+  struct Case {
+    std::string example, label;
+    int records;
+  };
+  const Case cases[] = {
+      {"sand_shaft_us.inp",
+       "Line 17: point#, BC#, Top Y(in), Top V(lbs), Max Moment(in-lbs), Max Shear(lbs), X Mmax(in), X Vmax(in)", 10},
+      {"options_control.inp",
+       "Line 17: point#, BC#, Top Y(m), Top V(kN), Max Moment(kN-m), Max Shear(kN), X Mmax(m), X Vmax(m)", 6},
+  };
+  constexpr double kPrinted = 1e-6;  // ES15.7 keeps 8 digits
+  const auto same = [&](double a, double b) { return std::fabs(a - b) <= kPrinted * std::fmax(std::fabs(b), 1e-12); };
+  for (const Case& c : cases) {
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, Read_File(Example_Path(c.example)));
+    ASSERT_TRUE(Contains(run.messages, "The analysis ended")) << run.messages;
+    std::vector<std::vector<std::vector<double>>> nodes(1);  // per step, per node
+    int records = 0;
+    for (const std::string& line : Lines(run.plot)) {
+      if (line.find("Line 9po:") != std::string::npos) {
+        nodes.resize(static_cast<std::size_t>(Values(line)[0]) + 1);
+      } else if (line.find("Line 10po(") != std::string::npos) {
+        nodes.back().push_back(Values(line));
+      } else if (line.find("Line 17:") != std::string::npos) {
+        ++records;
+        EXPECT_EQ(line.substr(119), c.label);
+        const std::vector<double> v = Values(line);
+        ASSERT_EQ(v.size(), 8u);
+        const auto& step = nodes.at(static_cast<std::size_t>(v[0]));
+        ASSERT_FALSE(step.empty());
+        EXPECT_TRUE(same(v[2], step[0][1])) << c.example << " step " << v[0] << ": head deflection";
+        EXPECT_TRUE(same(v[3], step[0][4])) << c.example << " step " << v[0] << ": head shear";
+        for (const auto& [value, depth, column] : {std::tuple{v[4], v[6], 3}, std::tuple{v[5], v[7], 4}}) {
+          double largest = 0.0;
+          for (const auto& n : step) largest = std::fmax(largest, std::fabs(n[column]));
+          EXPECT_TRUE(same(value, largest)) << c.example << " step " << v[0] << " column " << column;
+          bool at_a_node_of_it = false;
+          for (const auto& n : step) at_a_node_of_it |= same(std::fabs(n[column]), largest) && same(depth, n[0]);
+          EXPECT_TRUE(at_a_node_of_it) << c.example << " step " << v[0] << " depth " << depth;
+        }
+      }
+    }
+    EXPECT_EQ(records, c.records) << c.example;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
