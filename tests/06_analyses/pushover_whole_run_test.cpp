@@ -84,12 +84,14 @@ TEST(PushoverWholeRun, StepBeyondTheDeflectionLimitNamesTheDeflections) {
 //   y = d + (y0 - d) exp(-beta x) cos(beta x),
 // largest at beta x = 3 pi / 4 (20.04 ft), where it is d + (d - y0) exp(-3 pi/4) / sqrt 2
 // = 4.411 in, beyond the limit of 3 in at the first step, whose head is only at 0.1 in.
+// The same pile in soft clay passes the limit before its deflections converge.
 TEST(PushoverWholeRun, SoilMovementCarriesThePileBeyondTheLimit) {
   const double E = 4.0e6, D = 24.0, I = std::numbers::pi * std::pow(D, 4) / 64.0, A = std::numbers::pi * D * D / 4;
   const double Es = 100.0 * D, beta = std::pow(Es / (4.0 * E * I), 0.25);
   const double d = 4.14, y0 = 0.1, h = 6.0;  // 120 increments of a 60 ft pile
   const double kDiscretisation = 2.0 * (beta * h) * (beta * h);
-  const std::string input =
+  const auto input = [&](const std::string& soil) {
+    return
       "TARVOP11\nTITLE\nElastic pile carried by a soil movement\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\n"
       "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
       "UseDistributedLoading NO\nUseSoilMovement ONE\nComputeKmatrix NO\nComputePushover YES\n"
@@ -97,11 +99,12 @@ TEST(PushoverWholeRun, SoilMovementCarriesThePileBeyondTheLimit) {
       "ConvergenceTolerance\n1e-05\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
       "END OPTIONS\nSECTIONS\n1\n1\n11\n60.0\n2\n4000000.0\n24.0\n24.0\n" +
       std::to_string(A) + "\n" + std::to_string(A) + "\n" + std::to_string(I) + "\n" + std::to_string(I) +
-      "\nSOIL LAYERS\n1\n16 0.0 70.0\n110.0 100.0\n110.0 100.0\nPILE BATTER AND SLOPE\n0.0\n0.0\n"
+      "\nSOIL LAYERS\n1\n" + soil + "PILE BATTER AND SLOPE\n0.0\n0.0\n"
       "LOADING\n1\n1 1 0.0 0.0 0.0 1 0\nSOIL MOVEMENTS\n2\n1 0.0 4.14\n2 70.0 4.14\n"
       "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n0.5\n0.1\n0.0\nEND\n";
+  };
   auto mp = Make_Model();
-  const auto run = Run_Input(*mp, input);
+  const auto run = Run_Input(*mp, input("16 0.0 70.0\n110.0 100.0\n110.0 100.0\n"));
   EXPECT_EQ(run.status, 248) << run.report;
   EXPECT_EQ(mp->Num_Pinned_Steps, 0);
   const std::string problem = Line_Starting(run.report, "Problem:  ");
@@ -117,6 +120,18 @@ TEST(PushoverWholeRun, SoilMovementCarriesThePileBeyondTheLimit) {
   EXPECT_EQ(Line_Starting(run.report, "          The maximum deflection limit is "),
             "          The maximum deflection limit is            3.0000E+00 in");
   EXPECT_FALSE(Contains(run.report, "The limit on iterations has been reached"));
+
+  // In soft clay the movement carries the pile past the limit while it iterates.
+  auto clay = Make_Model();
+  const auto clay_run = Run_Input(*clay, input("1 0.0 70.0\n110.0 400.0 0.02\n110.0 600.0 0.02\n"));
+  EXPECT_EQ(clay_run.status, 248) << clay_run.report;
+  EXPECT_TRUE(Contains(clay_run.report,
+                       "Problem:  The deflections of pushover step 1 (pinned head) passed the maximum deflection limit\n"
+                       "          in iteration 11, before they converged.\n"))
+      << clay_run.report;
+  EXPECT_GE(std::fabs(Number_After(Line_Starting(clay_run.report, "          The largest deflection along the pile is "),
+                                   "pile is")),
+            3.0);
 }
 
 // A step that runs out of iterations still gets the advice on iterations.
