@@ -8,6 +8,7 @@
 #include "06_analyses/record_pushover_step_maxima_and_hinges.h"
 #include "06_analyses/solve_trial_pile.h"
 #include "06_analyses/write_pushover_plot_lines.h"
+#include "07_solver/deflection_against_limit.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 
@@ -68,7 +69,7 @@ void Report_Not_A_Number(Model& m, int i, int k) {
                  "The pushover analysis step is " + Format_I0(i)});
 }
 
-void Report_No_Solution(Model& m, int k) {
+void Report_Iterations_Used_Up(Model& m, int k) {
   Write_Records(m, kReport, {"", "", "", "**** Runtime Error No. 248 ****", ""});
   if (k < 1000)
     Write_Records(m, kReport,
@@ -79,6 +80,42 @@ void Report_No_Solution(Model& m, int k) {
     Write_Records(m, kReport,
                   {"The limit of 1000 iterations has been reached. Please increase the convergence",
                    "tolerance in the Program Options and Settings and repeat the analysis.", ""});
+}
+
+std::string Value_Line(const Model& m, std::string_view label, double x, std::string_view unit) {
+  std::string line(label);
+  Append_ES(line, x, 12, 4, m.Report.comma);
+  line += ' ';
+  line += unit;
+  return line;
+}
+
+// Step i stopped by the deflection limit, on its solution or while iterating:
+// more iterations would not help, so the block names the deflections instead.
+void Report_Beyond_Deflection_Limit(Model& m, int i, const Trial_Result& r) {
+  const bool us = m.IUNITS == i_Units_USCS;
+  const std::string_view length = us ? "in" : "m";
+  const int n = Node_Against_Limit(m);
+  const double depth = us ? m.XNode[n] / 12.0 : m.XNode[n];
+  const std::string step = "pushover step " + Format_I0(i) +
+                           (m.PO_LoadType[i] == kFixedHead ? " (fixed head)" : " (pinned head)");
+  Write_Records(m, kReport, {"", "", "", "**** Runtime Error No. 248 ****", ""});
+  if (r.converged)
+    Write_Records(m, kReport, {"Problem:  The solution of " + step + " is beyond the maximum deflection limit."});
+  else
+    Write_Records(m, kReport,
+                  {"Problem:  The deflections of " + step + " passed the maximum deflection limit",
+                   "          in iteration " + Format_I0(r.iterations) + ", before they converged."});
+  std::string largest = Value_Line(m, "          The largest deflection along the pile is ", m.YNode[n], length);
+  largest += " at a depth of ";
+  Append_ES(largest, depth, 12, 4, m.Report.comma);
+  largest += ' ';
+  largest += us ? "ft" : "m";
+  Write_Records(m, kReport,
+                {Value_Line(m, "          The pile-head deflection of the step is  ", m.YNode[1], length), largest,
+                 Value_Line(m, "          The maximum deflection limit is          ", m.Max_Deflection_Limit, length),
+                 "Solution: Please raise MaxDeflectionLimit in the analysis options or lower the pile-head",
+                 "          deflections of the pushover analysis, and repeat the analysis.", ""});
 }
 
 }  // namespace
@@ -115,7 +152,8 @@ void Compute_Pushover_Analysis(Model& m) {
       return;
     }
     if (r.outcome != Trial_Outcome::Converged) {
-      Report_No_Solution(m, r.iterations);
+      if (r.outcome == Trial_Outcome::Failed_Deflection_Limit) Report_Beyond_Deflection_Limit(m, i, r);
+      else Report_Iterations_Used_Up(m, r.iterations);
       m.i_Error_Code = 248;
       return;
     }

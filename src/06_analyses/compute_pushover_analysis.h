@@ -10,8 +10,9 @@ namespace tarvo {
 // and shear with their depths and plastic hinges (Pushover_Results), writes
 // "Line 16po", the nodal records of every step and at the end the results block.
 // Runtime error 28 (228) for a solution that is not a number and 248 for a step
-// without a solution, both stored without a message code; the results block is
-// then not written.
+// without a solution (its block tells iterations used up from deflections beyond
+// Max_Deflection_Limit), both stored without a message code; the results block
+// is then not written.
 void Compute_Pushover_Analysis(Model& m);
 
 }  // namespace tarvo

@@ -1,6 +1,8 @@
 #include "06_analyses/print_pushover_results.h"
 
+#include <algorithm>
 #include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -101,8 +103,10 @@ void Step_Row(Model& m, const Pushover_Layout& layout, int i) {
   Append_Plot_ES(values, m.PO_DepthMaxShear[i]);
   Write_Plot_Record(m, values,
                     m.IUNITS == i_Units_USCS
-                        ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft"
-                        : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
+                        ? "Line 17: point#, BC#, Top Y(in), Top V(lbs), Max Moment(in-lbs), Max Shear(lbs), "
+                          "X Mmax(in), X Vmax(in)"
+                        : "Line 17: point#, BC#, Top Y(m), Top V(kN), Max Moment(kN-m), Max Shear(kN), "
+                          "X Mmax(m), X Vmax(m)");
 }
 
 void Part(Model& m, const Pushover_Layout& layout, int first, int last) {
@@ -122,6 +126,18 @@ void Part(Model& m, const Pushover_Layout& layout, int first, int last) {
     Append_Plot_I5(values, second);
     Write_Plot_Record(m, values, "Line 17a: yieldsecondpoint#");
   }
+}
+
+// The smallest and largest deflection the steps impose: the generated range, or
+// the extremes of the user's list, which leaves the range fields unset.
+std::pair<double, double> Step_Deflection_Range(const Model& m) {
+  if (m.i_Pushover_Spacing == i_Spacing_Arithmetic || m.i_Pushover_Spacing == i_Spacing_Logarithmic)
+    return {m.Pushover_YMin, m.Pushover_YMax};
+  const int N = std::clamp(m.Num_Pushover_Points, 0, kMaxAnalysisPoints);
+  if (N == 0) return {m.Pushover_YMin, m.Pushover_YMax};
+  const auto first = m.Pushover_YList.begin() + 1;
+  const auto [low, high] = std::minmax_element(first, first + N);
+  return {*low, *high};
 }
 
 }  // namespace
@@ -145,8 +161,9 @@ void Print_Pushover_Results(Model& m) {
   }
   if (m.i_Pushover_Spacing >= 0 && m.i_Pushover_Spacing <= 2) Write_String(m, "");
   Write_String(m, Label_Equals("Number of push-over steps") + Format_I(m.Num_Pushover_Points, 12));
-  Write_Label_Real_Unit_Line(m, "Minimum pushover deflection", m.Pushover_YMin, m.UnitLabelLength);
-  Write_Label_Real_Unit_Line(m, "Maximum pushover deflection", m.Pushover_YMax, m.UnitLabelLength);
+  const auto [smallest, largest] = Step_Deflection_Range(m);
+  Write_Label_Real_Unit_Line(m, "Minimum pushover deflection", smallest, m.UnitLabelLength);
+  Write_Label_Real_Unit_Line(m, "Maximum pushover deflection", largest, m.UnitLabelLength);
   Write_Label_Real_Unit_Line(m, "Axial thrust force for pushover analysis", m.Pushover_AxialThrust, m.UnitLabelForce);
   Write_String(m, "");
   Write_String(m, "");

@@ -124,6 +124,7 @@ Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double 
     const double tested = std::fabs(Deflection_Against_Limit(m));
     if (m.DYMax <= tol) {
       if (k > 5) {
+        result.converged = true;
         result.outcome = Head_Deflection_Given(m) && tested > m.Max_Deflection_Limit
                              ? Trial_Outcome::Failed_Deflection_Limit
                              : Trial_Outcome::Converged;

@@ -50,6 +50,7 @@ enum class Trial_Outcome { Converged, Failed_Iterations, Failed_Deflection_Limit
 struct Trial_Result {
   Trial_Outcome outcome = Trial_Outcome::Failed_Iterations;
   int iterations = 0;  // the last iteration (the limit plus one when it was used up)
+  bool converged = false;  // the deflections met the tolerance, also when beyond the limit
   int layer_without_node = 0;  // with missed_layer_ends_trial: the layer missed (0: none)
 };
 

@@ -15,5 +15,7 @@ bool Head_Deflection_Given(const Model& m);
 // deflection of largest magnitude over nodes 1..NumNodes (the first of a tie).
 // A node whose deflection is not a number is passed over; no allocation.
 double Deflection_Against_Limit(const Model& m);
+// The node whose deflection that is (1 for loading types 1 to 3).
+int Node_Against_Limit(const Model& m);
 
 }  // namespace tarvo
