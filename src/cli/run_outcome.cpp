@@ -194,14 +194,16 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
         (input_error ? "input error No. " : "runtime error No. ") + std::to_string(status % 100);
     const std::string title = (input_error ? "Input Data Error No. " : "Runtime Error No. ") +
                               std::to_string(status % 100);
-    // A few input errors title their block "Input Error No." instead.
-    const std::string other_title = "Input Error No. " + std::to_string(status % 100);
+    // A few input errors title their block "Input Error No." instead, and the
+    // pushover's runtime error 48 titles its block with the whole number, 248.
+    const std::string other_title = input_error ? "Input Error No. " + std::to_string(status % 100)
+                                                : "Runtime Error No. " + std::to_string(status);
     std::vector<std::string> copies[2];
     const std::string* paths[2] = {&files.messages, &files.report};
     for (int i = 0; i < 2; ++i) {
       const std::vector<std::string> lines = Read_Lines(*paths[i]);
       copies[i] = Error_Block(lines, title);
-      if (copies[i].empty() && input_error) copies[i] = Error_Block(lines, other_title);
+      if (copies[i].empty()) copies[i] = Error_Block(lines, other_title);
       if (status == 218 && !Tells_A_Failed_Write(copies[i])) copies[i].clear();
     }
     const std::vector<std::string> block = Whole_Block(copies[0], copies[1]);

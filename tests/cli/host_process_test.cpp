@@ -1171,7 +1171,24 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
   soft_rock.replace(soft_rock.find(weak_rock), weak_rock.size(),
                     "10 15.0 50.0\n140.0 400.0 100000.0 50.0 0.0001\n145.0 500.0 120000.0 60.0 "
                     "0.02\n");
+  // An elastic pile pushed to 0.1 m against a deflection limit of 0.05 m: the
+  // pushover titles its block "Runtime Error No. 248".
+  std::string pushed = Example("elastic_subgrade_si.inp");
+  pushed.replace(pushed.find("ComputePushover NO"), 18, "ComputePushover YES");
+  pushed.replace(pushed.find("MaxDeflectionLimit\n2.54"), 23, "MaxDeflectionLimit\n0.05");
+  pushed.erase(pushed.rfind("\nEND"));
+  pushed += "\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n0.1\n0.02\n0.0\nEND\n";
   const Case cases[] = {
+      {pushed,
+       "runtime error No. 48",
+       {"Problem:  The solution of pushover step 2 (pinned head) is beyond the maximum deflection "
+        "limit.",
+        "          The pile-head deflection of the step is    1.0000E-01 m",
+        "          The largest deflection along the pile is   1.0000E-01 m at a depth of   "
+        "0.0000E+00 m",
+        "          The maximum deflection limit is            5.0000E-02 m",
+        "Solution: Please raise MaxDeflectionLimit in the analysis options or lower the pile-head",
+        "          deflections of the pushover analysis, and repeat the analysis."}},
       {soft_rock,
        "input error No. 63",
        {"Problem:  The input value for k_rm for weak rock is less than or equal to zero",
