@@ -109,7 +109,7 @@ void Report(Model& m, int k, int points, const Series_Cut& cut) {
   Write_String(m, "");
   Write_String(m, "    Pile       Pile Head       Maximum       Maximum");
   Write_String(m, "   Length      Deflection      Moment         Shear ");
-  Write_String(m, us ? "    feet         inches        ln-lbs          lbs "
+  Write_String(m, us ? "    feet         inches        in-lbs          lbs "
                      : "   meters        meters         kN-m           kN  ");
   Write_String(m, "------------  ------------  ------------  ------------");
   for (int j = 1; j <= points; ++j) {

@@ -77,7 +77,7 @@ TEST(DeflectionVsLength, LongPilesDeflectAsAnInfiniteOne) {
   EXPECT_TRUE(Contains(report, "\n            Pile-head Deflection vs. Pile Length for Load Case 1\n"));
   EXPECT_TRUE(Contains(report, "\nBoundary Condition Type 1, Shear and Moment\n\nShear      =           3000. lbs\n"
                                "Moment     =              0. in-lbs\nAxial Load =              0. lbs\n"));
-  EXPECT_TRUE(Contains(report, "\n    feet         inches        ln-lbs          lbs \n"));
+  EXPECT_TRUE(Contains(report, "\n    feet         inches        in-lbs          lbs \n"));
   EXPECT_TRUE(Contains(report, "\n  100.00000"));  // 1200 in shown in feet
 }
 
