@@ -1,7 +1,10 @@
 #include "06_analyses/compute_deflection_vs_length.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "06_analyses/largest_moment_and_shear.h"
 #include "06_analyses/solve_trial_pile.h"
@@ -17,20 +20,69 @@ namespace {
 
 constexpr int kMaxTrials = 20;
 constexpr int kSeriesCutWarning = -412;
+constexpr int kTrialFailedWarning = -414;
+// The lines of a failed trial's error that its warning repeats, at most.
+constexpr std::size_t kMaxProblemLines = 6;
 
-// Where a shorter pile's nodes miss a soil layer: the series ends at that
-// trial length (layer 0: the series was not cut short).
+// Where the series ends short of its last length: a shorter pile whose nodes
+// miss a soil layer, or whose trial fails with an error (neither: the series
+// was not cut short).
 struct Series_Cut {
   int layer = 0;
+  int error = 0;           // the failed trial's error number (100 + n input, 200 + n runtime)
+  int load_case = 0;
   double length = 0.0;     // the trial length, in inches or meters
   double increment = 0.0;  // its increment length
   int increments = 0;
+  // The error's Problem lines as the report and the message file had them.
+  std::vector<std::string> report_problem, message_problem;
 };
+
+// The Problem paragraph of an error block, each line indented to column 11:
+// from the "Problem:" line to an empty line or the Solution; a block without
+// one gives its first paragraph after the title.
+std::vector<std::string> Problem_Lines(const std::string& block) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0, end; (end = block.find('\n', from)) != std::string::npos; from = end + 1)
+    lines.push_back(block.substr(from, end - from));
+  const auto blank = [](const std::string& l) { return l.find_first_not_of(' ') == std::string::npos; };
+  auto first = std::find_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("Problem:"); });
+  if (first == lines.end()) {
+    first = std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.find("Error No.") != std::string::npos; });
+    if (first != lines.end()) first = std::find_if_not(first + 1, lines.end(), blank);
+  }
+  std::vector<std::string> problem;
+  for (auto it = first; it != lines.end() && problem.size() < kMaxProblemLines; ++it) {
+    std::string_view text = *it;
+    if (it == first && text.starts_with("Problem:")) text.remove_prefix(8);
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos || (it != first && text.starts_with("Solution"))) break;
+    problem.push_back(std::string(10, ' ') + std::string(text.substr(start)));
+  }
+  return problem;
+}
 
 void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
   const bool us = m.IUNITS == i_Units_USCS;
   const std::string length = Format_F0(us ? cut.length / 12.0 : cut.length, 3, comma) + (us ? " ft" : " m");
+  if (cut.error > 0) {
+    const bool input = cut.error < 200;
+    Write_Records(m, channel,
+                  {"", "WARNING:  Load case " + Format_I0(cut.load_case) +
+                           " failed at the trial pile length of " + length,
+                   "          with " + std::string(input ? "input error " : "runtime error ") +
+                       Format_I0(input ? cut.error - 100 : cut.error - 200) + ":"});
+    for (const std::string& line : channel == kReport ? cut.report_problem : cut.message_problem)
+      Write_Records(m, channel, {line});
+    Write_Records(m, channel,
+                  {"          No shorter pile length was analysed: the results list the lengths",
+                   "          analysed before it.",
+                   ""});
+    return;
+  }
   const std::string increment =
       Format_F0(cut.increment, 3, comma) + " " + Trimmed_Text(m.UnitLabelLength);
   Write_Records(m, channel,
@@ -42,6 +94,38 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
                  "increments",
                  "          to extend the pile-head deflection vs. pile length results.",
                  ""});
+}
+
+bool Series_Cut_Short(const Series_Cut& cut) { return cut.layer > 0 || cut.error > 0; }
+
+// Solves trial t of the series. A shorter pile that fails is a finding of the
+// series, not the end of the run: its error block is held back, and the error
+// is kept in `cut` (with the error number cleared) for the series' warning.
+Trial_Result Solve_Series_Trial(Model& m, int k, int t, const Trial_Settings& settings,
+                                std::span<const PY_Criterion_Entry> criteria, Series_Cut& cut) {
+  if (t == 1)
+    return Solve_Trial_Pile(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], m.AxialThrust[k], settings, criteria);
+  std::string report, messages;
+  m.Report.held = &report;
+  m.Messages.held = &messages;
+  const Trial_Result r =
+      Solve_Trial_Pile(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], m.AxialThrust[k], settings, criteria);
+  m.Report.held = nullptr;
+  m.Messages.held = nullptr;
+  if (m.i_Error_Code > 0) {
+    cut.error = m.i_Error_Code;
+    cut.report_problem = Problem_Lines(report);
+    cut.message_problem = Problem_Lines(messages);
+    m.i_Error_Code = 0;
+    return r;
+  }
+  // What a trial that stands writes belongs where it would have gone.
+  for (auto [sink, text] : {std::pair{&m.Report, &report}, std::pair{&m.Messages, &messages}}) {
+    std::size_t from = 0;
+    for (std::size_t end; (end = text->find('\n', from)) != std::string::npos; from = end + 1)
+      Sink_Write_Line(*sink, std::string_view(*text).substr(from, end - from));
+  }
+  return r;
 }
 
 // Records trial j's largest moment and shear (sign kept) over the nodes.
@@ -100,7 +184,7 @@ void Report(Model& m, int k, int points, const Series_Cut& cut) {
     Write_Records(m, kReport,
                   {"", "", "No computations for top deflection vs. pile length were successful for this load case.",
                    "", "Results of last two iterations:", ""});
-    if (cut.layer > 0) Series_Cut_Warning(m, kReport, cut);
+    if (Series_Cut_Short(cut)) Series_Cut_Warning(m, kReport, cut);
     Write_Plot_Record(m, "    0",
                       "Line 11b: Num. points on Ytop vs. pile length curve for load case " + Format_I0(k));
     return;
@@ -109,7 +193,7 @@ void Report(Model& m, int k, int points, const Series_Cut& cut) {
   Write_String(m, "");
   Write_String(m, "    Pile       Pile Head       Maximum       Maximum");
   Write_String(m, "   Length      Deflection      Moment         Shear ");
-  Write_String(m, us ? "    feet         inches        ln-lbs          lbs "
+  Write_String(m, us ? "    feet         inches        in-lbs          lbs "
                      : "   meters        meters         kN-m           kN  ");
   Write_String(m, "------------  ------------  ------------  ------------");
   for (int j = 1; j <= points; ++j) {
@@ -119,7 +203,7 @@ void Report(Model& m, int k, int points, const Series_Cut& cut) {
     Write_Real_In_Width(m, m.DL_MaxShear[j], 14);
     Write_Line_End(m);
   }
-  if (cut.layer > 0) Series_Cut_Warning(m, kReport, cut);
+  if (Series_Cut_Short(cut)) Series_Cut_Warning(m, kReport, cut);
   std::string count;
   Append_Plot_I5(count, points);
   Write_Plot_Record(m, count, "Line 11a: Num. points on Ytop vs. pile length curve for load case " + Format_I0(k));
@@ -146,10 +230,10 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   const double L0 = m.PileLength;
   const double input_length = m.PileLengthInput;
   m.Num_DL_Points[k] = 0;
-  m.b_PrintSummaryOnly = false;
 
   Trial_Settings settings = Profile_Load_Trial_Settings(k, k);
   Series_Cut cut;
+  cut.load_case = k;
 
   for (int t = 1; t <= kMaxTrials; ++t) {
     const double length = (1.0 - (t - 1) * 0.05) * L0;
@@ -161,17 +245,26 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     Write_Message(m, "Computing lateral response of pile for load case number " + Format_I0(k) +
                          ", trial length " + Format_I0(t));
     // A layer missed at the pile's own length is the load case's runtime error
-    // 29; at a shorter length it would stop the whole run for a pile that was
-    // never asked for, so it ends the series instead.
+    // 29, and an error there is the load case's too; at a shorter length either
+    // would stop the whole run for a pile that was never asked for, so it ends
+    // the series instead.
     settings.missed_layer_ends_trial = t > 1;
-    const Trial_Result r = Solve_Trial_Pile(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], m.AxialThrust[k],
-                                            settings, criteria);
+    const Trial_Result r = Solve_Series_Trial(m, k, t, settings, criteria, cut);
     if (m.i_Error_Code > 0) {
       m.PileLengthInput = input_length;
       return;
     }
+    if (cut.error > 0) {
+      cut.length = length;
+      Series_Cut_Warning(m, kMessages, cut);
+      Add_Warning(m, kTrialFailedWarning);
+      break;
+    }
     if (r.layer_without_node > 0) {
-      cut = {r.layer_without_node, length, m.HInc, m.Num_Pile_Increments};
+      cut.layer = r.layer_without_node;
+      cut.length = length;
+      cut.increment = m.HInc;
+      cut.increments = m.Num_Pile_Increments;
       Series_Cut_Warning(m, kMessages, cut);
       Add_Warning(m, kSeriesCutWarning);
       break;
@@ -189,7 +282,6 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   Report(m, k, m.Num_DL_Points[k], cut);
   m.PileLength = L0;
   m.HInc = m.Num_Pile_Increments > 0 ? L0 / m.Num_Pile_Increments : 0.0;
-  m.b_PrintSummaryOnly = false;
 }
 
 }  // namespace tarvo

@@ -15,9 +15,12 @@ namespace tarvo {
 // (or "Line 11b" with no point) and "Line 12". A shorter length whose nodes miss
 // a soil layer ends the trials too, with a warning naming the layer, the length
 // and the increment in the report and the message file (warning code -412).
-// Restores PileLength and HInc and switches b_PrintSummaryOnly off. An error
-// inside a trial is left in i_Error_Code (the run then ends) and nothing is
-// reported.
+// An error in a trial of a shorter length ends the trials the same way: its
+// block is not written, and a warning names the load case, the length and the
+// error with its Problem lines (warning code -414). Restores PileLength and
+// HInc; the report keeps the detail the user chose. An error in the trial at
+// the pile's own length is left in i_Error_Code (the run then ends) and nothing
+// is reported.
 void Compute_Deflection_vs_Length(Model& m, int k);
 // The same with the p-y criteria of the caller's table.
 void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_Entry> criteria);

@@ -101,13 +101,16 @@ Trial_Result Solve_Trial_Pile(Model& m, int loading_type, double value1, double 
 
   Set_Initial_Soil_Moduli(m, criteria, Rock_Set_Up::kVuggyLimestone);
   if (m.i_Error_Code > 0) return result;
+  // The bending stiffness before the first moduli, as a load case sets them up:
+  // massive rock's initial slope grows with the node's initial EI, which a
+  // section bent by its moment-curvature curve only has once it is updated.
+  Set_Head(m, loading_type, value1, value2, thrust);
+  if (Nonlinear_EI(m)) Update_EI_For_Thrust(m);
+  if (m.i_Error_Code > 0) return result;
   if (settings.initial_moduli_from_criteria) {
     Compute_PY_Curves_At_Nodes(m, 1, criteria);
     if (m.i_Error_Code > 0) return result;
   }
-  Set_Head(m, loading_type, value1, value2, thrust);
-  if (Nonlinear_EI(m)) Update_EI_For_Thrust(m);
-  if (m.i_Error_Code > 0) return result;
 
   const double tol = m.Convergence_Tolerance;
   int k = 1;

@@ -148,6 +148,11 @@ const std::map<int, Records>& Table() {
         "force or moment while soil movement or a distributed load acted on the pile. ",
         "Its stiffnesses divide by pile-head displacements that those loads caused; ",
         "the report of the stiffness matrix names the half and the stand-in.", ""}},
+      {-414,
+       {"", "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****", "",
+        "A trial length of the pile-head deflection vs. pile length analysis failed ",
+        "with an error. The results list only the lengths analysed before it; the ",
+        "report of the analysis names the load case, the trial length and the error.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "

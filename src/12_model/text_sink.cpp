@@ -22,7 +22,10 @@ void Fail(TextSink& sink, int error_number) {
 }
 
 void Emit(TextSink& sink) {
-  if (Sink_Takes_Lines(sink)) {
+  if (sink.held) {
+    sink.held->append(sink.line);
+    sink.held->push_back('\n');
+  } else if (Sink_Takes_Lines(sink)) {
     std::FILE* out = sink.file ? sink.file : stderr;
     errno = 0;
     const bool written = std::fwrite(sink.line.data(), 1, sink.line.size(), out) ==

@@ -23,6 +23,9 @@ struct TextSink {
   int error = 0;           // the system's error number of the first failed write; 0: none
   bool error_told = false; // the error block naming this file was written
   std::string line;
+  // While set, finished lines are kept here instead of written, for a caller
+  // that decides afterwards whether they belong in the file.
+  std::string* held = nullptr;
 };
 
 // Appends text to the open line, opening one when none is open.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "06_analyses/elastic_soil_fixture.h"
 #include "06_analyses/seam_pile_input.h"
@@ -66,7 +69,7 @@ TEST(DeflectionVsLength, LongPilesDeflectAsAnInfiniteOne) {
 
   EXPECT_EQ(m.PileLength, p.length);
   EXPECT_EQ(m.HInc, p.length / p.increments);
-  EXPECT_FALSE(m.b_PrintSummaryOnly);
+  EXPECT_TRUE(m.b_PrintSummaryOnly);  // the user's choice stays for the load cases after this one
 
   const std::string plot = sinks.plot();
   EXPECT_TRUE(Contains(plot, "   19" + std::string(114, ' ') +
@@ -77,7 +80,7 @@ TEST(DeflectionVsLength, LongPilesDeflectAsAnInfiniteOne) {
   EXPECT_TRUE(Contains(report, "\n            Pile-head Deflection vs. Pile Length for Load Case 1\n"));
   EXPECT_TRUE(Contains(report, "\nBoundary Condition Type 1, Shear and Moment\n\nShear      =           3000. lbs\n"
                                "Moment     =              0. in-lbs\nAxial Load =              0. lbs\n"));
-  EXPECT_TRUE(Contains(report, "\n    feet         inches        ln-lbs          lbs \n"));
+  EXPECT_TRUE(Contains(report, "\n    feet         inches        in-lbs          lbs \n"));
   EXPECT_TRUE(Contains(report, "\n  100.00000"));  // 1200 in shown in feet
 }
 
@@ -206,6 +209,126 @@ TEST(DeflectionVsLengthRun, SeamMissedAtThePilesOwnLengthIsRuntimeError29) {
     EXPECT_FALSE(Contains(run.report, "holds no nodal point at the trial pile length"));
     EXPECT_FALSE(Contains(run.report, "The analysis ended normally."));
   }
+}
+
+// An SI run of the free-head elastic pile of the seam runs (20 m, 100
+// increments) in two elastic subgrade layers meeting at `interface_m`, the
+// upper of modulus `upper_k` (kN/m3), the lower of 20000 kN/m3; `loads` are the
+// lines of the LOADING section, `extra` follows them before END.
+std::string Two_Layer_Pile_Input(const std::string& summary_only, double interface_m, double upper_k,
+                                 const std::vector<std::string>& loads, const std::string& extra = "",
+                                 bool buckling = false) {
+  std::string text = test::Replaced(test::Seam_Pile_Input(false, 20.0, 9.99, 10.05), "PrintSummaryOnly NO",
+                                    "PrintSummaryOnly " + summary_only);
+  if (buckling) text = test::Replaced(text, "ComputePileBuckling NO", "ComputePileBuckling YES");
+  const std::string interface = std::to_string(interface_m);
+  const std::string upper = "18.0 " + std::to_string(upper_k) + "\n";
+  text = text.substr(0, text.find("SOIL LAYERS\n")) + "SOIL LAYERS\n2\n16 0.0 " + interface + "\n" + upper +
+         upper + "16 " + interface + " 30.0\n18.0 20000.0\n18.0 20000.0\nPILE BATTER AND SLOPE\n0.0\n0.0\nLOADING\n" +
+         std::to_string(loads.size()) + "\n";
+  for (const std::string& line : loads) text += line + "\n";
+  return text + extra + "END\n";
+}
+
+// The series of one load case leaves the report as the user asked it for the
+// cases after it: a summary-only run prints no case heading, head conditions,
+// output verification or output summary for any case, wherever the series stands.
+TEST(DeflectionVsLengthRun, SummaryOnlyRunStaysSummaryOnlyAfterTheSeries) {
+  struct Case {
+    const char* name;
+    bool summary_only;
+    int series_case;
+  } cases[] = {
+      {"summary only, series in case 1", true, 1},
+      {"summary only, series in case 2", true, 2},
+      {"full report, series in case 1", false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> loads;
+    for (int k = 1; k <= 3; ++k)
+      loads.push_back(std::to_string(k) + " 1 " + std::to_string(50 * k) + ".0 0.0 0.0 " +
+                      (k == c.series_case ? "0" : "1") + " 1");
+    auto mp = Make_Model();
+    const test::RunResult run =
+        test::Run_Input(*mp, Two_Layer_Pile_Input(c.summary_only ? "YES" : "NO", 10.0, 20000.0, loads));
+    ASSERT_EQ(run.status, 0) << run.report;
+    EXPECT_EQ(Count(run.report, "Pile-head Deflection vs. Pile Length for Load Case "), 1);
+    const int per_case = c.summary_only ? 0 : 1;
+    EXPECT_EQ(Count(run.report, "Computed Values of Pile Loading and Deflection"), 3 * per_case);
+    EXPECT_EQ(Count(run.report, "Pile-head conditions are Shear and Moment (Loading Type 1)"), 3 * per_case);
+    EXPECT_EQ(Count(run.report, "Output Verification:"), 3 * per_case);
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(Count(run.report, "Output Summary for Load Case No. " + std::to_string(k) + ":"), per_case) << k;
+    EXPECT_TRUE(Contains(run.report, "Summary of Pile-head Responses for Conventional Analyses"));
+    EXPECT_EQ(mp->b_PrintSummaryOnly, c.summary_only);
+  }
+}
+
+// A shorter pile that reaches no soil that resists is singular (runtime error
+// 11). The upper 6 m of subgrade have no modulus: the 20 m pile and its trials
+// down to 7 m stand, the trial of 6 m (the 15th) fails. Each load case's series
+// ends there with a warning instead of the error, and the run goes on: the
+// second case and its series, the summary and the buckling analysis. The pile
+// is linear: the second case, of half the shear, deflects half as much at every
+// length (at 7 m only the second case is within the deflection limit).
+TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
+  const std::vector<std::string> loads = {"1 1 100.0 0.0 0.0 0 1", "2 1 50.0 0.0 0.0 0 1"};
+  const std::string buckling = "DATA PILE BUCKLING ANALYSIS\n0\n3\n100.0\n0.0\n0.0\n0.0\n0.0\n1000.0\n";
+  auto mp = Make_Model();
+  const test::RunResult run =
+      test::Run_Input(*mp, Two_Layer_Pile_Input("NO", 6.0, 0.0, loads, buckling, true));
+  EXPECT_EQ(run.status, -414) << run.report;
+  EXPECT_FALSE(Contains(run.report, "Runtime Error")) << run.report;
+  EXPECT_FALSE(Contains(run.messages, "Runtime Error")) << run.messages;
+  EXPECT_FALSE(Contains(run.report, "ended prematurely"));
+  EXPECT_TRUE(Contains(run.report, "\nThe analysis ended normally. \n")) << run.report;
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
+  const int rows[] = {0, 13, 14};
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const std::string warning =
+        "WARNING:  Load case " + std::to_string(k) + " failed at the trial pile length of 6.000 m\n"
+        "          with runtime error 11:\n"
+        "          The soil gives no lateral resistance at any node of the pile: the soil modulus\n"
+        "          is zero at every node, so nothing holds the pile against the pile-head\n"
+        "          loading of loading type 1.\n"
+        "          No shorter pile length was analysed: the results list the lengths\n"
+        "          analysed before it.\n";
+    EXPECT_EQ(Count(run.report, warning), 1) << run.report;
+    EXPECT_EQ(Count(run.messages, warning), 1) << run.messages;
+    // The warning follows the trial it ends.
+    const std::string trial = "Computing lateral response of pile for load case number " + std::to_string(k) +
+                              ", trial length ";
+    EXPECT_LT(run.messages.find(trial + "15\n"), run.messages.find(warning));
+    EXPECT_EQ(Count(run.messages, trial), 15);
+    EXPECT_EQ(mp->Num_DL_Points[k], rows[k]);
+  }
+  // The rows solved before the failure are reported, the pile's own length first.
+  std::vector<std::array<double, 4>> records;
+  std::istringstream plot(run.plot);
+  for (std::string line; std::getline(plot, line);) {
+    if (!Contains(line, "Line 12: pile length (m)")) continue;
+    std::array<double, 4>& r = records.emplace_back();
+    std::istringstream(line) >> r[0] >> r[1] >> r[2] >> r[3];
+  }
+  ASSERT_EQ(records.size(), 27u);
+  const double kPlotPrecision = 1e-7;  // ES15.7
+  for (int j = 0; j < 14; ++j) {
+    const auto& second = records[13 + j];
+    EXPECT_NEAR(second[0], 20.0 - j, 1e-6) << j;
+    EXPECT_NEAR(mp->DL_Length[j + 1], 20.0 - j, 1e-9) << j;
+    if (j == 13) break;
+    const auto& first = records[j];
+    EXPECT_EQ(first[0], second[0]) << j;
+    for (int v = 1; v <= 3; ++v) EXPECT_NEAR(second[v] / first[v], 0.5, kPlotPrecision) << j << " " << v;
+  }
+  EXPECT_NEAR(mp->DL_HeadDefl[1] / mp->HeadY_ByCase[2], 1.0, 1e-6);
+  EXPECT_EQ(mp->PileLength, 20.0);
+  EXPECT_EQ(mp->HInc, 20.0 / 100);
+  EXPECT_TRUE(Contains(run.report, "Summary of Pile-head Responses for Conventional Analyses"));
+  EXPECT_TRUE(Contains(run.report, "Results of Pile Buckling Analysis"));
+  EXPECT_TRUE(Contains(run.report, "A trial length of the pile-head deflection vs. pile length analysis failed"));
 }
 
 }  // namespace

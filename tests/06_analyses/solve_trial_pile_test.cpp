@@ -1,9 +1,11 @@
 // Trial solutions of the special analyses in whole runs: a trial whose nodes miss
-// a soil layer solves no pile.
+// a soil layer solves no pile; a trial at the load case's length and thrust
+// solves the load case again.
 #include "06_analyses/solve_trial_pile.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "06_analyses/seam_pile_input.h"
@@ -60,6 +62,54 @@ TEST(TrialPile, LayerWithoutANodeAtThePilesOwnLengthIsRuntimeError29InEveryAnaly
       EXPECT_FALSE(Contains(run.report, "The analysis ended normally."));
     }
   }
+}
+
+// A concrete shaft in a steel casing (36 in, 30 ft, bent by its moment-curvature
+// curve) in massive rock, under 300 kips at the free head, asking for the head
+// deflection against pile length and a buckling analysis whose first thrust (0)
+// and head loads are the load case's. Massive rock's initial slope grows with the
+// pile's initial EI: a trial that took its first moduli before its EI started
+// every rock node without a spring (runtime error 11 at the full length, or the
+// other equilibrium of the cracking moment). Both first trials are the load case
+// again, to its printed precision.
+TEST(TrialPile, FirstTrialOfACasedShaftInMassiveRockRepeatsItsLoadCase) {
+  const std::string input =
+      "TARVOP11\nTITLE\nCased shaft in massive rock\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\n"
+      "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+      "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+      "ComputePileBuckling YES\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+      "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n2\n30.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n4000.0\n0.75\n"
+      "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n6\n2\n8\n1.0\n0.79\n"
+      "3.0\n0.0\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n"
+      "SOIL LAYERS\n1\n13 0.0 50.0\n140.0 2000.0 3 0.25 50.0 400000.0 0.0\n145.0 2000.0 3 0.25 50.0 400000.0 0.0\n"
+      "PILE BATTER AND SLOPE\n0.0\n0.0\nLOADING\n1\n1 1 300000.0 0.0 0.0 0 1\n"
+      "DATA PILE BUCKLING ANALYSIS\n0\n3\n300000.0\n0.0\n0.0\n0.0\n0.0\n2000000.0\nEND\n";
+  auto mp = Make_Model();
+  const Model& m = *mp;
+  const test::RunResult run = test::Run_Input(*mp, input);
+  EXPECT_EQ(run.status, 0) << run.report;
+  EXPECT_FALSE(Contains(run.report, "Runtime Error")) << run.report;
+  ASSERT_TRUE(m.b_CaseConverged[1]);
+  // The report prints the head deflection in inches to 8 decimals.
+  const double kPrintPrecision = 0.5e-8;
+  ASSERT_GE(m.Num_DL_Points[1], 1);
+  EXPECT_EQ(m.DL_Length[1], 360.0);
+  EXPECT_NEAR(m.DL_HeadDefl[1], m.HeadY_ByCase[1], kPrintPrecision);
+  // The moments print to 7 significant digits.
+  EXPECT_NEAR(m.DL_MaxMoment[1] / m.MaxMoment[1], 1.0, 5e-7);
+  ASSERT_GE(m.Num_Buckling_Points, 1);
+  EXPECT_EQ(m.BK_Thrust[1], 0.0);
+  EXPECT_NEAR(m.BK_HeadDefl[1], m.HeadY_ByCase[1], kPrintPrecision);
+  // The full-length row and the summary print the same deflection.
+  const std::string label = "Pile-head deflection             = ";
+  const std::size_t summary = run.report.find(label);
+  ASSERT_NE(summary, std::string::npos);
+  std::string printed;
+  std::istringstream(run.report.substr(summary + label.size(), 20)) >> printed;
+  ASSERT_EQ(printed.size(), 10u) << printed;
+  EXPECT_TRUE(Contains(run.report, "\n   30.00000    " + printed + " ")) << printed;
 }
 
 }  // namespace
