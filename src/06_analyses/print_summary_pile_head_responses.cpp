@@ -291,7 +291,10 @@ void Print_Summary_Pile_Head_Responses(Model& m) {
   Write_String(m, "");
   // Maxima of no case are not a deflection and a rotation of 0.
   if (converged == 0) {
-    Write_String(m, "No load case converged: there is no maximum pile-head deflection or rotation.");
+    // A run whose cases are all switched off analysed none: none failed to converge.
+    Write_String(m, m.Num_Analysed_Cases > 0
+                        ? "No load case converged: there is no maximum pile-head deflection or rotation."
+                        : "No load case was analysed: there is no maximum pile-head deflection or rotation.");
     if (lrfd) LRFD_Performance(m);
     return;
   }

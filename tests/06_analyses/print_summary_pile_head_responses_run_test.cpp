@@ -167,6 +167,14 @@ TEST(SummaryRun, NoConvergedCaseHasNoMaxima) {
     EXPECT_FALSE(Contains(run.report, "Maximum pile-head deflection")) << c.name;
     EXPECT_FALSE(Contains(run.report, "Maximum pile-head rotation")) << c.name;
   }
+  // With every case switched off none was analysed, so none failed to converge.
+  auto mp = Make_Model();
+  const auto run = Run_Input(*mp, Elastic_Two_Cases("1 1 100.0 0.0 0.0 0 0", "2 1 200.0 0.0 0.0 0 0"));
+  EXPECT_EQ(mp->Num_Analysed_Cases, 0);
+  EXPECT_TRUE(Contains(run.report,
+                       "No load case was analysed: there is no maximum pile-head deflection or rotation.\n"))
+      << run.report;
+  EXPECT_FALSE(Contains(run.report, "converged")) << run.report;
 }
 
 }  // namespace
