@@ -91,14 +91,26 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
     block.erase(block.begin(), problem);
   }
   std::erase_if(block, [](const std::string& line) { return Is_Blank(line); });
+  // A few readers say what they were reading in an "INPUT ERROR - " line (and
+  // what they expected) just above the title: that is the block's first line.
+  constexpr std::size_t kMaxPrefaceLines = 8;
+  for (std::size_t i = start; i-- > 0 && start - i <= kMaxPrefaceLines;) {
+    if (!Trimmed(lines[i]).starts_with("INPUT ERROR - ")) continue;
+    std::vector<std::string> preface(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                     lines.begin() + static_cast<std::ptrdiff_t>(start));
+    std::erase_if(preface, [](const std::string& line) { return Is_Blank(line); });
+    block.insert(block.begin(), preface.begin(), preface.end());
+    break;
+  }
   if (block.size() > kMaxBlockLines) block.resize(kMaxBlockLines);
   return block;
 }
 
 // The block as a whole, from its copies in the message file and the report: a
-// block may write its Solution, or its Problem, to the report only. Each part
-// (the lines before the first "Solution:" line, and the rest) comes from the
-// message file's copy where it has that part, else from the report's.
+// block may write its Solution, its Problem or its first line to the report
+// only, and the message file may name more (the nodes of a deflection that is
+// not a number). Each part (the lines before the first "Solution:" line, and
+// the rest) comes from the copy that has more of it, the message file's on a tie.
 std::vector<std::string> Whole_Block(const std::vector<std::string>& messages,
                                      const std::vector<std::string>& report) {
   const auto solution_of = [](const std::vector<std::string>& block) {
@@ -108,12 +120,12 @@ std::vector<std::string> Whole_Block(const std::vector<std::string>& messages,
   };
   const auto m = solution_of(messages), r = solution_of(report);
   std::vector<std::string> whole;
-  if (m != messages.begin()) {
+  if (m - messages.begin() >= r - report.begin()) {
     whole.assign(messages.begin(), m);
   } else {
     whole.assign(report.begin(), r);
   }
-  if (m != messages.end()) {
+  if (messages.end() - m >= report.end() - r) {
     whole.insert(whole.end(), m, messages.end());
   } else {
     whole.insert(whole.end(), r, report.end());

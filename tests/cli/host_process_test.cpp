@@ -1178,7 +1178,21 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
   pushed.replace(pushed.find("MaxDeflectionLimit\n2.54"), 23, "MaxDeflectionLimit\n0.05");
   pushed.erase(pushed.rfind("\nEND"));
   pushed += "\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n0.1\n0.02\n0.0\nEND\n";
+  // A concrete option the reader does not know: the reader's own first line
+  // stands above the block's title, in the report only or in both files.
+  std::string tensile = rock;
+  tensile.replace(tensile.find("Use default concrete tensile strength"), 37, "Use some tensile strength");
+  std::string curve = rock;
+  curve.replace(curve.find("Use internal stress-strain curve for concrete"), 45, "Use some curve");
   const Case cases[] = {
+      {tensile,
+       "input error No. 99",
+       {"INPUT ERROR - Unrecognized command for concrete tensile strength option",
+        "The following line is unrecognized or is out-of-order", "Use some tensile strength"}},
+      {curve,
+       "input error No. 99",
+       {"INPUT ERROR - Unrecognized input for concrete stress-strain option",
+        "The following line is unrecognized or is out-of-order", "Use some curve"}},
       {pushed,
        "runtime error No. 48",
        {"Problem:  The solution of pushover step 2 (pinned head) is beyond the maximum deflection "
