@@ -99,12 +99,16 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
 bool Series_Cut_Short(const Series_Cut& cut) { return cut.layer > 0 || cut.error > 0; }
 
 // Solves trial t of the series. A shorter pile that fails is a finding of the
-// series, not the end of the run: its error block is held back, and the error
-// is kept in `cut` (with the error number cleared) for the series' warning.
+// series, not the end of the run: its lines are held back and dropped with the
+// warnings it counted, and the error is kept in `cut` (with the error number
+// cleared) for the series' warning.
 Trial_Result Solve_Series_Trial(Model& m, int k, int t, const Trial_Settings& settings,
                                 std::span<const PY_Criterion_Entry> criteria, Series_Cut& cut) {
   if (t == 1)
     return Solve_Trial_Pile(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], m.AxialThrust[k], settings, criteria);
+  // A failed trial's lines are dropped, and so are the warnings they told.
+  const auto warning_count = m.Warning_Count;
+  const int warning_total = m.Warning_Total;
   std::string report, messages;
   m.Report.held = &report;
   m.Messages.held = &messages;
@@ -117,6 +121,8 @@ Trial_Result Solve_Series_Trial(Model& m, int k, int t, const Trial_Settings& se
     cut.report_problem = Problem_Lines(report);
     cut.message_problem = Problem_Lines(messages);
     m.i_Error_Code = 0;
+    m.Warning_Count = warning_count;
+    m.Warning_Total = warning_total;
     return r;
   }
   // What a trial that stands writes belongs where it would have gone.

@@ -71,6 +71,7 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (Is_Title_Of(lines[i], title)) start = i;
   }
+  if (start == lines.size()) return {};
   std::vector<std::string> block;
   for (std::size_t i = start + 1; i < lines.size(); ++i) {
     const std::string_view t = Trimmed(lines[i]);
@@ -95,6 +96,7 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
   // what they expected) just above the title: that is the block's first line.
   constexpr std::size_t kMaxPrefaceLines = 8;
   for (std::size_t i = start; i-- > 0 && start - i <= kMaxPrefaceLines;) {
+    if (Is_Error_Title(lines[i])) break;  // the end of an earlier block
     if (!Trimmed(lines[i]).starts_with("INPUT ERROR - ")) continue;
     std::vector<std::string> preface(lines.begin() + static_cast<std::ptrdiff_t>(i),
                                      lines.begin() + static_cast<std::ptrdiff_t>(start));

@@ -11,9 +11,9 @@ namespace tarvo::cli {
 // Writes to `out`, for the status LGO returned:
 // - an input or runtime error: one line naming the input and the error, then
 //   the error block's "Problem:" and "Solution:" lines (the block's text when it
-//   has no "Problem:" line), taken from the message file, with the part of
-//   the block that its writer put in the report only (its Solution, or all of
-//   it) taken from the report;
+//   has no "Problem:" line, and a reader's "INPUT ERROR - " line above its
+//   title), each part (before the Solution, and from it) from whichever of the
+//   message file and the report holds more of it, the message file on a tie;
 // - load cases without a solution: one line per case with its runtime error
 //   number (9, 10 or 28) and what it means;
 // nothing otherwise, nor for the errors the library itself wrote to the

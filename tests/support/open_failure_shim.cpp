@@ -42,20 +42,9 @@ Open Real(const char* name) {
   return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
 }
 
-}  // namespace
+using Mode_Open = int (*)(const char*, int, ...);
 
-extern "C" {
-
-__attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
-  using Open = int (*)(const char*, int, ...);
-  static const Open real = Real<Open>("open");
-  mode_t mode = 0;
-  if (flags & O_CREAT) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
+int Open_Unless_Failed(Mode_Open real, const char* path, int flags, mode_t mode) {
   if (const int error = Failure_Of_Open(path, flags)) {
     errno = error;
     return -1;
@@ -63,21 +52,26 @@ __attribute__((visibility("default"))) int open(const char* path, int flags, ...
   return real(path, flags, mode);
 }
 
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+  static const Mode_Open real = Real<Mode_Open>("open");
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & O_CREAT) ? va_arg(args, mode_t) : 0;
+  va_end(args);
+  return Open_Unless_Failed(real, path, flags, mode);
+}
+
 __attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
-  using Open = int (*)(const char*, int, ...);
-  static const Open real = Real<Open>("open64");
-  mode_t mode = 0;
-  if (flags & O_CREAT) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
-  if (const int error = Failure_Of_Open(path, flags)) {
-    errno = error;
-    return -1;
-  }
-  return real(path, flags, mode);
+  static const Mode_Open real = Real<Mode_Open>("open64");
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & O_CREAT) ? va_arg(args, mode_t) : 0;
+  va_end(args);
+  return Open_Unless_Failed(real, path, flags, mode);
 }
 
 // What a fortified build calls for an open without a mode.
