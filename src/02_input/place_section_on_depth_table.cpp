@@ -34,8 +34,12 @@ void Adjust_Elastic_Points(Model& m, const Section_Record& r, int top) {
       break;
     case 5:
     case 8:
-      // Bent about the weak axis the section shows its depth to the soil.
-      Set_Both(m.WidthPoint, top, r.ShapeDepthTop);
+      // Bent about the weak axis the section shows its depth to the soil; a
+      // pipe has no weak axis and shows its outside diameter (its "depth" is
+      // the wall thickness).
+      Set_Both(m.WidthPoint, top,
+               r.Elastic_Shape_Code == 8 && r.i_AISCFamily == kAISCFamilyPipe ? r.WidthTop
+                                                                               : r.ShapeDepthTop);
       m.AreaPoint[bottom] = r.AreaTop;
       break;
     case 6:
@@ -89,7 +93,8 @@ void Place_Section_On_Depth_Table(Model& m, int s) {
       const double inertia = r.Section_Type_Code == kSectionHPileStrong
                                  ? b * d * d * d / 12.0 - (b - tw) * web * web * web / 12.0
                                  : 2.0 * tf * b * b * b / 12.0 + web * tw * tw * tw / 12.0;
-      Set_Both(m.WidthPoint, top, b);
+      // Bent about its weak axis the section shows its depth to the soil.
+      Set_Both(m.WidthPoint, top, r.Section_Type_Code == kSectionHPileStrong ? b : d);
       Set_Both(m.AreaPoint, top, 2.0 * b * tf + tw * web);
       Set_Both(m.InertiaPoint, top, inertia);
       Set_Both(m.ModulusPoint, top, r.ESteel);
@@ -97,8 +102,12 @@ void Place_Section_On_Depth_Table(Model& m, int s) {
     }
     case kSectionAISCStrong:
     case kSectionAISCWeak:
+      // A pipe shows its diameter about either axis; a flanged shape its
+      // flange width about the strong axis and its depth about the weak one.
       Set_Both(m.WidthPoint, top,
-               r.i_AISCFamily == kAISCFamilyPipe ? r.SectionDiameter : r.SectionWidth);
+               r.i_AISCFamily == kAISCFamilyPipe             ? r.SectionDiameter
+               : r.Section_Type_Code == kSectionAISCStrong ? r.SectionWidth
+                                                             : r.SectionDepth);
       Set_Both(m.InertiaPoint, top, r.InertiaTop);
       Set_Both(m.AreaPoint, top, r.AreaTop);
       Set_Both(m.ModulusPoint, top, r.ESteel);

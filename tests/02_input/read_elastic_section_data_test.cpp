@@ -36,7 +36,10 @@ const ShapeCase kShapes[] = {
     // Shape 6: the p-y width is the drilled hole (30), the pole diameters go to their own points.
     {6, "1600000\n12\n10\n113\n78.5\n1018\n491\n30\n", 30, 30, 113, 78.5, 1018, 491, true},
     {7, "29000000\n1\n33\nW\nW14X90\n14.5\n14.0\n0.71\n0.44\n26.5\n999\n", 14.5, 14.5, 26.5, 26.5, 999, 999, false},
-    {8, "29000000\n12\n4\nPIPE\nPipe10STD\n10.75\n0.365\n11.5\n160\n", 0.365, 0.365, 11.5, 11.5, 160, 160, false},
+    // Shape 8 about the weak axis shows the section depth (14.0), except a pipe,
+    // which has no weak axis and shows its outside diameter (10.75), not its wall.
+    {8, "29000000\n1\n33\nW\nW14X90\n14.5\n14.0\n0.71\n0.44\n26.5\n362\n", 14.0, 14.0, 26.5, 26.5, 362, 362, false},
+    {8, "29000000\n12\n4\nPIPE\nPipe10STD\n10.75\n0.365\n11.5\n160\n", 10.75, 10.75, 11.5, 11.5, 160, 160, false},
     // A general section keeps its top area at both points and is never tapered.
     {9, "4000000\n20\n18\n300\n250\n9000\n8000\n", 20, 18, 300, 300, 9000, 8000, false},
 };
@@ -84,7 +87,7 @@ TEST(ReadElasticSectionData, ShapeFieldsAndCopies) {
   EXPECT_EQ(h.InertiaBottom, 620.0);
 
   auto ap = Make_Model();
-  ASSERT_EQ(Read_Sections(*ap, test::One_Section("11", std::string("30\n8\n") + kShapes[7].lines)).status, 0);
+  ASSERT_EQ(Read_Sections(*ap, test::One_Section("11", std::string("30\n8\n") + kShapes[8].lines)).status, 0);
   EXPECT_EQ(ap->Pile_Sections[1].i_AISCFamily, 12);
   EXPECT_EQ(ap->Pile_Sections[1].AISCSectionName, "Pipe10STD");
   EXPECT_EQ(ap->Pile_Sections[1].WidthTop, 10.75);

@@ -140,10 +140,12 @@ TEST(ReadSectionData, SISolidCircleOfOneMeter) {
 TEST(ReadSectionData, HPilesAboutBothAxes) {
   // b = 12, d = 14, tf = 0.5, tw = 0.4: area 2(12)(0.5) + 0.4(13) = 17.2;
   // strong 12(14^3)/12 - 11.6(13^3)/12; weak 2(0.5)(12^3)/12 + 13(0.4^3)/12.
+  // The p-y width is the flange width about the strong axis and the depth
+  // about the weak axis.
   const struct {
     const char* type;
-    double inertia;
-  } cases[] = {{"15", 2744.0 - 11.6 * 2197.0 / 12.0}, {"16", 144.0 + 13.0 * 0.064 / 12.0}};
+    double inertia, width;
+  } cases[] = {{"15", 2744.0 - 11.6 * 2197.0 / 12.0, 12.0}, {"16", 144.0 + 13.0 * 0.064 / 12.0, 14.0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     auto mp = Make_Model();
@@ -154,7 +156,8 @@ TEST(ReadSectionData, HPilesAboutBothAxes) {
     EXPECT_EQ(Next_Line(m), "END");
     EXPECT_NEAR(m.AreaPoint[1], 17.2, 1e-12);
     EXPECT_NEAR(m.InertiaPoint[2], c.inertia, 1e-10);
-    EXPECT_EQ(m.WidthPoint[1], 12.0);
+    EXPECT_EQ(m.WidthPoint[1], c.width);
+    EXPECT_EQ(m.WidthPoint[2], c.width);
     EXPECT_EQ(m.ModulusPoint[2], 29000000.0);
     EXPECT_TRUE(m.Pile_Sections[1].b_ShearCapacityGiven);
   }
