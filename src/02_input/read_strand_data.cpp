@@ -84,10 +84,10 @@ void Raise_Strand_Out_Of_Order(Model& m, int count, int expected, int found, int
                          " was expected in line " + Format_I0(line_number) +
                          " of the input data file, which holds strand " + Format_I0(found) + ":",
                      "          " + shown,
-                     count == 1 ? "Solution: Give the strand line of section " + section + " the strand number 1."
-                                : "Solution: Give the " + Format_I0(count) + " strand lines of section " +
-                                      section + " the strand numbers 1 to " + Format_I0(count) +
-                                      " in their order."});
+                     count == 1
+                         ? "Solution: Give the strand line of section " + section + " the strand number 1."
+                         : "Solution: Give the " + Format_I0(count) + " strand lines of section " + section +
+                               " the strand numbers 1 to " + Format_I0(count) + " in their order."});
 }
 
 void Read_Manual_Strands(Model& m, Section_Record& r) {
