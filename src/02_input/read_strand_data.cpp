@@ -1,5 +1,6 @@
 #include "02_input/read_strand_data.h"
 
+#include <cstddef>
 #include <string>
 
 #include "02_input/list_directed.h"
@@ -66,6 +67,29 @@ void Read_Autopositioned_Strands(Model& m, Section_Record& r) {
   }
 }
 
+// Input error 95 for a strand line whose strand number is not its place:
+// the line as read, the strand expected and the section. The read began
+// after line `before`; the strand number stands on its first line that is
+// not blank.
+void Raise_Strand_Out_Of_Order(Model& m, int count, int expected, int found, int before) {
+  const std::string section = Format_I0(m.i_CurrentSection);
+  int line_number = before + 1;
+  while (line_number < Last_Line_Number(m) &&
+         m.Input.lines[static_cast<std::size_t>(line_number - 1)].find_first_not_of(" \t") ==
+             std::string::npos)
+    ++line_number;
+  const std::string& shown = m.Input.lines[static_cast<std::size_t>(line_number - 1)];
+  Raise_Input_Error(m, 95,
+                    {"Problem:  Strand " + Format_I0(expected) + " of section " + section +
+                         " was expected in line " + Format_I0(line_number) +
+                         " of the input data file, which holds strand " + Format_I0(found) + ":",
+                     "          " + shown,
+                     count == 1
+                         ? "Solution: Give the strand line of section " + section + " the strand number 1."
+                         : "Solution: Give the " + Format_I0(count) + " strand lines of section " + section +
+                               " the strand numbers 1 to " + Format_I0(count) + " in their order."});
+}
+
 void Read_Manual_Strands(Model& m, Section_Record& r) {
   r.b_AutopositionStrands = false;
   if (!Read_Section_Int(m, r.Strand_Type) || !Read_Section_Int(m, r.i_NumStrands) ||
@@ -77,6 +101,7 @@ void Read_Manual_Strands(Model& m, Section_Record& r) {
   const bool si = m.IUNITS == i_Units_SI;
   for (int i = 1; i <= r.i_NumStrands; ++i) {
     int k = 0;
+    const int before = Last_Line_Number(m);
     if (!Read_List(m, {k, r.i_StrandSizeOf[i], r.BarX[i], r.BarY[i]}) || m.i_Error_Code > 0) return;
     if (si) {
       r.BarX[i] /= kSIDimension;
@@ -85,7 +110,7 @@ void Read_Manual_Strands(Model& m, Section_Record& r) {
     Set_Strand_Properties(m, i, r.Strand_Type, r.i_StrandSizeOf[i]);
     if (m.i_Error_Code > 0) return;
     if (k != i) {
-      Set_Error_Code(m, "INP00095", 195);
+      Raise_Strand_Out_Of_Order(m, r.i_NumStrands, i, k, before);
       return;
     }
   }
@@ -103,7 +128,12 @@ void Read_Strand_Data(Model& m) {
   } else if (line == "Manually-positioned strands") {
     Read_Manual_Strands(m, r);
   } else {
-    Set_Error_Code(m, "INP00095", 195);
+    Raise_Input_Error(m, 95,
+                      {"Problem:  The prestressing strand line of section " +
+                           Format_I0(m.i_CurrentSection) + " is not recognized:",
+                       "          " + line,
+                       std::string("Solution: Write \"Autoposition strands\" or "
+                                   "\"Manually-positioned strands\".")});
   }
 }
 

@@ -122,20 +122,62 @@ TEST(ReadStrandData, ManualStrandsTakeTheirOwnSizes) {
   EXPECT_EQ(s.DiaStrand, -1.0);
 }
 
-TEST(ReadStrandData, Error95ForAnUnknownLineAndAStrandOutOfSequence) {
-  {
+// Error 95 names the line it could not take, the section and what it
+// expected, in both files.
+TEST(ReadStrandData, Error95NamesAnUnknownLineOrAStrandOutOfSequence) {
+  const struct {
+    const char* what;
+    int section;
+    const char* text;
+    std::string block;
+    const char* next;  // the line after the one refused
+  } cases[] = {
+      {"unknown line", 1, "Automatic strands\nEND\n",
+       "Problem:  The prestressing strand line of section 1 is not recognized:\n"
+       "          Automatic strands\n"
+       "Solution: Write \"Autoposition strands\" or \"Manually-positioned strands\".\n",
+       "END"},
+      // Case matters, as for every option line.
+      {"other case", 2, "autoposition strands\n",
+       "Problem:  The prestressing strand line of section 2 is not recognized:\n"
+       "          autoposition strands\n"
+       "Solution: Write \"Autoposition strands\" or \"Manually-positioned strands\".\n",
+       ""},
+      {"strand 3 for strand 2", 1,
+       "Manually-positioned strands\n1\n3\n1000\n0.1\n1 3 0 0\n3 3 1 1\n2 3 2 2\n",
+       "Problem:  Strand 2 of section 1 was expected in line 7 of the input data file, which holds "
+       "strand 3:\n"
+       "          3 3 1 1\n"
+       "Solution: Give the 3 strand lines of section 1 the strand numbers 1 to 3 in their order.\n",
+       "2 3 2 2"},
+      // The read passes over a blank line to the strand number; the values may
+      // go on in the next line.
+      {"blank line before a strand split over two lines", 4,
+       "Manually-positioned strands\n1\n2\n1000\n0.1\n1 3 0 0\n\n0 3\n1 1\nEND\n",
+       "Problem:  Strand 2 of section 4 was expected in line 8 of the input data file, which holds "
+       "strand 0:\n"
+       "          0 3\n"
+       "Solution: Give the 2 strand lines of section 4 the strand numbers 1 to 2 in their order.\n",
+       "END"},
+      {"one strand numbered 2", 1, "Manually-positioned strands\n1\n1\n1000\n0.1\n2 3 0 0\n",
+       "Problem:  Strand 1 of section 1 was expected in line 6 of the input data file, which holds "
+       "strand 2:\n"
+       "          2 3 0 0\n"
+       "Solution: Give the strand line of section 1 the strand number 1.\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     auto mp = Prestressed(18.0);
-    const auto r = Read_Text(*mp, "Automatic strands\n", Read_Strand_Data);
+    mp->i_CurrentSection = c.section;
+    mp->Pile_Sections[c.section].SectionDiameter = 18.0;
+    const auto r = Read_Text(*mp, c.text, Read_Strand_Data);
     EXPECT_EQ(r.status, 195);
-    EXPECT_EQ(r.report, test::Ended_Prematurely("INP00095"));
-  }
-  {
-    auto mp = Prestressed(18.0);
-    const auto r = Read_Text(*mp, "Manually-positioned strands\n1\n3\n1000\n0.1\n1 3 0 0\n3 3 1 1\n2 3 2 2\n",
-                             Read_Strand_Data);
-    EXPECT_EQ(r.status, 195);
-    EXPECT_EQ(r.report, test::Ended_Prematurely("INP00095"));
-    EXPECT_EQ(Next_Line(*mp), "2 3 2 2");
+    const std::string block = "**** Input Data Error No. 95 ****\n\n" + c.block;
+    EXPECT_EQ(r.report, block + test::Ended_Prematurely("INP00095"));
+    EXPECT_EQ(r.messages, "Reading prestressing strand data for Section " + std::to_string(c.section) +
+                              "\n" + block);
+    EXPECT_EQ(Next_Line(*mp), c.next);
   }
 }
 

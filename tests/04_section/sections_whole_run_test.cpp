@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -56,6 +57,50 @@ TEST(SectionsWholeRun, PipeHPileCasedShaftAndPrestressedSquare) {
   EXPECT_EQ(m.NumBars, 8);
   EXPECT_EQ(m.UnitLabelMoment8, "in-kip  ");
   for (int s = 1; s <= 4; ++s) EXPECT_GE(m.StoreNumPoints[s][1], 2) << s;
+}
+
+// The prestressed square of the four-section run with its strand text line
+// misspelt, or with its strands placed by hand and the third line numbered 4:
+// the run ends with input error 95, whose block names the line read, the
+// section and what was expected, in the report and in the message file.
+TEST(SectionsWholeRun, AStrandLineThatCannotBeReadIsNamed) {
+  const std::string input =
+      test::Read_File(std::string(TARVO_SOURCE_DIR) + "/tests/04_section/data/four_sections_ei_only_us.inp");
+  const std::string autoposition = "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n1\n";
+  const struct {
+    const char* what;
+    std::string strands;
+    std::vector<std::string> block;
+  } cases[] = {
+      {"misspelt",
+       "Autopositioned strands\n1\n3\n8\n250000.0\n0.2\n3.0\n1\n",
+       {"Problem:  The prestressing strand line of section 4 is not recognized:",
+        "          Autopositioned strands",
+        "Solution: Write \"Autoposition strands\" or \"Manually-positioned strands\"."}},
+      {"out of order",
+       "Manually-positioned strands\n1\n4\n250000.0\n0.2\n1 3 -6.0 -6.0\n2 3 6.0 -6.0\n4 3 6.0 6.0\n"
+       "3 3 -6.0 6.0\n",
+       {"Problem:  Strand 3 of section 4 was expected in line 99 of the input data file, which "
+        "holds strand 4:",
+        "          4 3 6.0 6.0",
+        "Solution: Give the 4 strand lines of section 4 the strand numbers 1 to 4 in their order."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, test::Replaced(input, autoposition, c.strands));
+    EXPECT_EQ(run.status, 195);
+    std::string block = "**** Input Data Error No. 95 ****\n\n";
+    for (const std::string& line : c.block) block += line + "\n";
+    EXPECT_TRUE(test::Contains(run.messages, "Reading prestressing strand data for Section 4\n" + block +
+                                                 "\nThe analysis ended due to input error No. 95."))
+        << run.messages;
+    EXPECT_TRUE(test::Contains(run.report, block + "\n\nTarvo ended prematurely due to input error number "
+                                                   "INP00095\n"))
+        << run.report;
+    EXPECT_TRUE(test::Contains(run.report, "The analysis ended due to input error No. 95.")) << run.report;
+    EXPECT_FALSE(test::Contains(run.report, "Dimensions of Square Prestressed Pile Section:"));
+  }
 }
 
 // The options block of a run in US customary units; `ei_only` asks for bending

@@ -1273,6 +1273,32 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
       << run.err;
 }
 
+// A strand text line misspelt, and a strand line out of its order: the
+// Problem and Solution of input error 95 reach the standard error stream.
+TEST_F(HostProcess, PrintsTheProblemOfAStrandLine) {
+  const std::string input =
+      Read_File(std::string(TARVO_SOURCE_DIR) + "/tests/04_section/data/four_sections_ei_only_us.inp");
+  const std::string autoposition = "Autoposition strands\n1\n3\n8\n250000.0\n0.2\n3.0\n1\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"Autoposition strand\n1\n3\n8\n250000.0\n0.2\n3.0\n1\n",
+       "Problem:  The prestressing strand line of section 4 is not recognized:\n"
+       "          Autoposition strand\n"
+       "Solution: Write \"Autoposition strands\" or \"Manually-positioned strands\".\n"},
+      {"Manually-positioned strands\n1\n2\n250000.0\n0.2\n2 3 -6.0 -6.0\n1 3 6.0 6.0\n",
+       "Problem:  Strand 1 of section 4 was expected in line 97 of the input data file, which holds "
+       "strand 2:\n"
+       "          2 3 -6.0 -6.0\n"
+       "Solution: Give the 2 strand lines of section 4 the strand numbers 1 to 2 in their order.\n"},
+  };
+  for (const auto& [strands, block] : cases) {
+    Write_File(folder_ / "pile.inp", test::Replaced(input, autoposition, strands));
+    const Outcome run = Run_Tarvo(In_Folder({"pile.inp"}));
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "tarvo: 'pile.inp' ended with input error No. 95:\n" + block);
+    EXPECT_EQ(run.out, "The analysis ended due to input error No. 95.\n");
+  }
+}
+
 TEST_F(HostProcess, NamesTheLoadCasesWithoutASolution) {
   // Case 1 converges within 30 iterations to 1e-6, case 2 does not (runtime
   // error 10), case 3 is pushed past the deflection limit (runtime error 9).
