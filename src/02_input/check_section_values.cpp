@@ -6,7 +6,9 @@
 
 #include "02_input/accept_input_value.h"
 #include "02_input/read_section_values.h"
+#include "05_mphi/compute_confinement_properties.h"
 #include "10_geometry/compute_rebar_positions_circle.h"
+#include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 
 namespace tarvo {
@@ -170,6 +172,28 @@ bool Confinement(Model& m, const Section_Record& r, const Places& p) {
           Accept_Input_Value(m, kUltimateStrain, r.EpsUltimate, p.of, r.EpsStrainHardening));
 }
 
+// The longitudinal bars of a confined section lie inside the transverse steel,
+// and its effectiveness divides by the concrete they leave there: bars whose
+// area reaches the core's leave none, a section that cannot be built.
+bool Core_Holds_Bars(Model& m, const Section_Record& r, const Places& p) {
+  if (!r.b_Confined) return true;
+  const bool one_area =
+      r.b_RebarInCircle || (r.Section_Type_Code == kSectionRectangularConcrete && r.b_RectangularRebar);
+  const int count = std::clamp(r.NumBars, 0, kMaxBars);
+  double as = 0.0;
+  for (int k = 1; k <= count; ++k) as += one_area ? r.AreaRebar : r.BarArea[k];
+  const Confined_Core core = Confined_Core_Of(r);
+  if (Core_Steel_Ratio(core, as) < 1.0) return true;
+  Raise_Input_Error(m, 92,
+                    {"Problem:  The longitudinal bars " + p.of + " have a total area of " +
+                         Value_With_Unit(m, kBarArea, as) + ", not less than the area of its confined core,",
+                     "          " + Value_With_Unit(m, kBarArea, Core_Area(core)) +
+                         " inside the centre line of the transverse bars: no concrete is left to confine.",
+                     "Solution: Correct the bar areas, the cover or the section's dimensions, or enter the "
+                     "section as unconfined."});
+  return false;
+}
+
 bool Strands(Model& m, const Section_Record& r, const Places& p) {
   if (!Accept_Input_Value(m, kPrestressForce, r.PrestressForce, p.of) ||
       !Accept_Input_Value(m, kPrestressLoss, r.PrestressLossFraction, p.of))
@@ -305,7 +329,7 @@ bool Check_Section_Values(Model& m, int s) {
   if (type == kSectionInputMPhi) return Input_Curves(m, r, p);
   if (type <= kSectionCasedShaftWithCore) {
     return Concrete(m, r, p) && Bars(m, r, p) && (type > kSectionDrilledShaft || Confinement(m, r, p)) &&
-           Positions(m, r, p);
+           Positions(m, r, p) && (type > kSectionDrilledShaft || Core_Holds_Bars(m, r, p));
   }
   if (type >= 5 && type <= 10) return Concrete(m, r, p) && Strands(m, r, p) && Positions(m, r, p);
   return true;

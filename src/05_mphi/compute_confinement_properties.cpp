@@ -2,16 +2,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "05_mphi/mphi_report_lines.h"
 
 namespace tarvo {
 
+namespace {
+constexpr double kPi = 3.141592653589793;
+}  // namespace
+
+Confined_Core Confined_Core_Of(const Section_Record& r) {
+  const double c = r.CoverRebar;
+  const double dt = r.DiaTransverse;
+  Confined_Core core;
+  if (r.Section_Type_Code == kSectionRectangularConcrete && r.b_RebarInCircle) {
+    core.ds = std::min(r.SectionDepth, r.SectionDiameter) - 2.0 * c + dt;
+  } else if (r.Section_Type_Code == kSectionRectangularConcrete) {
+    core.circular = false;
+    core.bc = r.SectionWidth - 2.0 * c + dt;
+    core.dc = r.SectionDepth - 2.0 * c + dt;
+  } else {
+    core.ds = r.SectionDiameter - 2.0 * c + dt;
+  }
+  return core;
+}
+
+double Core_Area(const Confined_Core& core) {
+  if (core.circular) return core.ds > 0.0 ? kPi / 4.0 * core.ds * core.ds : 0.0;
+  return core.bc > 0.0 && core.dc > 0.0 ? core.bc * core.dc : 0.0;
+}
+
+double Core_Steel_Ratio(const Confined_Core& core, double as) {
+  if (!(Core_Area(core) > 0.0)) return std::numeric_limits<double>::infinity();
+  return core.circular ? as / (kPi / 4.0 * core.ds * core.ds) : as / (core.bc * core.dc);
+}
+
 void Compute_Confinement_Properties(Model& m) {
   const Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
   const bool us = m.IUNITS == i_Units_USCS;
   const double to_ksi = us ? 1.0 / 1000.0 : 1.0;
-  const double pi = 3.141592653589793;
 
   double as = 0.0;
   for (int i = 1; i <= m.NumBars && i <= kMaxPolygonVertices; ++i) as += m.BarArea[i];
@@ -26,29 +56,32 @@ void Compute_Confinement_Properties(Model& m) {
   const double s = r.SpacingTransverse;
   const double dt = r.DiaTransverse;
   const double asp = r.AreaTransverse;
-  const double c = r.CoverRebar;
-  const double nt = r.i_TransverseBarsPerSpacing;
-  const double h = (s - nt * dt) / 2.0;  // half the clear spacing
+  const double h = (s - r.i_TransverseBarsPerSpacing * dt) / 2.0;  // half the clear spacing
 
-  double ke = 0.0, rho_s = 0.0;
-  auto circular = [&](double ds) {
-    const double rho_cc = as / (pi / 4.0 * ds * ds);
-    const double a = 1.0 - h / ds;
-    ke = (r.Transverse_Steel_Type == 1 ? a : a * a) / (1.0 - rho_cc);
-    rho_s = 4.0 * asp * nt / (ds * s);
+  // Mander's effectiveness holds from 0 to 1. Transverse steel spaced wider
+  // than a core dimension's reach confines nothing across it (the factor
+  // stays at 0, also when squared for hoops), and a core whose bars leave no
+  // concrete has none to confine; nor can confinement exceed the whole core.
+  auto reach = [&](double dimension) { return std::max(0.0, 1.0 - h / dimension); };
+  auto effective = [](double spacing_factor, double ratio) {
+    const double ke = ratio < 1.0 ? spacing_factor / (1.0 - ratio) : 0.0;
+    return ke > 0.0 ? std::min(ke, 1.0) : 0.0;
   };
-  if (r.Section_Type_Code == kSectionDrilledShaft) {
-    circular(r.SectionDiameter - 2.0 * c + dt);
-  } else if (r.Section_Type_Code == kSectionRectangularConcrete && r.b_RebarInCircle) {
-    circular(std::min(r.SectionDepth, r.SectionDiameter) - 2.0 * c + dt);
-  } else if (r.Section_Type_Code == kSectionRectangularConcrete) {
-    const double bc = r.SectionWidth - 2.0 * c + dt;
-    const double dc = r.SectionDepth - 2.0 * c + dt;
-    const double nx = r.i_TieLegsWidth;
-    const double ny = r.i_TieLegsDepth;
-    ke = (1.0 - (nx + ny) * 2.0 / 6.0 / (nx * ny)) * (1.0 - h / bc) * (1.0 - h / dc) /
-         (1.0 - as / (bc * dc));
-    rho_s = nt * asp * (nx / bc + ny / dc) / s;
+  double ke = 0.0, rho_s = 0.0;
+  const Confined_Core core = Confined_Core_Of(r);
+  if (r.Section_Type_Code == kSectionDrilledShaft || r.Section_Type_Code == kSectionRectangularConcrete) {
+    const double ratio = Core_Steel_Ratio(core, as);
+    const double nt = r.i_TransverseBarsPerSpacing;
+    if (core.circular) {
+      const double a = reach(core.ds);
+      ke = effective(r.Transverse_Steel_Type == 1 ? a : a * a, ratio);
+      rho_s = 4.0 * asp * nt / (core.ds * s);
+    } else {
+      const double nx = r.i_TieLegsWidth;
+      const double ny = r.i_TieLegsDepth;
+      ke = effective((1.0 - (nx + ny) * 2.0 / 6.0 / (nx * ny)) * reach(core.bc) * reach(core.dc), ratio);
+      rho_s = nt * asp * (nx / core.bc + ny / core.dc) / s;
+    }
   }
   const double fl = 0.5 * fyh * rho_s * ke;
   const double fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * fl / fc) - 1.254 - 2.0 * fl / fc);

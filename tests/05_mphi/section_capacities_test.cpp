@@ -81,6 +81,39 @@ TEST(ConfinementProperties, RectangularHoopsWithTwoLegsEachWay) {
   EXPECT_EQ(m.TotalBarArea, 4.0);
 }
 
+// Bars whose area reaches the core's leave no concrete to confine: the reader
+// refuses such a section, and the computation itself gives ke = 0 and the
+// unconfined strength, never a value that is not a number.
+TEST(ConfinementProperties, BarsFillingTheCoreConfineNothing) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  m.IUNITS = 1;
+  m.i_CurrentSection = 1;
+  const double ds = 23.6 - 6.0 + 0.5;
+  m.NumBars = 18;
+  for (int b = 1; b <= 18; ++b) m.BarArea[b] = 16.3;  // 293.4 in^2 in a core of 257.3 in^2
+  Section_Record& r = m.Pile_Sections[1];
+  r.Section_Type_Code = kSectionDrilledShaft;
+  r.SectionDiameter = 23.6;
+  r.CoverRebar = 3.0;
+  r.DiaTransverse = 0.5;
+  r.AreaTransverse = 0.2;
+  r.FyTransverse = 60000.0;
+  r.SpacingTransverse = 6.0;
+  r.i_TransverseBarsPerSpacing = 1;
+  r.Transverse_Steel_Type = 1;
+  r.Fc = 4000.0;
+  Compute_Confinement_Properties(m);
+  EXPECT_EQ(m.ConfinedStrength, 4.0);
+  EXPECT_EQ(m.ConfinedPeakStrain, 0.002);
+  const double rho_s = 4.0 * 0.2 / (ds * 6.0);
+  EXPECT_NEAR(m.ConfinedUltimateStrain, 0.004 + 1.4 * rho_s * 60.0 * 0.09 / 4.0, kRoundOff);
+  const double ec = 57.0 * std::sqrt(4000.0);
+  EXPECT_NEAR(m.ConfinedCurveExponent, ec / (ec - 2000.0), 1e-12);
+  EXPECT_TRUE(Contains(sinks.report(), "\nke                                                     =       0.0000\n"));
+}
+
 // A prestressed section of 100 strips: Ac = 100 in^2, As = 1 in^2.
 void Prestressed_Strips(Model& m, double loss) {
   m.IUNITS = 1;
