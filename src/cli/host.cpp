@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "cli/interruption.h"
 #include "cli/output_locks.h"
@@ -96,9 +97,10 @@ class Broken_Pipes_Fail_Writes {
   Broken_Pipes_Fail_Writes& operator=(const Broken_Pipes_Fail_Writes&) = delete;
 };
 
-// While the run goes on, SIGPIPE is as the process found it, so that the
-// interruption watch treats it as every other signal. Nothing is written to
-// the standard streams meanwhile but by the library and the watch's handler.
+// While a run goes on, SIGPIPE is as the process found it, so that the
+// interruption watch treats a SIGPIPE sent to the process as every other
+// signal; one raised by a write to a pipe whose reader is gone (the host's
+// own or the library's) the watch leaves to fail the write, as above.
 class Pipe_Signal_As_Found {
  public:
   Pipe_Signal_As_Found() {
@@ -141,11 +143,15 @@ int Refuse(const Refusal& refusal) {
 // Locks the outputs, then tells the watch the state they are in before the
 // run, with no signal between the making of an output and the telling. A
 // signal while an existing output waits for a lease ends the run as usual:
-// nothing has been made then.
+// nothing has been made then. Such a wait leaves time to put a named pipe or
+// a device in the place of the input or of an output already locked: both
+// are looked at again once the waits are over.
 std::optional<Refusal> Lock_Outputs(Output_Locks& locks, Interruption_Watch& watch,
                                     const Run_Files& files,
                                     std::vector<Interruption_Watch::Output> watched) {
   if (auto refusal = locks.Lock_Existing(files)) return refusal;
+  if (auto refusal = Check_Input_File(files.input)) return refusal;
+  if (auto refusal = locks.Confirm_Existing(files)) return refusal;
   Interruptions_Held held;
   if (auto refusal = locks.Lock_Missing(files)) return refusal;
   for (std::size_t i = 0; i < watched.size(); ++i) watched[i].made = locks.Made(i);
@@ -226,8 +232,43 @@ std::string Input_Line(const std::string& folder, const std::string& name) {
   return name;
 }
 
+// Ends a run whose library has returned, or that its locks refused: first
+// what needs no wait (the outputs made only to be locked that the run never
+// opened go, the outcome is read back, the locks are let go), then what may
+// wait on the standard streams, a full pipe among them.
+int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& locks,
+             Interruption_Watch& watch, const Run_Files* files) {
+  {
+    Interruptions_Held held;
+    watch.Run_Ended();
+    for (const std::size_t i : locks.Remove_Unopened()) watch.Made_Removed(i);
+  }
+  std::ostringstream outcome;
+  if (!refused && files) Tell_Run_Outcome(status, *files, outcome);
+  locks.Release();
+  const std::vector<std::string> unremoved = locks.Take_Unremoved();
+  const auto tell_unremoved = [&] {
+    for (const std::string& line : unremoved) std::cerr << "tarvo: " << line << "\n";
+  };
+  if (refused) {
+    const int code = Refuse(*refused);
+    tell_unremoved();
+    return code;
+  }
+  std::cerr << outcome.str();
+  tell_unremoved();
+  std::cerr.flush();
+  return Finish(status);
+}
+
 // Runs one input file through a private working folder (see private_folder.h).
 int Run_Input_File(const std::string& input, int decimal_mode) {
+  Take_File_Size_Limit_As_Write_Failure();
+  // From the first look at the input to the status line, a signal ends the
+  // run with its line: the input's open may wait for a lease, and the status
+  // line for a full pipe.
+  Pipe_Signal_As_Found pipe_as_found;
+  Interruption_Watch watch;
   if (auto refusal = Check_Input_File(input)) return Refuse(*refusal);
   const fs::path given(input);
   const std::string name = given.filename().string();
@@ -269,14 +310,11 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                    3});
   }
   int status = 0;
-  Take_File_Size_Limit_As_Write_Failure();
   // Held until the outcome is read back from the outputs.
   Output_Locks locks;
-  // Told once the run's signals are the host's again.
+  // Told once the run has ended.
   std::optional<Refusal> refused;
   {
-    Pipe_Signal_As_Found during_run;
-    Interruption_Watch watch;
     Private_Folder work;
     std::string error;
     const bool ready = work.Make(error) && work.Add_Link(name, at + name, error) &&
@@ -307,14 +345,15 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
       }
     }
   }
-  if (refused) return Refuse(*refused);
-  Tell_Run_Outcome(status, files, std::cerr);
-  return Finish(status);
+  return Conclude(status, refused, locks, watch, &files);
 }
 
 // Runs on the NAMES.DAT of the current directory, as the library is called by
 // any other program, after the same checks as for one input file.
 int Run_Names_File(int decimal_mode) {
+  Take_File_Size_Limit_As_Write_Failure();
+  Pipe_Signal_As_Found pipe_as_found;
+  Interruption_Watch watch;
   struct stat info {};
   if (stat("NAMES.DAT", &info) != 0) {
     if (errno == ENOENT) {
@@ -339,23 +378,16 @@ int Run_Names_File(int decimal_mode) {
     if (auto refusal = Check_Outputs_Distinct(*files)) return Refuse(*refusal);
   }
   int status = 0;
-  Take_File_Size_Limit_As_Write_Failure();
   Output_Locks locks;
   std::optional<Refusal> refused;
-  {
-    Pipe_Signal_As_Found during_run;
-    Interruption_Watch watch;
-    if (files) {
-      refused = Lock_Outputs(locks, watch, *files,
-                             {{files->report, files->report},
-                              {files->plot, files->plot},
-                              {files->messages, files->messages}});
-    }
-    if (!refused) status = LGO(kInterfaceNumber, decimal_mode, 0);
+  if (files) {
+    refused = Lock_Outputs(locks, watch, *files,
+                           {{files->report, files->report},
+                            {files->plot, files->plot},
+                            {files->messages, files->messages}});
   }
-  if (refused) return Refuse(*refused);
-  if (files) Tell_Run_Outcome(status, *files, std::cerr);
-  return Finish(status);
+  if (!refused) status = LGO(kInterfaceNumber, decimal_mode, 0);
+  return Conclude(status, refused, locks, watch, files ? &*files : nullptr);
 }
 
 }  // namespace

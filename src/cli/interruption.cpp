@@ -47,6 +47,7 @@ struct Output_Before {
   bool existed = false;
   char made[PATH_MAX] = {};  // empty: not made by the host
   struct stat info {};
+  std::size_t index = 0;  // its place among the outputs the watch was given
 };
 Output_Before g_outputs[kMaxOutputs];
 int g_output_count = 0;
@@ -103,7 +104,7 @@ bool Held_By_Run(const struct stat& file) {
   return false;
 }
 
-enum class Output_State { kNotWritten, kIncomplete, kComplete };
+enum class Output_State { kNotWritten, kIncomplete, kComplete, kLeftEmpty };
 
 // Async-signal-safe. A file truncated or written since the run began shows a
 // new size or time stamp (or is new); one the run opened but has not changed
@@ -144,19 +145,34 @@ void Write_Outputs_State() {
   for (int i = 0; i < g_output_count; ++i) {
     states[i] = State_Of(g_outputs[i]);
     // An output the host made only to lock it, and the run never wrote, goes
-    // again: the folder is left as it was.
+    // again: the folder is left as it was. One that cannot go (an append-only
+    // folder) is named.
     if (states[i] == Output_State::kNotWritten && g_outputs[i].made[0] != '\0' &&
-        g_outputs[i].existed)
-      unlink(g_outputs[i].made);
+        g_outputs[i].existed && unlink(g_outputs[i].made) != 0)
+      states[i] = Output_State::kLeftEmpty;
   }
   const int named = Write_Outputs_In(states, Output_State::kIncomplete, " is incomplete",
                                      " are incomplete") +
                     Write_Outputs_In(states, Output_State::kComplete, " is complete",
                                      " are complete");
   if (named == 0) Write_Text("; nothing was written");
+  Write_Outputs_In(states, Output_State::kLeftEmpty,
+                   " was made empty to lock it and cannot be removed",
+                   " were made empty to lock them and cannot be removed");
 }
 
-extern "C" void On_Interruption(int signal_number) {
+// Async-signal-safe: whether a SIGPIPE comes from the process's own write to
+// a pipe (or socket) whose reader is gone, which the kernel sends as the
+// process sending it to itself, rather than from a kill by anyone.
+bool Raised_By_Own_Write(int signal_number, const siginfo_t* info) {
+  return signal_number == SIGPIPE && info != nullptr && info->si_code == SI_USER &&
+         info->si_pid == getpid();
+}
+
+extern "C" void On_Interruption(int signal_number, siginfo_t* info, void*) {
+  // The write that raised it fails with EPIPE, as when SIGPIPE is ignored,
+  // and tells its caller so.
+  if (Raised_By_Own_Write(signal_number, info)) return;
   // A second signal caught meanwhile only ends the process.
   if (!g_interrupted) {
     g_interrupted = 1;
@@ -177,8 +193,10 @@ extern "C" void On_Interruption(int signal_number) {
     Write_Outputs_State();
     Write_Error("\n", 1);
   }
-  // The handler was reset to the default on entry, and the signal is held
-  // until the handler returns: then it ends the process as it would have.
+  // The handler was reset to the default on entry (SIGPIPE's here), and the
+  // signal is held until the handler returns: then it ends the process as it
+  // would have.
+  signal(signal_number, SIG_DFL);
   raise(signal_number);
 }
 
@@ -210,9 +228,10 @@ Interruption_Watch::Interruption_Watch() {
     // Ignored, or someone else's: left as it is.
     if (sigaction(s, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
     struct sigaction action {};
-    action.sa_handler = On_Interruption;
+    action.sa_sigaction = On_Interruption;
     sigfillset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    // SIGPIPE stays handled after one raised by a write, which is no interruption.
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | (s == SIGPIPE ? 0 : SA_RESETHAND);
     g_handled[s] = sigaction(s, &action, nullptr) == 0;
   });
 }
@@ -240,6 +259,7 @@ void Interruption_Watch::Writing(const std::vector<Output>& outputs) {
     if (path.size() >= PATH_MAX) continue;
     Output_Before& before = g_outputs[g_output_count++];
     std::memcpy(before.path, path.c_str(), path.size() + 1);
+    before.index = i;
     before.shown = shown_[i].c_str();
     before.shown_size = shown_[i].size();
     before.existed = stat(before.path, &before.info) == 0;
@@ -253,6 +273,21 @@ void Interruption_Watch::Writing(const std::vector<Output>& outputs) {
     if (g_fd_was_open[fd]) highest = fd;
   }
   g_fd_bound = highest + 1 + kRunFds < kFdScan ? highest + 1 + kRunFds : kFdScan;
+}
+
+void Interruption_Watch::Made_Removed(std::size_t index) {
+  Interruptions_Held held;
+  for (int i = 0; i < g_output_count; ++i) {
+    Output_Before& before = g_outputs[i];
+    if (before.index != index || before.made[0] == '\0') continue;
+    before.made[0] = '\0';
+    before.existed = false;
+  }
+}
+
+void Interruption_Watch::Run_Ended() {
+  Interruptions_Held held;
+  g_fd_bound = 0;
 }
 
 }  // namespace tarvo::cli

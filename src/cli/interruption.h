@@ -5,7 +5,9 @@
 // then writes one line to the standard error stream saying what became of the
 // outputs, and then ends the process as it would have. A signal the process
 // ignored when the watch began stays ignored, and one that someone else
-// already handles is left to them.
+// already handles is left to them. A SIGPIPE that the process's own write to
+// a pipe without a reader raises is no interruption: the write fails (EPIPE)
+// and the run goes on; only one sent to the process ends it.
 //
 // What became of each output is read off the files themselves when the signal
 // comes: one the run still holds open is incomplete; one changed since the run
@@ -38,6 +40,16 @@ class Interruption_Watch {
   // interruption compares with. Every file the host itself opens must be open
   // by then: only files opened later count as the run's.
   void Writing(const std::vector<Output>& outputs);
+
+  // The host has removed the file it made, empty, to lock output `index` (in
+  // the order given to Writing): it is gone, as it was before the run. Call
+  // with interruptions held, together with the removal.
+  void Made_Removed(std::size_t index);
+
+  // The library has returned: no file open from now on is the run's, so the
+  // outputs are complete where it changed them (the host reading them back
+  // does not make them incomplete).
+  void Run_Ended();
 
  private:
   std::vector<std::string> shown_;

@@ -9,12 +9,13 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace tarvo::cli {
 
 namespace {
 
-enum class Lock_Result { locked, held, missing, failed };
+enum class Lock_Result { locked, held, missing, not_regular, failed };
 
 // What a failed lock could not do, for its refusal.
 enum class Failed_Step { open, create, lock };
@@ -36,9 +37,10 @@ bool Cannot_Lock_Here(int error) {
 }
 
 // Locks the file `path` leads to. An output that does not exist is made only
-// when `make` is set (else: missing).
+// when `make` is set (else: missing). One that is no longer a regular file
+// (replaced since it was checked) sets `kind` to its type.
 Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::string& made,
-                     Failed_Step& step, int& error) {
+                     Failed_Step& step, int& error, mode_t& kind) {
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const Destination to = Find_Destination(path);
     int fd = -1;
@@ -46,7 +48,8 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
     if (to.exists) {
       // Opened as the library opens it, but without cutting it: a lock that
       // file systems emulate (NFS) needs a file open for writing.
-      fd = Open_Checked_File(path, O_RDWR);
+      fd = Open_Checked_File(path, O_RDWR, kind);
+      if (fd < 0 && kind != 0) return Lock_Result::not_regular;
       if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile
       step = Failed_Step::open;
     } else if (!make) {
@@ -113,12 +116,31 @@ std::string Output_Locks::Made(std::size_t i) const {
   return realpath(held_[i].made.c_str(), whole) ? std::string(whole) : std::string();
 }
 
-void Output_Locks::Release() {
-  for (Held& h : held_) {
-    if (h.fd < 0) continue;
+std::vector<std::size_t> Output_Locks::Remove_Unopened() {
+  std::vector<std::size_t> removed;
+  for (std::size_t i = 0; i < held_.size(); ++i) {
+    Held& h = held_[i];
+    if (h.fd < 0 || h.made.empty()) continue;
     // Removed while still locked, so that no other run locks it on its way out.
-    if (!h.made.empty() && Never_Opened(h.fd, h.made)) unlink(h.made.c_str());
-    close(h.fd);
+    if (Never_Opened(h.fd, h.made)) {
+      if (unlink(h.made.c_str()) == 0) {
+        removed.push_back(i);
+      } else {
+        unremoved_.push_back("cannot remove the " + std::string(h.what) + " " + Shown(h.name) +
+                             ", made empty to lock it: " + std::strerror(errno));
+      }
+    }
+    h.made.clear();
+  }
+  return removed;
+}
+
+std::vector<std::string> Output_Locks::Take_Unremoved() { return std::exchange(unremoved_, {}); }
+
+void Output_Locks::Release() {
+  Remove_Unopened();
+  for (Held& h : held_) {
+    if (h.fd >= 0) close(h.fd);
     h = Held{};
   }
 }
@@ -131,14 +153,43 @@ std::optional<Refusal> Output_Locks::Lock_Missing(const Run_Files& files) {
   return Lock(files, true);
 }
 
+std::optional<Refusal> Output_Locks::Confirm_Existing(const Run_Files& files) {
+  const std::array<Output, 3> outputs = Outputs(files);
+  std::size_t replaced = 0;
+  for (int attempt = 0; attempt <= kTries; ++attempt) {
+    bool all = true;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+      Held& h = held_[i];
+      struct stat locked {}, now {};
+      if (h.fd < 0 || (fstat(h.fd, &locked) == 0 && stat(outputs[i].path->c_str(), &now) == 0 &&
+                       Same_Inode(locked, now)))
+        continue;
+      close(h.fd);
+      h = Held{};
+      if (all) replaced = i;
+      all = false;
+    }
+    if (all) return std::nullopt;
+    if (attempt == kTries) break;
+    if (auto refusal = Lock(files, false)) return refusal;
+  }
+  Release();
+  return Refusal{"cannot lock the " + std::string(outputs[replaced].what) + " " +
+                     Shown(*outputs[replaced].path) + ": " + std::strerror(EAGAIN),
+                 2};
+}
+
 std::optional<Refusal> Output_Locks::Lock(const Run_Files& files, bool make) {
   const std::array<Output, 3> outputs = Outputs(files);
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     if (held_[i].fd >= 0) continue;
     Failed_Step step = Failed_Step::lock;
     int error = 0;
+    mode_t kind = 0;
     const Lock_Result result =
-        Lock_One(*outputs[i].path, make, held_[i].fd, held_[i].made, step, error);
+        Lock_One(*outputs[i].path, make, held_[i].fd, held_[i].made, step, error, kind);
+    held_[i].name = *outputs[i].path;
+    held_[i].what = outputs[i].what;
     if (result == Lock_Result::locked || result == Lock_Result::missing) continue;
     Release();
     const std::string what = std::string("the ") + outputs[i].what + " " + Shown(*outputs[i].path);
@@ -148,6 +199,8 @@ std::optional<Refusal> Output_Locks::Lock(const Run_Files& files, bool make) {
                          "when that run has ended; nothing was written",
                      3};
     }
+    if (result == Lock_Result::not_regular)
+      return Refusal{"cannot write " + what + ": " + Not_Regular_Reason(kind), 2};
     const std::string reason = std::string(": ") + std::strerror(error);
     switch (step) {
       case Failed_Step::open: return Refusal{"cannot open " + what + " for writing" + reason, 2};

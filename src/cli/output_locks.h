@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/run_files.h"
 
@@ -24,7 +25,8 @@ class Output_Locks {
   Output_Locks() = default;
   // Releases the locks. An output made only to be locked that the run never
   // opened is removed again, however the run ended: a refused run, or one
-  // whose library could not open its outputs, leaves the folder as it was.
+  // whose library could not open its outputs, leaves the folder as it was
+  // (what cannot be removed is told by Take_Unremoved).
   ~Output_Locks();
   Output_Locks(const Output_Locks&) = delete;
   Output_Locks& operator=(const Output_Locks&) = delete;
@@ -33,13 +35,33 @@ class Output_Locks {
   // exist, then makes and locks those that do not. None when all three are
   // held; otherwise what stopped it, with nothing held or made: exit code 3
   // for an output another run holds, naming it, 2 for an output that cannot
-  // be opened, made or locked. An existing output is opened as any open
-  // would: one under another process's lease waits until the lease is given
-  // back. Nothing is made before every existing output is held, so that a
+  // be opened, made or locked, or that is no longer a regular file when it is
+  // opened (a named pipe, a device or a link to one put in its place since it
+  // was checked). An existing output is opened as any open would: one under
+  // another process's lease waits until the lease is given back or the system
+  // breaks it. Nothing is made before every existing output is held, so that a
   // run that finds one held, or that a signal ends while it waits, has made
   // nothing.
   std::optional<Refusal> Lock_Existing(const Run_Files& files);
   std::optional<Refusal> Lock_Missing(const Run_Files& files);
+
+  // After Lock_Existing, and any wait in it or after it: every output held
+  // must still be the file its name leads to. One given another file meanwhile
+  // is locked again in its new file, or refused as Lock_Existing refuses it (a
+  // named pipe or a device put in its place: exit code 2, naming it).
+  std::optional<Refusal> Confirm_Existing(const Run_Files& files);
+
+  // Removes the outputs made only to be locked that the run never opened,
+  // keeping every lock: done as soon as the run has ended, before anything
+  // that can block. Returns their indices (0 report, 1 plot, 2 messages).
+  std::vector<std::size_t> Remove_Unopened();
+
+  // Releases the locks, as the destructor does.
+  void Release();
+
+  // What could not be removed, whenever that was tried (an append-only
+  // folder): one line per output, naming it, for the standard error stream.
+  std::vector<std::string> Take_Unremoved();
 
   // The whole path of the file made to lock output i (0 report, 1 plot, 2
   // messages), or none when it was there before.
@@ -49,11 +71,13 @@ class Output_Locks {
   struct Held {
     int fd = -1;
     std::string made;  // the path it was made by, when the lock made it
+    std::string name;  // the output's name as the user gave it
+    const char* what = "";
   };
   std::optional<Refusal> Lock(const Run_Files& files, bool make);
-  void Release();
 
   std::array<Held, 3> held_;
+  std::vector<std::string> unremoved_;
 };
 
 }  // namespace tarvo::cli

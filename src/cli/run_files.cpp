@@ -33,16 +33,72 @@ bool Same_Inode(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-int Open_Checked_File(const std::string& path, int flags) {
-  flags |= O_NOCTTY | O_CLOEXEC;
-  const int fd = open(path.c_str(), flags | O_NONBLOCK);
-  if (fd >= 0 || errno != EWOULDBLOCK) return fd;
+namespace {
+
+// The names of a path that another process replaces while a run opens it: a
+// few tries, then the open fails as one that cannot be done now.
+constexpr int kOpenTries = 8;
+
+// Opens the file `path` leads to now, waiting for a lease on it as any open
+// does. The wait may be long (up to the lease break time), so the file waited
+// for is the one found before the wait, reopened through its descriptor:
+// whatever the name leads to afterwards, the wait never opens a named pipe or
+// a device, which could hold the run for good. A file that is not a regular
+// file comes back as a descriptor that can only be looked at (O_PATH).
+int Open_After_Lease(const std::string& path, int flags) {
+  const int found = open(path.c_str(), O_PATH | O_CLOEXEC);
+  if (found < 0) return -1;
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    errno = EWOULDBLOCK;
-    return -1;
+  if (fstat(found, &info) != 0 || !S_ISREG(info.st_mode)) return found;
+  char again[32];
+  std::snprintf(again, sizeof again, "/proc/self/fd/%d", found);
+  int fd = open(again, flags);
+  // Without /proc, by its name, which was a regular file a moment ago.
+  if (fd < 0 && errno == ENOENT && access("/proc/self/fd", F_OK) != 0) fd = open(path.c_str(), flags);
+  const int error = errno;
+  close(found);
+  errno = error;
+  return fd;
+}
+
+}  // namespace
+
+int Open_Checked_File(const std::string& path, int flags, mode_t& kind) {
+  kind = 0;
+  flags |= O_NOCTTY | O_CLOEXEC;
+  for (int attempt = 0; attempt < kOpenTries; ++attempt) {
+    int fd = open(path.c_str(), flags | O_NONBLOCK);
+    if (fd < 0 && errno == EWOULDBLOCK) fd = Open_After_Lease(path, flags);
+    if (fd < 0) return -1;
+    // The file opened, not the one checked before: a name may have been given
+    // to another file in between, more likely so during a lease wait.
+    struct stat opened {}, now {};
+    if (fstat(fd, &opened) != 0) {
+      const int error = errno;
+      close(fd);
+      errno = error;
+      return -1;
+    }
+    if (!S_ISREG(opened.st_mode)) {
+      close(fd);
+      kind = opened.st_mode & S_IFMT;
+      errno = 0;
+      return -1;
+    }
+    if (stat(path.c_str(), &now) == 0 && Same_Inode(opened, now)) return fd;
+    close(fd);
   }
-  return open(path.c_str(), flags);
+  errno = EAGAIN;
+  return -1;
+}
+
+std::string Not_Regular_Reason(mode_t kind) {
+  if (S_ISDIR(kind)) return "it is a folder";
+  const char* what = S_ISFIFO(kind)                  ? "a named pipe"
+                     : S_ISSOCK(kind)                ? "a socket"
+                     : S_ISCHR(kind) || S_ISBLK(kind) ? "a device"
+                                                     : "a special file";
+  return std::string("it is ") + what + ", not a regular file";
 }
 
 std::array<Output, 3> Outputs(const Run_Files& files) {
@@ -140,8 +196,12 @@ std::optional<Refusal> Check_Readable_File(const std::string& path, const std::s
   if (S_ISDIR(info.st_mode)) return Refusal{what + " is a folder, not a file", 2};
   // A named pipe or a device would hold the library's read until something writes to it.
   if (!S_ISREG(info.st_mode)) return Refusal{what + " is not a regular file", 2};
-  // Opening for reading changes nothing, and answers for every kind of permission.
-  const int fd = Open_Checked_File(path, O_RDONLY);
+  // Opening for reading changes nothing, and answers for every kind of
+  // permission; what it opens is what the run reads, checked again.
+  mode_t kind = 0;
+  const int fd = Open_Checked_File(path, O_RDONLY, kind);
+  if (fd < 0 && S_ISDIR(kind)) return Refusal{what + " is a folder, not a file", 2};
+  if (fd < 0 && kind != 0) return Refusal{what + " is not a regular file", 2};
   if (fd < 0) return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
   close(fd);
   return std::nullopt;
@@ -176,17 +236,10 @@ std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files) {
     std::string what = "the " + std::string(out.what) + " " + Shown(*out.path);
     if (!to.link.empty()) what += ", a link to " + Shown(to.link) + ",";
     if (to.exists) {
-      if (S_ISDIR(to.info.st_mode)) return Refusal{"cannot write " + what + ": it is a folder", 2};
       // Opened, a pipe waits for a reader and a device or socket takes the
       // lines away: none of them keeps a report.
-      if (!S_ISREG(to.info.st_mode)) {
-        const char* kind = S_ISFIFO(to.info.st_mode)   ? "a named pipe"
-                           : S_ISSOCK(to.info.st_mode) ? "a socket"
-                           : S_ISCHR(to.info.st_mode) || S_ISBLK(to.info.st_mode)
-                               ? "a device"
-                               : "a special file";
-        return Refusal{"cannot write " + what + ": it is " + kind + ", not a regular file", 2};
-      }
+      if (!S_ISREG(to.info.st_mode))
+        return Refusal{"cannot write " + what + ": " + Not_Regular_Reason(to.info.st_mode), 2};
       if (faccessat(AT_FDCWD, out.path->c_str(), W_OK, AT_EACCESS) != 0)
         return Refusal{"cannot write " + what + ": " + std::strerror(errno), 2};
       // The library opens each output to read as well as write ("w+").

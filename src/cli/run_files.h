@@ -55,8 +55,17 @@ Destination Find_Destination(const std::string& path);
 // and O_NOCTTY added), as any open would. Without blocking first, so that a
 // file replaced by a named pipe or a device since it was checked cannot hold
 // the run; a regular file that answers EAGAIN is under another process's
-// lease, and the open then waits until the lease is given back.
-int Open_Checked_File(const std::string& path, int flags);
+// lease, and the open then waits, on that very file, until the lease is given
+// back or broken. The file opened must still be a regular file and the one
+// `path` leads to: one put in its place meanwhile is opened in its turn, and
+// one that is not a regular file (a named pipe, a device, a link to one) fails
+// the open with `kind` set to its type (S_IFIFO, ...) and errno 0. Any other
+// failure leaves `kind` 0 and errno set.
+int Open_Checked_File(const std::string& path, int flags, mode_t& kind);
+
+// Why a file of type `kind` (S_IFMT bits) cannot take an output: "it is a
+// named pipe, not a regular file", "it is a folder", ...
+std::string Not_Regular_Reason(mode_t kind);
 
 // Whether two files are one: the same device and inode.
 bool Same_Inode(const struct stat& a, const struct stat& b);

@@ -108,6 +108,28 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
   return block;
 }
 
+// A reader that stops at a line it does not know may write no block of its
+// own, only its "INPUT ERROR - " line (error 95 for an elastoplastic,
+// confinement or rebar-continuation option line): the last such line after
+// every titled block of the file, with the lines under it up to an empty
+// line, is then the error's text.
+std::vector<std::string> Untitled_Input_Error(const std::vector<std::string>& lines) {
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (Is_Error_Title(lines[i])) return {};
+    if (!Trimmed(lines[i]).starts_with("INPUT ERROR - ")) continue;
+    std::vector<std::string> text;
+    for (std::size_t j = i; j < lines.size() && text.size() < kMaxBlockLines; ++j) {
+      const std::string_view t = Trimmed(lines[j]);
+      if (t.empty() || t.starts_with("The analysis ended") ||
+          t.starts_with("Tarvo ended prematurely"))
+        break;
+      text.push_back(lines[j]);
+    }
+    return text;
+  }
+  return {};
+}
+
 // The block as a whole, from its copies in the message file and the report: a
 // block may write its Solution, its Problem or its first line to the report
 // only, and the message file may name more (the nodes of a deflection that is
@@ -218,6 +240,7 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
       const std::vector<std::string> lines = Read_Lines(*paths[i]);
       copies[i] = Error_Block(lines, title);
       if (copies[i].empty()) copies[i] = Error_Block(lines, other_title);
+      if (copies[i].empty() && input_error) copies[i] = Untitled_Input_Error(lines);
       if (status == 218 && !Tells_A_Failed_Write(copies[i])) copies[i].clear();
     }
     const std::vector<std::string> block = Whole_Block(copies[0], copies[1]);

@@ -12,6 +12,7 @@ namespace tarvo::cli {
 // - an input or runtime error: one line naming the input and the error, then
 //   the error block's "Problem:" and "Solution:" lines (the block's text when it
 //   has no "Problem:" line, and a reader's "INPUT ERROR - " line above its
+//   title, or the reader's "INPUT ERROR - " line alone where no block has a
 //   title), each part (before the Solution, and from it) from whichever of the
 //   message file and the report holds more of it, the message file on a tie;
 // - load cases without a solution: one line per case with its runtime error

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +22,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,6 +123,7 @@ struct Call {
   bool close_folder = false;              // the folder shut to everyone once the host is in it
   bool reader_gone = false;               // the standard output a pipe nobody reads any more
   bool errors_to_output = false;          // the standard error stream where the output goes (2>&1)
+  bool output_full = false;  // the standard output a pipe that is full, whose reader reads nothing
   std::vector<std::string> environment = {};  // more variables, NAME=VALUE
 };
 
@@ -132,6 +136,23 @@ bool Enter(const fs::path& folder) {
     if (chdir(part.c_str()) != 0) return false;
   }
   return true;
+}
+
+// Makes the standard output a pipe as small as the system allows, full, whose
+// reading end stays open in the process and is never read: a write to it
+// waits for good.
+bool Fill_Output_Pipe() {
+  int ends[2];
+  if (pipe(ends) != 0) return false;
+  fcntl(ends[1], F_SETPIPE_SZ, 4096);
+  if (fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) return false;
+  const char block[512] = {};
+  while (write(ends[1], block, sizeof block) > 0) {
+  }
+  while (write(ends[1], block, 1) > 0) {
+  }
+  if (errno != EAGAIN || fcntl(ends[1], F_SETFL, 0) != 0) return false;
+  return dup2(ends[1], 1) >= 0;
 }
 
 struct Outcome {
@@ -173,6 +194,7 @@ class Host {
       if (call.reader_gone && (pipe(pipe_ends) != 0 || close(pipe_ends[0]) != 0 ||
                                dup2(pipe_ends[1], 1) < 0 || signal(SIGPIPE, SIG_DFL) == SIG_ERR))
         _exit(125);
+      if (call.output_full && !Fill_Output_Pipe()) _exit(125);
       if (call.errors_to_output && dup2(1, 2) < 0) _exit(125);
       if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         _exit(126);
@@ -633,16 +655,22 @@ TEST_F(HostProcess, RunsOfOneStemStartedTogetherNeverSplice) {
 }
 
 // A process of the test's own that holds a lease (F_RDLCK or F_WRLCK) on a
-// file, opened read-only as a lease needs, and gives it back when the kernel
-// tells it that an open wants the file (SIGIO).
+// file, opened read-only as a lease needs. When the kernel tells it that an
+// open wants the file (SIGIO), it does `on_break` (in its own process), then
+// gives the lease back, or, when `keep` is set, keeps it until it is ended, as
+// a holder that never answers (the system breaks such a lease only after its
+// lease break time, 45 s by default).
 class Lease_Holder {
  public:
-  Lease_Holder(const fs::path& file, int type) {
-    int ready[2];
+  Lease_Holder(const fs::path& file, int type, const std::function<void()>& on_break = {},
+               bool keep = false) {
+    int ready[2], asked[2];
     if (pipe(ready) != 0) return;
+    if (pipe(asked) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       close(ready[0]);
+      close(asked[0]);
       sigset_t breaking;
       sigemptyset(&breaking);
       sigaddset(&breaking, SIGIO);
@@ -652,14 +680,20 @@ class Lease_Holder {
       if (write(ready[1], &set, 1) != 1 || !set) _exit(2);
       const timespec limit{30, 0};
       if (sigtimedwait(&breaking, nullptr, &limit) != SIGIO) _exit(3);
+      if (on_break) on_break();
+      if (write(asked[1], &set, 1) != 1) _exit(5);
+      if (keep) pause();
       _exit(fcntl(fd, F_SETLEASE, F_UNLCK) == 0 ? 0 : 4);
     }
     close(ready[1]);
+    close(asked[1]);
     char set = 0;
     set_ = pid_ > 0 && read(ready[0], &set, 1) == 1 && set == 1;
     close(ready[0]);
+    asked_ = asked[0];
   }
   ~Lease_Holder() {
+    if (asked_ >= 0) close(asked_);
     if (pid_ > 0 && !waited_) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
@@ -669,6 +703,11 @@ class Lease_Holder {
   Lease_Holder& operator=(const Lease_Holder&) = delete;
 
   bool set() const { return set_; }
+  // Whether it was asked for the lease (and did `on_break`) within 30 s.
+  bool Asked() {
+    char byte = 0;
+    return asked_ >= 0 && read(asked_, &byte, 1) == 1;
+  }
   // Whether it was asked for the lease and gave it back.
   bool Given_Back() {
     int raw = 0;
@@ -683,6 +722,7 @@ class Lease_Holder {
 
  private:
   pid_t pid_ = -1;
+  int asked_ = -1;
   bool set_ = false, waited_ = false;
 };
 
@@ -713,6 +753,64 @@ TEST_F(HostProcess, WaitsForALeaseOnItsFilesToBeGivenBack) {
     EXPECT_EQ(run.out, "The analysis ended normally.\n") << c.file;
     EXPECT_TRUE(holder.Given_Back()) << c.file << ": the run must have asked for the lease";
     EXPECT_TRUE(Contains(Read_File(folder_ / c.report), "The analysis ended normally.")) << c.file;
+  }
+}
+
+TEST_F(HostProcess, RefusesAFileGivenAPipeOrADeviceWhileItWaitsForALease) {
+  // A lease wait leaves time to put a named pipe, a device or a link to one
+  // in the place of a file the run checked before it: the file opened is what
+  // counts. A named pipe would hold the run for good; a device would swallow
+  // an output and the run would end "normally".
+  struct Case {
+    const char* leased;
+    int lease;
+    std::string swapped;  // what is put in the place of this file when the lease is asked for
+    bool pipe;            // a named pipe, else a link to /dev/null
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"x.report", F_RDLCK, "x.report", true, {"x.inp"},
+       "cannot write the output report 'x.report': it is a named pipe, not a regular file"},
+      {"x.plot", F_RDLCK, "x.plot", false, {"x.inp"},
+       "cannot write the plot output file 'x.plot': it is a device, not a regular file"},
+      {"x.inp", F_WRLCK, "x.inp", true, {"x.inp"},
+       "the input data file 'x.inp' is not a regular file"},
+      {"x.inp", F_WRLCK, "x.inp", false, {"x.inp"},
+       "the input data file 'x.inp' is not a regular file"},
+      // While a later output waits: the report was locked, and the input
+      // checked, before it.
+      {"x.plot", F_RDLCK, "x.report", true, {"x.inp"},
+       "cannot write the output report 'x.report': it is a named pipe, not a regular file"},
+      {"x.messages", F_RDLCK, "x.inp", true, {"x.inp"},
+       "the input data file 'x.inp' is not a regular file"},
+      // On a NAMES.DAT of the user's.
+      {"n.messages", F_RDLCK, "n.messages", false, {},
+       "cannot write the runtime message file 'n.messages': it is a device, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+    Write_File(folder_ / "NAMES.DAT", "x.inp\nn.report\nn.plot\nn.messages\n");
+    for (const char* output : {"x.report", "x.plot", "x.messages", "n.report", "n.plot", "n.messages"})
+      Write_File(folder_ / output, "earlier\n");
+    Folder_View expected = View(folder_);
+    expected[c.swapped] = c.pipe ? "special file" : "link to /dev/null";
+    const fs::path spare = folder_ / "spare", target = folder_ / c.swapped;
+    const bool pipe = c.pipe;
+    Lease_Holder holder(folder_ / c.leased, c.lease, [spare, target, pipe] {
+      const int made = pipe ? mkfifo(spare.c_str(), 0644) : symlink("/dev/null", spare.c_str());
+      if (made != 0 || rename(spare.c_str(), target.c_str()) != 0) _exit(6);
+    });
+    ASSERT_TRUE(holder.set()) << c.leased << ": no lease can be taken here";
+    const Outcome run = Run_Tarvo(In_Folder(c.args));
+    EXPECT_FALSE(run.hung) << c.line;
+    EXPECT_EQ(run.exit_code, 2) << c.line;
+    EXPECT_EQ(run.err, "tarvo: " + c.line + "\n");
+    EXPECT_EQ(run.out, "") << c.line;
+    EXPECT_TRUE(holder.Given_Back()) << c.line << ": the run must have asked for the lease";
+    EXPECT_EQ(View(folder_), expected) << c.line << ": nothing written, nothing made";
   }
 }
 
@@ -969,6 +1067,156 @@ TEST_F(HostProcess, SignalSaysWhatBecameOfEachOutput) {
   EXPECT_FALSE(fs::exists(folder_ / "r.messages"));
 }
 
+TEST_F(HostProcess, ASignalWhileTheHostWaitsForALeaseSaysSo) {
+  // A lease that its holder does not give back holds the host's open of the
+  // input (or NAMES.DAT, or an output) until the system breaks it: a signal
+  // meanwhile ends the run with its line, before anything was made.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "x.report", "earlier\n");
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nn.report\nn.plot\nn.messages\n");
+  struct Case {
+    const char* leased;
+    int lease;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"x.inp", F_WRLCK, {"x.inp"}},
+      {"x.report", F_RDLCK, {"x.inp"}},
+      {"NAMES.DAT", F_WRLCK, {}},
+      {"x.inp", F_WRLCK, {}},
+  };
+  const Folder_View before = View(folder_);
+  for (const Case& c : cases) {
+    Outcome run;
+    {
+      Lease_Holder holder(folder_ / c.leased, c.lease, {}, true);
+      ASSERT_TRUE(holder.set()) << c.leased << ": no lease can be taken here";
+      Host host(In_Folder(c.args));
+      ASSERT_TRUE(holder.Asked()) << c.leased;
+      kill(host.pid(), SIGTERM);
+      run = host.Wait();
+    }  // the lease goes with its holder, before the test reads the files
+    EXPECT_EQ(run.signal, SIGTERM) << c.leased;
+    EXPECT_EQ(run.err,
+              "tarvo: interrupted by signal " + std::to_string(SIGTERM) + "; nothing was written\n")
+        << c.leased;
+    EXPECT_EQ(run.out, "") << c.leased;
+    EXPECT_EQ(View(folder_), before) << c.leased;
+  }
+}
+
+// Whether process `pid` waits in a write to its descriptor `fd`, within 30 s;
+// none where the system does not tell what a process waits in.
+std::optional<bool> Waits_To_Write(pid_t pid, int fd) {
+  const fs::path syscall_file = "/proc/" + std::to_string(pid) + "/syscall";
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < give_up) {
+    std::ifstream in(syscall_file);
+    std::string number, first;
+    if (!(in >> number)) return std::nullopt;
+    if (number != "running" && number != "-1" && in >> first &&
+        std::stol(number) == SYS_write && std::stol(first, nullptr, 16) == fd)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST_F(HostProcess, ASignalWhileTheStatusLineWaitsSaysSo) {
+  // The standard output a full pipe nobody reads: the run is over and the
+  // status line waits. A signal then says what the run left, and the outputs
+  // made only to be locked that the run never opened (runtime error 18 at the
+  // plot file) are gone already, rather than left empty, dated 1970.
+  std::string probe;
+  if (!(std::ifstream("/proc/self/syscall") >> probe)) GTEST_SKIP() << "no /proc/PID/syscall here";
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  struct Case {
+    std::vector<std::string> environment;
+    std::string tail;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      {{},
+       "; 'x.report', 'x.plot' and 'x.messages' are complete",
+       {"x.inp", "x.messages", "x.plot", "x.report"}},
+      {Open_Fails("fopen", ".plot", EACCES), "; 'x.report' is complete", {"x.inp", "x.report"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* output : {"x.report", "x.plot", "x.messages"}) fs::remove(folder_ / output);
+    Call call = In_Folder({"x.inp"});
+    call.output_full = true;
+    call.environment = c.environment;
+    Host host(call);
+    ASSERT_EQ(Waits_To_Write(host.pid(), 1), true) << c.tail;
+    kill(host.pid(), SIGTERM);
+    const Outcome run = host.Wait();
+    EXPECT_EQ(run.signal, SIGTERM) << c.tail;
+    const std::string line =
+        "tarvo: interrupted by signal " + std::to_string(SIGTERM) + c.tail + "\n";
+    EXPECT_TRUE(run.err.ends_with(line)) << run.err;
+    EXPECT_EQ(Names_In(folder_), c.left) << c.tail;
+  }
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.report"), "could not be opened: Permission denied."));
+}
+
+// Turns an append-only folder back into a plain one when it goes.
+struct Append_Only_Undone {
+  fs::path folder;
+  ~Append_Only_Undone() { Make_Append_Only(folder, false); }
+};
+
+TEST_F(HostProcess, NamesAnOutputMadeToLockItThatCannotBeRemoved) {
+  // In an append-only folder (chattr +a) files can be made but not removed:
+  // an output made, empty, only to be locked, that the run never opened,
+  // stays, and the run says so, naming it, whether the run ended, was refused
+  // or was ended by a signal.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  if (!Make_Append_Only(folder_, true)) GTEST_SKIP() << "no append-only folder here";
+  Append_Only_Undone undone{folder_};
+  const std::string cannot = ", made empty to lock it: Operation not permitted\n";
+  struct Case {
+    std::vector<std::string> environment;
+    int exit_code, signal;
+    std::string tail;                   // the end of the standard error stream
+    std::vector<std::string> left;      // the files in the folder after the run
+    std::vector<std::string> left_empty;
+  };
+  const Case cases[] = {
+      // Runtime error 18 at the library's open of the plot file.
+      {Open_Fails("fopen", ".plot", EACCES), 2, 0,
+       "tarvo: cannot remove the plot output file 'x.plot'" + cannot +
+           "tarvo: cannot remove the runtime message file 'x.messages'" + cannot,
+       {"x.inp", "x.messages", "x.plot", "x.report"},
+       {"x.plot", "x.messages"}},
+      // Refused once the report was made.
+      {Open_Fails("create", ".plot", ENOSPC), 2, 0,
+       "tarvo: cannot create the plot output file 'x.plot': No space left on device\n"
+       "tarvo: cannot remove the output report 'x.report'" + cannot,
+       {"x.inp", "x.report"},
+       {"x.report"}},
+      // A signal before the library opened any.
+      {Signal_At("open .report"), -1, SIGTERM,
+       "tarvo: interrupted by signal " + std::to_string(SIGTERM) +
+           "; nothing was written; 'x.report', 'x.plot' and 'x.messages' were made empty to lock "
+           "them and cannot be removed\n",
+       {"x.inp", "x.messages", "x.plot", "x.report"},
+       {"x.report", "x.plot", "x.messages"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Make_Append_Only(folder_, false));
+    for (const char* output : {"x.report", "x.plot", "x.messages"}) fs::remove(folder_ / output);
+    ASSERT_TRUE(Make_Append_Only(folder_, true));
+    Call call = In_Folder({"x.inp"});
+    call.environment = c.environment;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.tail;
+    EXPECT_EQ(run.signal, c.signal) << c.tail;
+    EXPECT_TRUE(run.err.ends_with(c.tail)) << run.err;
+    EXPECT_EQ(Names_In(folder_), c.left) << c.tail;
+    for (const std::string& name : c.left_empty) EXPECT_EQ(Read_File(folder_ / name), "") << name;
+  }
+}
+
 TEST_F(HostProcess, ASignalIgnoredFromTheStartStaysIgnored) {
   // As under nohup, or a caller that wants a write past the file size limit to
   // fail as a write rather than end the process.
@@ -1184,7 +1432,22 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
   tensile.replace(tensile.find("Use default concrete tensile strength"), 37, "Use some tensile strength");
   std::string curve = rock;
   curve.replace(curve.find("Use internal stress-strain curve for concrete"), 45, "Use some curve");
+  // An elastoplastic, confinement or rebar-continuation option line the
+  // reader does not know: its "INPUT ERROR - " line, with no block under it,
+  // is the error's whole text.
+  const auto rock_with = [&](const std::string& line, const std::string& other) {
+    return test::Replaced(rock, line + "\n", other + "\n");
+  };
   const Case cases[] = {
+      {rock_with("Do not Compute ElastoPlastic Moment Curvature", "Compute Elastic Moment Curvature"),
+       "input error No. 95",
+       {"INPUT ERROR - Unrecognized command for elastoplastic option"}},
+      {rock_with("Confined Section", "Confined Sections"),
+       "input error No. 95",
+       {"INPUT ERROR - Unrecognized command for confined option"}},
+      {rock_with("Rebar Arrangement Not Same As Section Above", "Rebar Arrangement Other"),
+       "input error No. 95",
+       {"INPUT ERROR - Unrecognized command for rebar continuation from section above option"}},
       {tensile,
        "input error No. 99",
        {"INPUT ERROR - Unrecognized command for concrete tensile strength option",
@@ -1558,20 +1821,36 @@ TEST_F(HostProcess, SaysSoWhenTheStandardOutputsReaderIsGone) {
   EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
 
   // As `tarvo x.inp 2>&1 | true`: what the host would tell on the standard
-  // error stream goes nowhere either, and still ends no process by SIGPIPE.
-  const std::pair<std::vector<std::string>, int> both_gone[] = {
-      {{"x.inp"}, 3}, {{"bad.inp"}, 2}, {{"absent.inp"}, 2}, {{"--help"}, 3}, {{"--bad"}, 3},
+  // error stream goes nowhere either, and still ends no process by SIGPIPE,
+  // nor does what the library itself writes there: the runtime error of a
+  // NAMES.DAT with a blank plot line, or of an output it cannot open.
+  struct Gone_Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::vector<std::string> environment = {};
   };
+  const Gone_Case both_gone[] = {
+      {{"x.inp"}, 3},
+      {{"bad.inp"}, 2},
+      {{"absent.inp"}, 2},
+      {{"--help"}, 3},
+      {{"--bad"}, 3},
+      {{}, 2},
+      {{"x.inp"}, 2, Open_Fails("fopen", ".plot", EACCES)},
+  };
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nn.report\n\nn.messages\n");
   fs::remove(folder_ / "x.messages");
-  for (const auto& [args, exit_code] : both_gone) {
-    Call call = In_Folder(args);
+  for (const Gone_Case& c : both_gone) {
+    const std::string shown = c.args.empty() ? "(NAMES.DAT)" : c.args[0];
+    Call call = In_Folder(c.args);
     call.reader_gone = true;
     call.errors_to_output = true;
+    call.environment = c.environment;
     const Outcome run = Run_Tarvo(call);
-    EXPECT_EQ(run.signal, 0) << args[0];
-    EXPECT_EQ(run.exit_code, exit_code) << args[0];
+    EXPECT_EQ(run.signal, 0) << shown;
+    EXPECT_EQ(run.exit_code, c.exit_code) << shown;
   }
-  EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
+  EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "Total runtime for analysis"));
 }
 
 // ----- Installed ------------------------------------------------------------------
