@@ -8,6 +8,7 @@
 
 #include "06_analyses/largest_moment_and_shear.h"
 #include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/unsolved_trial_warning.h"
 #include "06_analyses/write_head_condition_lines.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -21,15 +22,17 @@ namespace {
 constexpr int kMaxTrials = 20;
 constexpr int kSeriesCutWarning = -412;
 constexpr int kTrialFailedWarning = -414;
+constexpr int kTrialUnsolvedWarning = -415;
 // The lines of a failed trial's error that its warning repeats, at most.
 constexpr std::size_t kMaxProblemLines = 6;
 
 // Where the series ends short of its last length: a shorter pile whose nodes
-// miss a soil layer, or whose trial fails with an error (neither: the series
-// was not cut short).
+// miss a soil layer, whose trial fails with an error, or whose trial does not
+// converge or passes the deflection limit (none: the series was not cut short).
 struct Series_Cut {
   int layer = 0;
   int error = 0;           // the failed trial's error number (100 + n input, 200 + n runtime)
+  Unsolved_Trial unsolved;
   int load_case = 0;
   double length = 0.0;     // the trial length, in inches or meters
   double increment = 0.0;  // its increment length
@@ -67,7 +70,19 @@ std::vector<std::string> Problem_Lines(const std::string& block) {
 void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
   const bool us = m.IUNITS == i_Units_USCS;
-  const std::string length = Format_F0(us ? cut.length / 12.0 : cut.length, 3, comma) + (us ? " ft" : " m");
+  const std::string value = Format_F0(us ? cut.length / 12.0 : cut.length, 3, comma);
+  const std::string length = value + (us ? " ft" : " m");
+  if (cut.unsolved.cause != Trial_Outcome::Converged) {
+    Write_Records(m, channel, {""});
+    for (const std::string& line :
+         Unsolved_Trial_Lines(m, comma, "Load case " + Format_I0(cut.load_case),
+                              "the trial pile length of " + value + (us ? "\tft" : "\tm"), cut.unsolved,
+                              "No shorter pile length was analysed: the results list the lengths analysed "
+                              "before it."))
+      Write_Records(m, channel, {line});
+    Write_Records(m, channel, {""});
+    return;
+  }
   if (cut.error > 0) {
     const bool input = cut.error < 200;
     Write_Records(m, channel,
@@ -96,7 +111,9 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
                  ""});
 }
 
-bool Series_Cut_Short(const Series_Cut& cut) { return cut.layer > 0 || cut.error > 0; }
+bool Series_Cut_Short(const Series_Cut& cut) {
+  return cut.layer > 0 || cut.error > 0 || cut.unsolved.cause != Trial_Outcome::Converged;
+}
 
 // Solves trial t of the series. A shorter pile that fails is a finding of the
 // series, not the end of the run: its lines are held back and dropped with the
@@ -279,10 +296,21 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
       if (std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance) {
         const int j = ++m.Num_DL_Points[k];
         Record_Trial(m, j);
+        continue;
       }
-    } else {
+    }
+    // A shorter pile that does not converge or passes the deflection limit
+    // ends the series: a still shorter one deflects more. The pile's own
+    // length is the load case's, which has told its own outcome.
+    const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
+    if (t > 1 && unsolved.cause != Trial_Outcome::Converged) {
+      cut.unsolved = unsolved;
+      cut.length = length;
+      Series_Cut_Warning(m, kMessages, cut);
+      Add_Warning(m, kTrialUnsolvedWarning);
       break;
     }
+    if (r.outcome != Trial_Outcome::Converged) break;
   }
   m.PileLengthInput = input_length;
   Report(m, k, m.Num_DL_Points[k], cut);
