@@ -267,43 +267,60 @@ TEST(DeflectionVsLengthRun, SummaryOnlyRunStaysSummaryOnlyAfterTheSeries) {
 
 // A shorter pile that reaches no soil that resists is singular (runtime error
 // 11). The upper 6 m of subgrade have no modulus: the 20 m pile and its trials
-// down to 7 m stand, the trial of 6 m (the 15th) fails. Each load case's series
-// ends there with a warning instead of the error, and the run goes on: the
-// second case and its series, the summary and the buckling analysis. The pile
-// is linear: the second case, of half the shear, deflects half as much at every
-// length (at 7 m only the second case is within the deflection limit).
+// down to 7 m stand, the trial of 6 m (the 15th) fails. The second case's
+// series ends there with a warning instead of the error; the first case's, of
+// twice the shear, ends a trial earlier, where the 7 m pile passes the
+// deflection limit; and the run goes on: the second case and its series, the
+// summary and the buckling analysis. The pile is linear: the second case, of
+// half the shear, deflects half as much at every length.
 TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
   const std::vector<std::string> loads = {"1 1 100.0 0.0 0.0 0 1", "2 1 50.0 0.0 0.0 0 1"};
   const std::string buckling = "DATA PILE BUCKLING ANALYSIS\n0\n3\n100.0\n0.0\n0.0\n0.0\n0.0\n1000.0\n";
   auto mp = Make_Model();
   const test::RunResult run =
       test::Run_Input(*mp, Two_Layer_Pile_Input("NO", 6.0, 0.0, loads, buckling, true));
-  EXPECT_EQ(run.status, -414) << run.report;
+  EXPECT_EQ(run.status, -300) << run.report;  // warnings -414 and -415
+  EXPECT_EQ(mp->Warning_Count[414], 1);
+  EXPECT_EQ(mp->Warning_Count[415], 1);
   EXPECT_FALSE(Contains(run.report, "Runtime Error")) << run.report;
   EXPECT_FALSE(Contains(run.messages, "Runtime Error")) << run.messages;
   EXPECT_FALSE(Contains(run.report, "ended prematurely"));
   EXPECT_TRUE(Contains(run.report, "\nThe analysis ended normally. \n")) << run.report;
   EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
   const int rows[] = {0, 13, 14};
+  const std::string ending =
+      "          No shorter pile length was analysed: the results list the lengths\n"
+      "          analysed before it.\n";
+  const std::string failed =
+      "WARNING:  Load case 2 failed at the trial pile length of 6.000 m\n"
+      "          with runtime error 11:\n"
+      "          The soil gives no lateral resistance at any node of the pile: the soil modulus\n"
+      "          is zero at every node, so nothing holds the pile against the pile-head\n"
+      "          loading of loading type 1.\n" +
+      ending;
+  const std::string passed =
+      "WARNING:  Load case 1 passed the maximum deflection limit of 2.5400E+00 m at the\n"
+      "          trial pile length of 7.000 m: the pile-head deflection reached\n          ";
   for (int k = 1; k <= 2; ++k) {
     SCOPED_TRACE(k);
-    const std::string warning =
-        "WARNING:  Load case " + std::to_string(k) + " failed at the trial pile length of 6.000 m\n"
-        "          with runtime error 11:\n"
-        "          The soil gives no lateral resistance at any node of the pile: the soil modulus\n"
-        "          is zero at every node, so nothing holds the pile against the pile-head\n"
-        "          loading of loading type 1.\n"
-        "          No shorter pile length was analysed: the results list the lengths\n"
-        "          analysed before it.\n";
+    const std::string warning = k == 1 ? passed : failed;
     EXPECT_EQ(Count(run.report, warning), 1) << run.report;
     EXPECT_EQ(Count(run.messages, warning), 1) << run.messages;
     // The warning follows the trial it ends.
     const std::string trial = "Computing lateral response of pile for load case number " + std::to_string(k) +
                               ", trial length ";
-    EXPECT_LT(run.messages.find(trial + "15\n"), run.messages.find(warning));
-    EXPECT_EQ(Count(run.messages, trial), 15);
+    EXPECT_LT(run.messages.find(trial + std::to_string(rows[k] + 1) + "\n"), run.messages.find(warning));
+    EXPECT_EQ(Count(run.messages, trial), rows[k] + 1);
     EXPECT_EQ(mp->Num_DL_Points[k], rows[k]);
   }
+  // The first case, of twice the shear, deflects at 7 m twice as much as the
+  // second case's last row.
+  const auto at = run.report.find(passed);
+  ASSERT_NE(at, std::string::npos);
+  const std::string reached = run.report.substr(at + passed.size(), 16 + ending.size());
+  EXPECT_NEAR(std::stod(reached) / (2.0 * mp->DL_HeadDefl[14]), 1.0, 1e-4) << reached;
+  EXPECT_EQ(reached.substr(reached.find(' '), 4 + ending.size()), " m.\n" + ending);
+  EXPECT_GT(std::stod(reached), 2.54);
   // The rows solved before the failure are reported, the pile's own length first.
   std::vector<std::array<double, 4>> records;
   std::istringstream plot(run.plot);
