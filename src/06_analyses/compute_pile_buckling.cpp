@@ -38,8 +38,7 @@ void Stop_Warning(Model& m, Channel channel, const Buckling_Stop& stop) {
                             "an axial thrust of " + Unpadded(Format_ES(stop.thrust, 12, 4, comma)) + "\t" +
                                 Trimmed_Text(m.UnitLabelForce),
                             stop.unsolved,
-                            "No larger axial thrust was analysed: the results list the axial thrusts analysed "
-                            "before it."))
+                            "The results end with the axial thrust solved before it."))
     Write_Records(m, channel, {line});
   Write_Records(m, channel, {""});
 }
@@ -291,19 +290,22 @@ void Compute_Pile_Buckling(Model& m) {
     if (r.outcome == Trial_Outcome::Converged && std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit &&
         std::fabs(m.DYMax) < m.Convergence_Tolerance) {
       Record_Step(m, thrust);
+      stop = {};
       continue;
     }
-    // A larger thrust after a trial that did not converge or passed the
-    // deflection limit deflects the pile more: the trials end there, and say
-    // so. Without a step recorded, runtime error 47 says it.
+    // The first trial after the last step recorded that was not solved is why
+    // the table ends there. One that converged beyond the deflection limit is
+    // left out and larger thrusts are still tried; one that did not converge
+    // or passed the limit while iterating ends the trials.
     const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
-    if (m.Num_Buckling_Points > 0 && unsolved.cause != Trial_Outcome::Converged) {
-      stop = {i, thrust, unsolved};
-      Stop_Warning(m, kMessages, stop);
-      Add_Warning(m, kTrialUnsolvedWarning);
-      break;
-    }
+    if (stop.trial == 0 && unsolved.cause != Trial_Outcome::Converged) stop = {i, thrust, unsolved};
     if (r.outcome != Trial_Outcome::Converged) break;
+  }
+  // Without a step recorded, runtime error 47 says why.
+  if (m.Num_Buckling_Points == 0) stop = {};
+  if (stop.trial > 0) {
+    Stop_Warning(m, kMessages, stop);
+    Add_Warning(m, kTrialUnsolvedWarning);
   }
 
   Print_Centered_Heading(m, "Results of Pile Buckling Analysis");

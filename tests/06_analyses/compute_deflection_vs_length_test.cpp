@@ -276,9 +276,10 @@ TEST(DeflectionVsLengthRun, SummaryOnlyRunStaysSummaryOnlyAfterTheSeries) {
 // 11). The upper 6 m of subgrade have no modulus: the 20 m pile and its trials
 // down to 7 m stand, the trial of 6 m (the 15th) fails. The second case's
 // series ends there with a warning instead of the error; the first case's, of
-// twice the shear, ends a trial earlier, where the 7 m pile passes the
-// deflection limit; and the run goes on: the second case and its series, the
-// summary and the buckling analysis. The pile is linear: the second case, of
+// twice the shear, ends a trial earlier, where the 7 m pile converges beyond
+// the deflection limit: that trial is left out, the 6 m one still tried and
+// failed, and both are named; and the run goes on: the second case and its
+// series, the summary and the buckling analysis. The pile is linear: the second case, of
 // half the shear, deflects half as much at every length.
 TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
   const std::vector<std::string> loads = {"1 1 100.0 0.0 0.0 0 1", "2 1 50.0 0.0 0.0 0 1"};
@@ -287,7 +288,7 @@ TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
   const test::RunResult run =
       test::Run_Input(*mp, Two_Layer_Pile_Input("NO", 6.0, 0.0, loads, buckling, true));
   EXPECT_EQ(run.status, -300) << run.report;  // warnings -414 and -415
-  EXPECT_EQ(mp->Warning_Count[414], 1);
+  EXPECT_EQ(mp->Warning_Count[414], 2);
   EXPECT_EQ(mp->Warning_Count[415], 1);
   EXPECT_FALSE(Contains(run.report, "Runtime Error")) << run.report;
   EXPECT_FALSE(Contains(run.messages, "Runtime Error")) << run.messages;
@@ -295,6 +296,7 @@ TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
   EXPECT_TRUE(Contains(run.report, "\nThe analysis ended normally. \n")) << run.report;
   EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
   const int rows[] = {0, 13, 14};
+  const std::string left_out = "          The results end with the pile length solved before it.\n";
   const std::string ending =
       "          No shorter pile length was analysed: the results list the lengths\n"
       "          analysed before it.\n";
@@ -317,16 +319,21 @@ TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
     const std::string trial = "Computing lateral response of pile for load case number " + std::to_string(k) +
                               ", trial length ";
     EXPECT_LT(run.messages.find(trial + std::to_string(rows[k] + 1) + "\n"), run.messages.find(warning));
-    EXPECT_EQ(Count(run.messages, trial), rows[k] + 1);
+    EXPECT_EQ(Count(run.messages, trial), 15);
     EXPECT_EQ(mp->Num_DL_Points[k], rows[k]);
   }
+  // The first case's 6 m trial failed as the second case's did, after it.
+  const std::string also_failed = "WARNING:  Load case 1 failed at the trial pile length of 6.000 m\n";
+  EXPECT_EQ(Count(run.report, also_failed), 1) << run.report;
+  EXPECT_LT(run.report.find(passed), run.report.find(also_failed));
+  EXPECT_LT(run.messages.find(passed), run.messages.find(also_failed));
   // The first case, of twice the shear, deflects at 7 m twice as much as the
   // second case's last row.
   const auto at = run.report.find(passed);
   ASSERT_NE(at, std::string::npos);
-  const std::string reached = run.report.substr(at + passed.size(), 16 + ending.size());
+  const std::string reached = run.report.substr(at + passed.size(), 16 + left_out.size());
   EXPECT_NEAR(std::stod(reached) / (2.0 * mp->DL_HeadDefl[14]), 1.0, 1e-4) << reached;
-  EXPECT_EQ(reached.substr(reached.find(' '), 4 + ending.size()), " m.\n" + ending);
+  EXPECT_EQ(reached.substr(reached.find(' '), 4 + left_out.size()), " m.\n" + left_out);
   EXPECT_GT(std::stod(reached), 2.54);
   // The rows solved before the failure are reported, the pile's own length first.
   std::vector<std::array<double, 4>> records;
@@ -392,9 +399,7 @@ TEST(DeflectionVsLengthRun, ShorterTrialThatIsNotSolvedEndsItsSeriesWithAWarning
        "WARNING:  Load case 1 did not converge at the trial pile length of 18.000 ft\n"
        "          within the limit of 30 iterations.\n"},
   };
-  const std::string ending =
-      "          No shorter pile length was analysed: the results list the lengths\n"
-      "          analysed before it.\n";
+  const std::string ending = "          The results end with the pile length solved before it.\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto mp = Make_Model();

@@ -341,8 +341,9 @@ TEST(PileBuckling, NoRecordedStepIsRuntimeError47) {
 // Thrusts of 0, 0.2, ... 0.8 sqrt(k EI) on the linear pile with a deflection
 // limit of twice the head deflection without thrust: the head deflection grows
 // about as 1 / (1 - Q / sqrt(k EI)), so the fourth trial (0.6) passes the limit.
-// The trials end there with warning -416 in the message file and below the
-// table, and the three thrusts before it stay the results.
+// Converged beyond it, that trial is left out and the fifth (0.8) is still
+// tried, beyond it too: warning -416 names the fourth in the message file and
+// below the table, and the three thrusts before it stay the results.
 TEST(PileBuckling, ATrialBeyondTheDeflectionLimitEndsTheThrustsWithAWarning) {
   Elastic_Pile p;
   p.length = 1800.0;
@@ -366,8 +367,7 @@ TEST(PileBuckling, ATrialBeyondTheDeflectionLimitEndsTheThrustsWithAWarning) {
                               " lbs: the pile-head\n          deflection reached ";
   const std::string ending =
       " in.\n"
-      "          No larger axial thrust was analysed: the results list the axial\n"
-      "          thrusts analysed before it.\n";
+      "          The results end with the axial thrust solved before it.\n";
   const std::string report = sinks.report(), messages = sinks.messages();
   for (const std::string* text : {&report, &messages}) {
     const auto at = text->find(warning);
@@ -381,8 +381,8 @@ TEST(PileBuckling, ATrialBeyondTheDeflectionLimitEndsTheThrustsWithAWarning) {
   // Below the table's three rows, before the fit.
   EXPECT_LT(report.find(warning), report.find("Hyperbolic Fit of Pile Buckling Behavior"));
   EXPECT_GT(report.find(warning), report.find("------------   ------------   ------------   ------------"));
-  EXPECT_LT(messages.find("pile buckling trial 4\n"), messages.find(warning));
-  EXPECT_EQ(Count(messages, "Computing lateral response of pile buckling trial "), 4);
+  EXPECT_LT(messages.find("pile buckling trial 5\n"), messages.find(warning));
+  EXPECT_EQ(Count(messages, "Computing lateral response of pile buckling trial "), 5);
 }
 
 }  // namespace
