@@ -69,6 +69,7 @@ void Per_Call_Resets(Model& m) {
   m.Num_Cases_To_Run = 0;
   m.Num_Analysed_Cases = 0;
   m.Num_Converged_Cases = 0;
+  m.Num_Special_Analyses_Reported = 0;
   m.DefaultJFactor = 0.5;
   m.YNode.fill(0.0);
   m.XEqTopBelowGround[1] = 0.0;
@@ -399,8 +400,11 @@ int End_Block(Model& m) {
   if (e == 0 && Output_Write_Failed_After_Flush(m)) ended_by_failed_write();
   std::string status;
   if (e == 0) {
+    // A run whose load cases are all switched off but whose special analysis
+    // reported results analysed the pile: its summary says no case was analysed.
     if (m.Num_Converged_Cases == m.Num_Cases_To_Run ||
-        (m.Num_Analysed_Cases == m.Num_Converged_Cases && m.Num_Converged_Cases > 0)) {
+        (m.Num_Analysed_Cases == m.Num_Converged_Cases && m.Num_Converged_Cases > 0) ||
+        (m.Num_Analysed_Cases == 0 && m.Num_Special_Analyses_Reported > 0)) {
       status = "The analysis ended normally. ";
     } else if (m.Num_Analysed_Cases == 0) {
       status = "No analysis was performed. ";

@@ -8,6 +8,7 @@
 
 #include "06_analyses/largest_moment_and_shear.h"
 #include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/unsolved_trial_warning.h"
 #include "06_analyses/write_head_condition_lines.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -21,17 +22,21 @@ namespace {
 constexpr int kMaxTrials = 20;
 constexpr int kSeriesCutWarning = -412;
 constexpr int kTrialFailedWarning = -414;
+constexpr int kTrialUnsolvedWarning = -415;
 // The lines of a failed trial's error that its warning repeats, at most.
 constexpr std::size_t kMaxProblemLines = 6;
 
-// Where the series ends short of its last length: a shorter pile whose nodes
-// miss a soil layer, or whose trial fails with an error (neither: the series
-// was not cut short).
+// Where the series ends short of its last length: a shorter pile whose trial
+// does not converge or passes the deflection limit, and then or instead one
+// whose nodes miss a soil layer or whose trial fails with an error (none of
+// them: the series was not cut short).
 struct Series_Cut {
+  Unsolved_Trial unsolved;
+  double unsolved_length = 0.0;  // its trial length, in inches or meters
   int layer = 0;
   int error = 0;           // the failed trial's error number (100 + n input, 200 + n runtime)
   int load_case = 0;
-  double length = 0.0;     // the trial length, in inches or meters
+  double length = 0.0;     // the trial length of the layer or error, in inches or meters
   double increment = 0.0;  // its increment length
   int increments = 0;
   // The error's Problem lines as the report and the message file had them.
@@ -67,6 +72,16 @@ std::vector<std::string> Problem_Lines(const std::string& block) {
 void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
   const bool us = m.IUNITS == i_Units_USCS;
+  if (cut.unsolved.cause != Trial_Outcome::Converged) {
+    const double unsolved = us ? cut.unsolved_length / 12.0 : cut.unsolved_length;
+    Write_Records(m, channel, {""});
+    for (const std::string& line :
+         Unsolved_Trial_Lines(m, comma, "Load case " + Format_I0(cut.load_case),
+                              "the trial pile length of " + Format_F0(unsolved, 3, comma) + (us ? "\tft" : "\tm"),
+                              cut.unsolved, "The results end with the pile length solved before it."))
+      Write_Records(m, channel, {line});
+    Write_Records(m, channel, {""});
+  }
   const std::string length = Format_F0(us ? cut.length / 12.0 : cut.length, 3, comma) + (us ? " ft" : " m");
   if (cut.error > 0) {
     const bool input = cut.error < 200;
@@ -83,6 +98,7 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
                    ""});
     return;
   }
+  if (cut.layer == 0) return;
   const std::string increment =
       Format_F0(cut.increment, 3, comma) + " " + Trimmed_Text(m.UnitLabelLength);
   Write_Records(m, channel,
@@ -96,7 +112,9 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
                  ""});
 }
 
-bool Series_Cut_Short(const Series_Cut& cut) { return cut.layer > 0 || cut.error > 0; }
+bool Series_Cut_Short(const Series_Cut& cut) {
+  return cut.layer > 0 || cut.error > 0 || cut.unsolved.cause != Trial_Outcome::Converged;
+}
 
 // Solves trial t of the series. A shorter pile that fails is a finding of the
 // series, not the end of the run: its lines are held back and dropped with the
@@ -240,6 +258,16 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   Trial_Settings settings = Profile_Load_Trial_Settings(k, k);
   Series_Cut cut;
   cut.load_case = k;
+  // The first trial not solved since the last row kept, and the warning that
+  // ends the series where it did.
+  bool told = false;
+  const auto cut_short = [&] {
+    told = true;
+    Series_Cut_Warning(m, kMessages, cut);
+    if (cut.unsolved.cause != Trial_Outcome::Converged) Add_Warning(m, kTrialUnsolvedWarning);
+    if (cut.error > 0) Add_Warning(m, kTrialFailedWarning);
+    if (cut.layer > 0) Add_Warning(m, kSeriesCutWarning);
+  };
 
   for (int t = 1; t <= kMaxTrials; ++t) {
     const double length = (1.0 - (t - 1) * 0.05) * L0;
@@ -262,8 +290,7 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     }
     if (cut.error > 0) {
       cut.length = length;
-      Series_Cut_Warning(m, kMessages, cut);
-      Add_Warning(m, kTrialFailedWarning);
+      cut_short();
       break;
     }
     if (r.layer_without_node > 0) {
@@ -271,19 +298,29 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
       cut.length = length;
       cut.increment = m.HInc;
       cut.increments = m.Num_Pile_Increments;
-      Series_Cut_Warning(m, kMessages, cut);
-      Add_Warning(m, kSeriesCutWarning);
+      cut_short();
       break;
     }
-    if (r.outcome == Trial_Outcome::Converged) {
-      if (std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance) {
-        const int j = ++m.Num_DL_Points[k];
-        Record_Trial(m, j);
-      }
-    } else {
-      break;
+    if (r.outcome == Trial_Outcome::Converged &&
+        std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance) {
+      const int j = ++m.Num_DL_Points[k];
+      Record_Trial(m, j);
+      cut.unsolved = {};
+      continue;
     }
+    // The first shorter pile after the last row kept that was not solved is
+    // why the table ends there. One that converged beyond the deflection limit
+    // is left out and shorter ones are still tried; one that did not converge
+    // or passed the limit while iterating ends the series. The pile's own
+    // length is the load case's, which has told its own outcome.
+    if (t > 1 && cut.unsolved.cause == Trial_Outcome::Converged) {
+      cut.unsolved = Unsolved_Trial_Of(m, r);
+      cut.unsolved_length = length;
+    }
+    if (r.outcome != Trial_Outcome::Converged) break;
   }
+  // Also where every length was tried, the last ones converged beyond the limit.
+  if (!told && Series_Cut_Short(cut)) cut_short();
   m.PileLengthInput = input_length;
   Report(m, k, m.Num_DL_Points[k], cut);
   m.PileLength = L0;

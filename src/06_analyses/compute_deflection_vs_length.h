@@ -17,10 +17,13 @@ namespace tarvo {
 // and the increment in the report and the message file (warning code -412).
 // An error in a trial of a shorter length ends the trials the same way: its
 // block is not written, and a warning names the load case, the length and the
-// error with its Problem lines (warning code -414). Restores PileLength and
-// HInc; the report keeps the detail the user chose. An error in the trial at
-// the pile's own length is left in i_Error_Code (the run then ends) and nothing
-// is reported.
+// error with its Problem lines (warning code -414). So does a shorter trial that
+// does not converge or passes the deflection limit (converged or not): its
+// warning names the load case, the length and the iterations limit or the
+// deflection reached (warning code -415). Restores PileLength and HInc; the
+// report keeps the detail the user chose. An error in the trial at the pile's
+// own length is left in i_Error_Code (the run then ends) and nothing is
+// reported.
 void Compute_Deflection_vs_Length(Model& m, int k);
 // The same with the p-y criteria of the caller's table.
 void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_Entry> criteria);

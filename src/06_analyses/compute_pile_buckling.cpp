@@ -7,6 +7,7 @@
 
 #include "06_analyses/largest_moment_and_shear.h"
 #include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/unsolved_trial_warning.h"
 #include "06_analyses/write_head_condition_lines.h"
 #include "06_analyses/write_real_unit_line.h"
 #include "11_services/errors.h"
@@ -20,6 +21,27 @@ namespace {
 
 constexpr int kCapacityWarning = -356;
 constexpr int kNoCapacityWarning = -411;
+constexpr int kTrialUnsolvedWarning = -416;
+
+// The trial that ended the thrusts short of the last (trial 0: none did).
+struct Buckling_Stop {
+  int trial = 0;
+  double thrust = 0.0;
+  Unsolved_Trial unsolved;
+};
+
+void Stop_Warning(Model& m, Channel channel, const Buckling_Stop& stop) {
+  const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
+  Write_Records(m, channel, {""});
+  for (const std::string& line :
+       Unsolved_Trial_Lines(m, comma, "Pile buckling trial " + Format_I0(stop.trial),
+                            "an axial thrust of " + Unpadded(Format_ES(stop.thrust, 12, 4, comma)) + "\t" +
+                                Trimmed_Text(m.UnitLabelForce),
+                            stop.unsolved,
+                            "The results end with the axial thrust solved before it."))
+    Write_Records(m, channel, {line});
+  Write_Records(m, channel, {""});
+}
 
 bool Section_Has_Capacities(const Model& m) {
   return m.Num_Pile_Sections >= 1 && m.Pile_Sections[1].Section_Type_Code < kSectionElastic;
@@ -255,6 +277,7 @@ void Compute_Pile_Buckling(Model& m) {
   m.Num_Buckling_Points = 0;
 
   const Trial_Settings settings = Profile_Load_Trial_Settings(m.i_DistLoadProfile, 0);
+  Buckling_Stop stop;
 
   for (int i = 1; i <= N; ++i) {
     m.HInc = m.Num_Pile_Increments > 0 ? m.PileLength / m.Num_Pile_Increments : 0.0;
@@ -264,9 +287,25 @@ void Compute_Pile_Buckling(Model& m) {
         N > 1 ? m.Buckling_QMin + (m.Buckling_QMax - m.Buckling_QMin) * (i - 1) / (N - 1) : m.Buckling_QMin;
     const Trial_Result r = Solve_Trial_Pile(m, type, m.Buckling_VHead, value2, thrust, settings);
     if (m.i_Error_Code > 0) return;
-    if (r.outcome != Trial_Outcome::Converged) break;
-    if (std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance)
+    if (r.outcome == Trial_Outcome::Converged && std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit &&
+        std::fabs(m.DYMax) < m.Convergence_Tolerance) {
       Record_Step(m, thrust);
+      stop = {};
+      continue;
+    }
+    // The first trial after the last step recorded that was not solved is why
+    // the table ends there. One that converged beyond the deflection limit is
+    // left out and larger thrusts are still tried; one that did not converge
+    // or passed the limit while iterating ends the trials.
+    const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
+    if (stop.trial == 0 && unsolved.cause != Trial_Outcome::Converged) stop = {i, thrust, unsolved};
+    if (r.outcome != Trial_Outcome::Converged) break;
+  }
+  // Without a step recorded, runtime error 47 says why.
+  if (m.Num_Buckling_Points == 0) stop = {};
+  if (stop.trial > 0) {
+    Stop_Warning(m, kMessages, stop);
+    Add_Warning(m, kTrialUnsolvedWarning);
   }
 
   Print_Centered_Heading(m, "Results of Pile Buckling Analysis");
@@ -294,6 +333,8 @@ void Compute_Pile_Buckling(Model& m) {
     return;
   }
   Results_Table(m, n);
+  ++m.Num_Special_Analyses_Reported;
+  if (stop.trial > 0) Stop_Warning(m, kReport, stop);
   Moment_Capacity_Line(m, n);
 
   // A head deflection that turns sign is a step beyond buckling: it and the

@@ -10,10 +10,15 @@ namespace tarvo {
 // and shear of every converged step within the deflection limit, fits a
 // hyperbola to thrust against head deflection and reports its asymptote as the
 // buckling capacity, limited by the largest thrust analysed and Buckling_QMax.
-// Writes the report block and "Line 17a" and "Line 18" records. Runtime error 47
+// Writes the report block and "Line 17a" and "Line 18" records (a results table
+// counts in Num_Special_Analyses_Reported). Runtime error 47
 // (247, no message code) when no step is recorded. Fewer than three steps whose
 // head deflections keep one sign, or a fit without a positive slope, report no
 // capacity (not-a-number in BK_Capacity and "Line 17a") and add warning -411.
+// A trial after a recorded step that does not converge or passes the
+// deflection limit (converged or not) ends the trials: a warning names the
+// trial, its thrust and the iterations limit or the deflection reached, in the
+// message file and below the results table (warning -416).
 void Compute_Pile_Buckling(Model& m);
 
 }  // namespace tarvo

@@ -146,6 +146,7 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   const bool unstepped2 = Kmatrix_Half_Status(m, 2) != Kmatrix_Half_Source::Stepped;
   const int first_rows = unstepped1 ? 0 : std::min(solved, N);
   const int second_rows = unstepped2 ? 0 : std::max(solved - N, 0);
+  if (first_rows + second_rows > 0) ++m.Num_Special_Analyses_Reported;
   for (int j = 1; j <= N; ++j) {
     const bool have = j <= first_rows;
     m.K22[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;

@@ -13,6 +13,7 @@ namespace tarvo {
 // heading a load that load case 1 did not give and the stand-in used for it, in
 // an LRFD run the loads of the loading data's first load case it steps, and below
 // a half's heading the warning of a stand-in that other loads outweighed.
+// Tables with a row count in Num_Special_Analyses_Reported.
 void Print_Pile_Head_Stiffness_Matrix(Model& m);
 
 }  // namespace tarvo

@@ -175,6 +175,7 @@ void Print_Pushover_Results(Model& m) {
   Layout_Line(m, layout, [&](int id) { Sink_Put(m.Report, std::string(static_cast<std::size_t>(kColumns[id].dashes), '-')); });
 
   Write_Pushover_Step_Counts_Plot_Line(m, "16");
+  if (m.Num_Pinned_Steps + m.Num_Fixed_Steps > 0) ++m.Num_Special_Analyses_Reported;
 
   switch (m.i_Pushover_Fixity) {
     case 0: Part(m, layout, 1, m.Num_Pinned_Steps); break;

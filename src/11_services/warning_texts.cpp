@@ -153,6 +153,18 @@ const std::map<int, Records>& Table() {
         "A trial length of the pile-head deflection vs. pile length analysis failed ",
         "with an error. The results list only the lengths analysed before it; the ",
         "report of the analysis names the load case, the trial length and the error.", ""}},
+      {-415,
+       {"", "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****", "",
+        "A trial length of the pile-head deflection vs. pile length analysis did not ",
+        "converge within the iterations limit or passed the maximum deflection limit. ",
+        "The results list only the lengths analysed before it; the report of the ",
+        "analysis names the load case, the trial length and the cause.", ""}},
+      {-416,
+       {"", "**** Warning - Incomplete Pile Buckling Analysis ****", "",
+        "A trial of the pile buckling analysis did not converge within the iterations ",
+        "limit or passed the maximum deflection limit. The results list only the axial ",
+        "thrusts analysed before it; the report of the analysis names the trial, its ",
+        "axial thrust and the cause.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "

@@ -55,6 +55,9 @@ struct RunState {
   int i_Current_Load_Case = 0;
   int Num_Analysed_Cases = 0;
   int Num_Converged_Cases = 0;
+  // Special analyses (stiffness matrix, pushover, buckling) that reported
+  // results: a run with no load case analysed has still analysed the pile.
+  int Num_Special_Analyses_Reported = 0;
 
   // Wall-clock marks in seconds.
   double StartTime = 0.0;

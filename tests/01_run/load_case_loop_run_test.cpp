@@ -216,6 +216,70 @@ TEST(LoadCaseRun, EveryCaseSwitchedOffMeansNoAnalysis) {
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(mp->i_CaseRuntimeError[c], 0) << c;  // not run: no runtime error
 }
 
+// With its one load case switched off, the options example still asks for the
+// special analyses: a run whose special analysis reported results analysed the
+// pile and ends normally (its summary says that no load case was analysed); a
+// run that reported none analysed nothing.
+TEST(LoadCaseRun, ASpecialAnalysisWithEveryCaseSwitchedOffIsAnAnalysis) {
+  struct Case {
+    const char* name;
+    const char* kmatrix;  // the ComputeKmatrix option
+    const char* method;   // the first line of FOUNDATION STIFFNESS
+    bool pushover, buckling;
+    bool analysed;
+    const char* heading;  // of the results reported
+  } cases[] = {
+      {"pushover", "NO", "2", true, false, true, "Results of Push-over Analysis"},
+      {"stiffness matrix, method 2", "YES", "2", false, false, true, "Computed Pile-head Stiffness Matrix Values"},
+      {"buckling", "NO", "2", false, true, true, "Results of Pile Buckling Analysis"},
+      {"all three", "YES", "2", true, true, true, "Results of Push-over Analysis"},
+      {"none", "NO", "2", false, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = Example_With("options_control.inp", "1 1 100.0 0.0 0.0 0 1\n", "1 1 100.0 0.0 0.0 0 0\n");
+    const bool kmatrix = std::string(c.kmatrix) == "YES";
+    // An analysis not asked for reads no data section: its section goes.
+    const auto option = [&text](const std::string& name, bool on, const std::string& section,
+                                const std::string& data) {
+      text = test::Replaced(text, name + " YES", name + (on ? " YES" : " NO"));
+      text = test::Replaced(text, section, on ? data : "");
+    };
+    option("ComputeKmatrix", kmatrix, "FOUNDATION STIFFNESS\n2\n20\n0\n0.05\n0.01\n",
+           std::string("FOUNDATION STIFFNESS\n") + c.method + "\n20\n0\n0.05\n0.01\n");
+    option("ComputePushover", c.pushover, "PILE PUSHOVER ANALYSIS DATA\n2\n2\n3\n0.01\n0.05\n0.10\n500.0\n",
+           "PILE PUSHOVER ANALYSIS DATA\n2\n2\n3\n0.01\n0.05\n0.10\n500.0\n");
+    option("ComputePileBuckling", c.buckling,
+           "DATA PILE BUCKLING ANALYSIS\n0\n5\n10.0\n0.0\n0.0\n0.0\n0.0\n4000.0\n",
+           "DATA PILE BUCKLING ANALYSIS\n0\n5\n10.0\n0.0\n0.0\n0.0\n0.0\n4000.0\n");
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, text);
+    EXPECT_EQ(mp->Num_Analysed_Cases, 0);
+    EXPECT_EQ(Count(run.report, "Analysis was not performed."), 1);
+    EXPECT_TRUE(Contains(run.report,
+                         "No load case was analysed: there is no maximum pile-head deflection or rotation.\n"));
+    if (*c.heading) {
+      EXPECT_TRUE(Contains(run.report, c.heading)) << run.report;
+    }
+    if (c.analysed) {
+      // Status 0 or the warnings' code, as any normal end.
+      EXPECT_LE(run.status, 0);
+      EXPECT_NE(run.status, -500);
+      EXPECT_NE(run.status, -502);
+      EXPECT_EQ(run.status == 0, !Contains(run.messages, "The analysis ended with one or more warning messages."));
+      EXPECT_TRUE(Contains(run.report, "\nThe analysis ended normally. \n")) << run.report;
+      EXPECT_TRUE(Contains(run.messages, "\nThe analysis ended normally. \n"));
+      EXPECT_FALSE(Contains(run.report, "No analysis was performed."));
+      EXPECT_FALSE(Contains(run.messages, "No analysis was performed."));
+    } else {
+      EXPECT_EQ(run.status, -502);
+      EXPECT_TRUE(Contains(run.report, "\nNo analysis was performed. \n"));
+      EXPECT_TRUE(Contains(run.messages, "\nNo analysis was performed. \n"));
+      EXPECT_FALSE(Contains(run.report, "The analysis ended normally."));
+    }
+  }
+}
+
 TEST(LoadCaseRun, IterationLinesFollowTheDecimalMode) {
   for (int mode : {1, 2}) {
     auto mp = Make_Model();

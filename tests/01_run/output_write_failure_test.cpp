@@ -80,7 +80,7 @@ TEST(OutputWriteFailure, AnOutputOnAFullDeviceEndsTheRunWithRuntimeError18) {
     std::string names[3] = {"r", "p", "m"};
     names[c.full] = "full";
     const Run_Outputs normal = Run_With_Outputs(input, names[0], names[1], names[2]);
-    ASSERT_EQ(normal.status, 0);
+    ASSERT_EQ(normal.status, -415);  // a series of deflection against pile length stops early
     ASSERT_TRUE(Contains(normal.messages, "The analysis ended normally."));
     names[c.full] = "/dev/full";
     const Run_Outputs run = Run_With_Outputs(input, names[0], names[1], names[2]);

@@ -13,6 +13,7 @@
 
 #include "06_analyses/elastic_soil_fixture.h"
 #include "06_analyses/seam_pile_input.h"
+#include "11_services/fortran_fields.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -21,6 +22,12 @@ namespace {
 using test::CapturedSinks;
 using test::Contains;
 using test::Elastic_Pile;
+
+// x as the warnings write a deflection: ES12.4 without its leading blanks.
+std::string Format_ES_Text(double x) {
+  std::string text = Format_ES(x, 12, 4);
+  return text.substr(text.find_first_not_of(' '));
+}
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -267,43 +274,67 @@ TEST(DeflectionVsLengthRun, SummaryOnlyRunStaysSummaryOnlyAfterTheSeries) {
 
 // A shorter pile that reaches no soil that resists is singular (runtime error
 // 11). The upper 6 m of subgrade have no modulus: the 20 m pile and its trials
-// down to 7 m stand, the trial of 6 m (the 15th) fails. Each load case's series
-// ends there with a warning instead of the error, and the run goes on: the
-// second case and its series, the summary and the buckling analysis. The pile
-// is linear: the second case, of half the shear, deflects half as much at every
-// length (at 7 m only the second case is within the deflection limit).
+// down to 7 m stand, the trial of 6 m (the 15th) fails. The second case's
+// series ends there with a warning instead of the error; the first case's, of
+// twice the shear, ends a trial earlier, where the 7 m pile converges beyond
+// the deflection limit: that trial is left out, the 6 m one still tried and
+// failed, and both are named; and the run goes on: the second case and its
+// series, the summary and the buckling analysis. The pile is linear: the second case, of
+// half the shear, deflects half as much at every length.
 TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
   const std::vector<std::string> loads = {"1 1 100.0 0.0 0.0 0 1", "2 1 50.0 0.0 0.0 0 1"};
   const std::string buckling = "DATA PILE BUCKLING ANALYSIS\n0\n3\n100.0\n0.0\n0.0\n0.0\n0.0\n1000.0\n";
   auto mp = Make_Model();
   const test::RunResult run =
       test::Run_Input(*mp, Two_Layer_Pile_Input("NO", 6.0, 0.0, loads, buckling, true));
-  EXPECT_EQ(run.status, -414) << run.report;
+  EXPECT_EQ(run.status, -300) << run.report;  // warnings -414 and -415
+  EXPECT_EQ(mp->Warning_Count[414], 2);
+  EXPECT_EQ(mp->Warning_Count[415], 1);
   EXPECT_FALSE(Contains(run.report, "Runtime Error")) << run.report;
   EXPECT_FALSE(Contains(run.messages, "Runtime Error")) << run.messages;
   EXPECT_FALSE(Contains(run.report, "ended prematurely"));
   EXPECT_TRUE(Contains(run.report, "\nThe analysis ended normally. \n")) << run.report;
   EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
   const int rows[] = {0, 13, 14};
+  const std::string left_out = "          The results end with the pile length solved before it.\n";
+  const std::string ending =
+      "          No shorter pile length was analysed: the results list the lengths\n"
+      "          analysed before it.\n";
+  const std::string failed =
+      "WARNING:  Load case 2 failed at the trial pile length of 6.000 m\n"
+      "          with runtime error 11:\n"
+      "          The soil gives no lateral resistance at any node of the pile: the soil modulus\n"
+      "          is zero at every node, so nothing holds the pile against the pile-head\n"
+      "          loading of loading type 1.\n" +
+      ending;
+  const std::string passed =
+      "WARNING:  Load case 1 passed the maximum deflection limit of 2.5400E+00 m at the\n"
+      "          trial pile length of 7.000 m: the pile-head deflection reached\n          ";
   for (int k = 1; k <= 2; ++k) {
     SCOPED_TRACE(k);
-    const std::string warning =
-        "WARNING:  Load case " + std::to_string(k) + " failed at the trial pile length of 6.000 m\n"
-        "          with runtime error 11:\n"
-        "          The soil gives no lateral resistance at any node of the pile: the soil modulus\n"
-        "          is zero at every node, so nothing holds the pile against the pile-head\n"
-        "          loading of loading type 1.\n"
-        "          No shorter pile length was analysed: the results list the lengths\n"
-        "          analysed before it.\n";
+    const std::string warning = k == 1 ? passed : failed;
     EXPECT_EQ(Count(run.report, warning), 1) << run.report;
     EXPECT_EQ(Count(run.messages, warning), 1) << run.messages;
     // The warning follows the trial it ends.
     const std::string trial = "Computing lateral response of pile for load case number " + std::to_string(k) +
                               ", trial length ";
-    EXPECT_LT(run.messages.find(trial + "15\n"), run.messages.find(warning));
+    EXPECT_LT(run.messages.find(trial + std::to_string(rows[k] + 1) + "\n"), run.messages.find(warning));
     EXPECT_EQ(Count(run.messages, trial), 15);
     EXPECT_EQ(mp->Num_DL_Points[k], rows[k]);
   }
+  // The first case's 6 m trial failed as the second case's did, after it.
+  const std::string also_failed = "WARNING:  Load case 1 failed at the trial pile length of 6.000 m\n";
+  EXPECT_EQ(Count(run.report, also_failed), 1) << run.report;
+  EXPECT_LT(run.report.find(passed), run.report.find(also_failed));
+  EXPECT_LT(run.messages.find(passed), run.messages.find(also_failed));
+  // The first case, of twice the shear, deflects at 7 m twice as much as the
+  // second case's last row.
+  const auto at = run.report.find(passed);
+  ASSERT_NE(at, std::string::npos);
+  const std::string reached = run.report.substr(at + passed.size(), 16 + left_out.size());
+  EXPECT_NEAR(std::stod(reached) / (2.0 * mp->DL_HeadDefl[14]), 1.0, 1e-4) << reached;
+  EXPECT_EQ(reached.substr(reached.find(' '), 4 + left_out.size()), " m.\n" + left_out);
+  EXPECT_GT(std::stod(reached), 2.54);
   // The rows solved before the failure are reported, the pile's own length first.
   std::vector<std::array<double, 4>> records;
   std::istringstream plot(run.plot);
@@ -329,6 +360,97 @@ TEST(DeflectionVsLengthRun, ShorterTrialThatFailsEndsItsSeriesNotTheRun) {
   EXPECT_TRUE(Contains(run.report, "Summary of Pile-head Responses for Conventional Analyses"));
   EXPECT_TRUE(Contains(run.report, "Results of Pile Buckling Analysis"));
   EXPECT_TRUE(Contains(run.report, "A trial length of the pile-head deflection vs. pile length analysis failed"));
+}
+
+// The soft clay example's pipe shortened to 30 ft, under its first load case
+// alone (10 kips of shear, 50 kips of thrust), with `from` replaced by `to`.
+std::string Thirty_Foot_Pipe(const std::string& from, const std::string& to) {
+  std::string text = test::Read_File(test::Example_Path("softclay_us.inp"));
+  text = test::Replaced(text, "4\n60.0\n", "4\n30.0\n");
+  text = test::Replaced(text, "LOADING\n3\n", "LOADING\n1\n");
+  text = test::Replaced(text, "2 1 20000.0 0.0 100000.0 0 1\n3 1 30000.0 0.0 50000.0 1 1\n", "");
+  return from.empty() ? text : test::Replaced(text, from, to);
+}
+
+// A shorter trial that passes the deflection limit (16.5 ft, beyond 0.5 in) or
+// runs out of iterations (18 ft, within 30 iterations) ends the series with a
+// warning naming the load case, the length and the cause, in the report below
+// the rows kept and in the message file after the trial, counted in the closing
+// summary and the status. The rows kept are those of the same series without
+// the limit, and the rest of the run is as before.
+TEST(DeflectionVsLengthRun, ShorterTrialThatIsNotSolvedEndsItsSeriesWithAWarning) {
+  auto free_mp = Make_Model();
+  const test::RunResult free_run = test::Run_Input(*free_mp, Thirty_Foot_Pipe("", ""));
+  // Without a limit in reach, the series goes down to 12 ft, 13 rows.
+  ASSERT_GE(free_mp->Num_DL_Points[1], 13) << free_run.report;
+  const double defl_16_5 = free_mp->DL_HeadDefl[10];
+  ASSERT_NEAR(free_mp->DL_Length[10], 16.5 * 12.0, 1e-9);
+  struct Case {
+    const char* name;
+    std::string from, to;
+    int rows;  // 30 ft down to 18 ft, or to 19.5 ft
+    std::string warning;
+  } cases[] = {
+      {"deflection limit", "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.5\n", 9,
+       "WARNING:  Load case 1 passed the maximum deflection limit of 5.0000E-01 in at\n"
+       "          the trial pile length of 16.500 ft: the pile-head deflection reached\n"
+       "          "},
+      {"iterations limit", "IterationsLimit\n100\n", "IterationsLimit\n30\n", 8,
+       "WARNING:  Load case 1 did not converge at the trial pile length of 18.000 ft\n"
+       "          within the limit of 30 iterations.\n"},
+  };
+  const std::string ending = "          The results end with the pile length solved before it.\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, Thirty_Foot_Pipe(c.from, c.to));
+    EXPECT_EQ(run.status, -415) << run.messages;
+    EXPECT_TRUE(Contains(run.report, "\nThe analysis ended normally. \n"));
+    EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
+    EXPECT_FALSE(Contains(run.report, "No error or warning messages were generated"));
+    EXPECT_EQ(Count(run.report, c.warning), 1) << run.report;
+    EXPECT_EQ(Count(run.messages, c.warning), 1) << run.messages;
+    const auto at = run.report.find(c.warning);
+    ASSERT_NE(at, std::string::npos);
+    std::string rest = run.report.substr(at + c.warning.size());
+    if (c.rows == 9) {
+      // The head deflection of the iteration that passed the limit: beyond it,
+      // and short of where the trial converges without the limit.
+      const double reached = std::stod(rest);
+      EXPECT_GT(reached, 0.5);
+      EXPECT_LE(reached, defl_16_5);
+      EXPECT_EQ(rest.substr(0, 15), Format_ES_Text(reached) + " in.\n");
+      rest = rest.substr(15);
+    }
+    EXPECT_EQ(rest.substr(0, ending.size()), ending);
+    // The closing summary counts it once.
+    EXPECT_TRUE(Contains(run.report,
+                         "The following warning was reported 1 times\n\n\n"
+                         "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****\n\n"
+                         "A trial length of the pile-head deflection vs. pile length analysis did not \n"
+                         "converge within the iterations limit or passed the maximum deflection limit. \n"))
+        << run.report;
+    // In the message file right after the trial it ends.
+    const std::string trial = "Computing lateral response of pile for load case number 1, trial length ";
+    EXPECT_EQ(Count(run.messages, trial), c.rows + 1);
+    EXPECT_TRUE(Contains(run.messages, trial + std::to_string(c.rows + 1) + "\n\n" + c.warning));
+    // In the report right after the last row kept.
+    const std::string last_row = c.rows == 9 ? "\n   18.00000 " : "\n   19.50000 ";
+    const auto row = run.report.find(last_row);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_EQ(run.report.find("\n\n" + c.warning, row), run.report.find('\n', row + 1));
+    // The rows kept are the series' own, and the pile's own length is back.
+    ASSERT_EQ(mp->Num_DL_Points[1], c.rows);
+    EXPECT_EQ(Count(run.plot, "Line 12: pile length (in)"), c.rows);
+    for (int j = 1; j <= c.rows; ++j) {
+      EXPECT_EQ(mp->DL_Length[j], free_mp->DL_Length[j]) << j;
+      EXPECT_EQ(mp->DL_HeadDefl[j], free_mp->DL_HeadDefl[j]) << j;
+    }
+    EXPECT_EQ(mp->PileLength, 360.0);
+    EXPECT_EQ(mp->HInc, 3.6);
+    EXPECT_TRUE(Contains(run.report, "Summary of Pile-head Responses for Conventional Analyses"));
+    EXPECT_NEAR(mp->HeadDefl[1], free_mp->HeadDefl[1], 1e-12);
+  }
 }
 
 }  // namespace

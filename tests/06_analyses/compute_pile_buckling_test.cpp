@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "06_analyses/elastic_soil_fixture.h"
+#include "11_services/fortran_fields.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -335,6 +336,53 @@ TEST(PileBuckling, NoRecordedStepIsRuntimeError47) {
   EXPECT_TRUE(Contains(sinks.report(), "**** Runtime Error No. 47 ****\n\nProblem: No computations for pile buckling were successful.\n"));
   EXPECT_TRUE(Contains(sinks.plot(), "    0  0.0000000E+00  0.0000000E+00" + std::string(84, ' ') +
                                          "Line 18: Number of buckling points computed, Vtop, Mtop\n"));
+}
+
+// Thrusts of 0, 0.2, ... 0.8 sqrt(k EI) on the linear pile with a deflection
+// limit of twice the head deflection without thrust: the head deflection grows
+// about as 1 / (1 - Q / sqrt(k EI)), so the fourth trial (0.6) passes the limit.
+// Converged beyond it, that trial is left out and the fifth (0.8) is still
+// tried, beyond it too: warning -416 names the fourth in the message file and
+// below the table, and the three thrusts before it stay the results.
+TEST(PileBuckling, ATrialBeyondTheDeflectionLimitEndsTheThrustsWithAWarning) {
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  const double P_cr = std::sqrt(p.k * p.EI());
+  const double y0 = test::Solve_Long_Pile(p.EI(), p.k, 0.0, 1, 3000.0, 0.0).Y(0.0);
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  m.Max_Deflection_Limit = 2.0 * y0;
+  Set_Buckling(m, 5, 0.0, 0.8 * P_cr, 3000.0);
+  Compute_Pile_Buckling(m);
+  ASSERT_EQ(m.i_Error_Code, 0);
+  EXPECT_EQ(m.Num_Buckling_Points, 3);
+  EXPECT_EQ(m.Warning_Count[416], 1);
+  EXPECT_DOUBLE_EQ(m.BK_Thrust[3], 0.4 * P_cr);
+  const std::string warning = "WARNING:  Pile buckling trial 4 passed the maximum deflection limit of\n          " +
+                              Unpadded(Format_ES(2.0 * y0, 12, 4)) + " in at an axial thrust of " +
+                              Unpadded(Format_ES(0.6 * P_cr, 12, 4)) +
+                              " lbs: the pile-head\n          deflection reached ";
+  const std::string ending =
+      " in.\n"
+      "          The results end with the axial thrust solved before it.\n";
+  const std::string report = sinks.report(), messages = sinks.messages();
+  for (const std::string* text : {&report, &messages}) {
+    const auto at = text->find(warning);
+    ASSERT_NE(at, std::string::npos) << *text;
+    // Beyond the limit, and short of the trial's solution: about 2.5 y0.
+    const double reached = std::stod(text->substr(at + warning.size()));
+    EXPECT_GT(reached, 2.0 * y0);
+    EXPECT_LT(reached, 2.6 * y0);
+    EXPECT_EQ(text->substr(at + warning.size() + 10, ending.size()), ending);
+  }
+  // Below the table's three rows, before the fit.
+  EXPECT_LT(report.find(warning), report.find("Hyperbolic Fit of Pile Buckling Behavior"));
+  EXPECT_GT(report.find(warning), report.find("------------   ------------   ------------   ------------"));
+  EXPECT_LT(messages.find("pile buckling trial 5\n"), messages.find(warning));
+  EXPECT_EQ(Count(messages, "Computing lateral response of pile buckling trial "), 5);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST(SpecialAnalysesRun, PYCurvesOnSlopingGroundCountTwoPerSoftClayDepth) {
     input += "\nDEPTHS OF PRINTED P-Y CURVES\n2\n1  5.0\n2  30.0\nEND\n";
     auto mp = Make_Model();
     const auto run = Run_Input(*mp, input);
-    EXPECT_EQ(run.status, 0) << extended << run.messages;
+    // The example's series of deflection against pile length stop early: warning -415.
+    EXPECT_EQ(run.status, -415) << extended << run.messages;
     const std::string& plot = run.plot;
     EXPECT_EQ(Count(plot, "    4" + std::string(114, ' ') + "Line 6 : number of output p-y curves\n"), 1) << extended;
     EXPECT_EQ(Count(plot, "Line 7:  (+) Soft clay"), 2) << extended;
@@ -97,7 +98,10 @@ TEST(SpecialAnalysesRun, StiffnessMatrixStoppedByTheDeflectionLimitShowsOnlySolv
   auto mp = Make_Model();
   const auto run = Run_Input(*mp, input);
   EXPECT_EQ(mp->Num_Converged_Cases, 2);
-  EXPECT_EQ(run.status, -410);
+  // The series of deflection against pile length stop early as well (-415).
+  EXPECT_EQ(mp->Warning_Count[410], 1);
+  EXPECT_EQ(mp->Warning_Count[415], 2);
+  EXPECT_EQ(run.status, -300);
   EXPECT_TRUE(Contains(run.messages, "The analysis ended with one or more warning messages."));
   EXPECT_TRUE(Contains(run.report, "**** Warning - Incomplete Pile-head Stiffness Matrix ****"));
   const std::string dashes =

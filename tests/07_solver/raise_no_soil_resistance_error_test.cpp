@@ -178,7 +178,9 @@ TEST(NoSoilResistance, CurvesThatResistOnceThePileMovesAreSolved) {
     if (&c.outcome == &converged) {
       // Each liquefied layer reaches below the 6 m its criterion was tested to:
       // the echo's warning is the run's.
-      EXPECT_EQ(run.status, -354);
+      EXPECT_EQ(mp->Warning_Count[354], 1);
+      // A series of deflection against pile length that stops early adds warning -415.
+      EXPECT_EQ(run.status, mp->Warning_Count[415] > 0 ? -300 : -354);
       EXPECT_TRUE(test::Contains(run.messages, converged)) << run.messages;
       EXPECT_TRUE(test::Contains(run.report, "The analysis ended normally.")) << run.report;
     } else {

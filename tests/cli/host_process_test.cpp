@@ -636,7 +636,8 @@ TEST_F(HostProcess, RunsOfOneStemStartedTogetherNeverSplice) {
     for (const Outcome& run : runs) {
       if (run.exit_code == 0) {
         ++normal;
-        EXPECT_EQ(run.out, "The analysis ended normally.\n");
+        // The example's series of deflection against pile length stop early.
+        EXPECT_EQ(run.out, "The analysis ended normally, with one or more warning messages (status -415).\n");
       } else {
         EXPECT_EQ(run.exit_code, 3) << run.err;
         EXPECT_TRUE(Contains(run.err, " is being written by another run")) << run.err;
@@ -750,7 +751,8 @@ TEST_F(HostProcess, WaitsForALeaseOnItsFilesToBeGivenBack) {
     const Outcome run = Run_Tarvo(In_Folder(c.args));
     EXPECT_EQ(run.exit_code, 0) << c.file << ": " << run.err;
     EXPECT_EQ(run.err, "") << c.file;
-    EXPECT_EQ(run.out, "The analysis ended normally.\n") << c.file;
+    // The example's series of deflection against pile length stops early.
+    EXPECT_EQ(run.out, "The analysis ended normally, with one or more warning messages (status -415).\n") << c.file;
     EXPECT_TRUE(holder.Given_Back()) << c.file << ": the run must have asked for the lease";
     EXPECT_TRUE(Contains(Read_File(folder_ / c.report), "The analysis ended normally.")) << c.file;
   }
@@ -1590,7 +1592,8 @@ TEST_F(HostProcess, RunsAWholePathFromAFolderTheUserMayNotEnter) {
   const Outcome run = Run_Tarvo(call);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "The analysis ended normally.\n");
+  // The example's series of deflection against pile length stops early.
+  EXPECT_EQ(run.out, "The analysis ended normally, with one or more warning messages (status -415).\n");
   EXPECT_TRUE(Contains(Read_File(folder_ / "x.report"), "The analysis ended normally."));
   EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
 }

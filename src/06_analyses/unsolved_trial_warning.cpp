@@ -1,0 +1,80 @@
+#include "06_analyses/unsolved_trial_warning.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "07_solver/deflection_against_limit.h"
+#include "11_services/fortran_fields.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::size_t kMaxColumns = 80;
+constexpr char kJoin = '\t';
+const std::string kFirst = "WARNING:  ";
+const std::string kIndent(kFirst.size(), ' ');
+
+// The words of `text` appended to `lines`, the first line starting with `lead`.
+void Wrap(std::vector<std::string>& lines, const std::string& lead, const std::string& text) {
+  lines.push_back(lead);
+  bool empty = true;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::string word = text.substr(at, end - at);
+    at = end + 1;
+    std::replace(word.begin(), word.end(), kJoin, ' ');
+    if (!empty && lines.back().size() + 1 + word.size() > kMaxColumns) {
+      lines.push_back(kIndent + word);
+    } else {
+      lines.back() += (empty ? "" : " ") + word;
+    }
+    empty = false;
+  }
+}
+
+}  // namespace
+
+Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r) {
+  Unsolved_Trial u;
+  u.iterations_limit = m.Max_Iterations;
+  u.limit = m.Max_Deflection_Limit;
+  const int n = Node_Against_Limit(m);
+  u.deflection = Deflection_Against_Limit(m);
+  u.at_head = n == 1;
+  u.depth = n >= 1 && n <= kMaxNodeArray ? m.XNode[n] : 0.0;
+  if (r.outcome == Trial_Outcome::Converged)
+    u.cause = std::fabs(m.YNode[1]) > m.Max_Deflection_Limit ? Trial_Outcome::Failed_Deflection_Limit
+                                                              : Trial_Outcome::Converged;
+  else if (r.outcome == Trial_Outcome::Failed_Deflection_Limit)
+    u.cause = Trial_Outcome::Failed_Deflection_Limit;
+  else
+    u.cause = Trial_Outcome::Failed_Iterations;
+  return u;
+}
+
+std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, const std::string& subject,
+                                              const std::string& where, const Unsolved_Trial& u,
+                                              const std::string& ending) {
+  const bool us = m.IUNITS == i_Units_USCS;
+  const std::string unit = std::string(1, kJoin) + Trimmed_Text(m.UnitLabelLength);
+  const auto value = [&](double x) { return Unpadded(Format_ES(x, 12, 4, comma)) + unit; };
+  std::string cause;
+  if (u.cause == Trial_Outcome::Failed_Deflection_Limit) {
+    const std::string at = u.at_head ? "the pile-head deflection"
+                                     : "the deflection at a depth of " +
+                                           Format_F0(us ? u.depth / 12.0 : u.depth, 3, comma) + kJoin +
+                                           (us ? "ft" : "m");
+    cause = subject + " passed the maximum deflection limit of " + value(u.limit) + " at " + where + ": " + at +
+            " reached " + value(u.deflection) + ".";
+  } else {
+    cause = subject + " did not converge at " + where + " within the limit of " + Format_I0(u.iterations_limit) +
+            " iterations.";
+  }
+  std::vector<std::string> lines;
+  Wrap(lines, kFirst, cause);
+  Wrap(lines, kIndent, ending);
+  return lines;
+}
+
+}  // namespace tarvo

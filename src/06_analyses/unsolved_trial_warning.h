@@ -1,0 +1,38 @@
+#pragma once
+// The warning that ends a series of trials (deflection against pile length,
+// pile buckling) at a trial that was not solved, instead of leaving its table
+// short without a word.
+#include <string>
+#include <vector>
+
+#include "06_analyses/solve_trial_pile.h"
+#include "12_model/model.h"
+
+namespace tarvo {
+
+// Why a trial just solved stands outside its series' results.
+struct Unsolved_Trial {
+  // Failed_Iterations: not converged within the iterations limit;
+  // Failed_Deflection_Limit: beyond the maximum deflection limit, converged or
+  // not; Converged: the trial stands.
+  Trial_Outcome cause = Trial_Outcome::Converged;
+  int iterations_limit = 0;
+  double deflection = 0.0;  // the deflection held against the limit, sign kept
+  double depth = 0.0;       // of its node below the pile head (0: the head)
+  bool at_head = true;
+  double limit = 0.0;
+};
+
+// The cause for trial result `r`, read from the solved pile in the node arrays:
+// a converged trial whose head deflection is beyond the limit passed it too.
+Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r);
+
+// "WARNING:  " + `subject` (e.g. "Load case 2") and the cause at `where` (e.g.
+// "the trial pile length of 16.500 ft"), then `ending` in a paragraph of its
+// own; lines of at most 80 columns, continued from column 11. A value and its
+// unit joined by a tab stay on one line (the tab is written as a blank).
+std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, const std::string& subject,
+                                              const std::string& where, const Unsolved_Trial& u,
+                                              const std::string& ending);
+
+}  // namespace tarvo
