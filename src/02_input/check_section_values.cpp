@@ -212,15 +212,15 @@ bool Confined_Curve_Reaches(Model& m, const Section_Record& r, const Places& p) 
   const bool us = m.IUNITS != i_Units_SI;
   const Confinement_Values v = Confinement_Values_Of(r, Record_Bar_Area(r), us);
   if (Confined_Curve_Holds(v)) return true;
-  const double as_given = us ? 1000.0 : 1.0;  // ksi back to psi
+  const double to_input = us ? 1000.0 : 1.0;  // the computation's ksi back to the input's psi
   auto stress = [&](double value) { return Value_With_Unit(m, kConcreteStrength, value); };
   Raise_Input_Error(
       m, 92,
       {"Problem:  The confined concrete " + p.of + " (f'c = " + stress(r.Fc) +
            ") reaches its confined strength",
-       "          f'cc = " + stress(v.fcc * as_given) + " at a peak strain of " + Value_Text(m, v.eps_cc) +
-           ": a secant modulus f'cc / eps_cc of " + stress(v.secant * as_given) + ",",
-       "          not below the initial modulus Ec = " + stress(v.ec * as_given) +
+       "          f'cc = " + stress(v.fcc * to_input) + " at a peak strain of " + Value_Text(m, v.eps_cc) +
+           ": a secant modulus f'cc / eps_cc of " + stress(v.secant * to_input) + ",",
+       "          not below the initial modulus Ec = " + stress(v.ec * to_input) +
            ". The confined concrete model needs a secant modulus",
        "          at the peak below the initial modulus.",
        "Solution: Enter the section as unconfined, or lower f'c or confine it more (closer or heavier "

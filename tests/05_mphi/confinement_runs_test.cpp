@@ -238,39 +238,42 @@ TEST(ConfinementRuns, ConfinedCurveNeedsSecantModulusBelowEc) {
   struct Case {
     const char* fc;
     double spacing;
-    std::vector<std::string> error;  // none: within reach
+    double r;                        // by hand, within reach
+    std::vector<std::string> error;  // out of reach
   };
-  const std::string why = "          at the peak below the initial modulus.";
-  const std::string fix =
-      "Solution: Enter the section as unconfined, or lower f'c or confine it more (closer or heavier "
-      "transverse steel).";
-  auto refused = [&](const std::string& fc, const std::string& fcc, const std::string& eps_cc,
-                     const std::string& secant, const std::string& ec) {
+  auto refused = [](const std::string& fc, const std::string& fcc, const std::string& eps_cc,
+                    const std::string& secant, const std::string& ec) {
     return std::vector<std::string>{
-        "Problem:  The confined concrete of pile section 1 (f'c = " + fc + " psi) reaches its confined strength",
-        "          f'cc = " + fcc + " psi at a peak strain of " + eps_cc + ": a secant modulus f'cc / eps_cc of " +
-            secant + " psi,",
+        "Problem:  The confined concrete of pile section 1 (f'c = " + fc +
+            " psi) reaches its confined strength",
+        "          f'cc = " + fcc + " psi at a peak strain of " + eps_cc +
+            ": a secant modulus f'cc / eps_cc of " + secant + " psi,",
         "          not below the initial modulus Ec = " + ec +
             " psi. The confined concrete model needs a secant modulus",
-        why, fix};
+        "          at the peak below the initial modulus.",
+        "Solution: Enter the section as unconfined, or lower f'c or confine it more (closer or heavier "
+        "transverse steel)."};
   };
   // Ec = 57000 sqrt(f'c): 6.4990E+06 psi at 13 ksi, 6.7443E+06 at 14 ksi, 8.0610E+06 at 20 ksi.
   const Case cases[] = {
-      {"12990.0", 70.0, {}},
-      {"13000.0", 70.0, refused("1.3000E+04", "1.3000E+04", "2.0000E-03", "6.5000E+06", "6.4990E+06")},
-      {"14000.0", 70.0, refused("1.4000E+04", "1.4000E+04", "2.0000E-03", "7.0000E+06", "6.7443E+06")},
-      {"20000.0", 70.0, refused("2.0000E+04", "2.0000E+04", "2.0000E-03", "1.0000E+07", "8.0610E+06")},
-      {"14000.0", 6.0, {}},
+      // 57 sqrt(12990) / (57 sqrt(12990) - 6495): near its infinity, still a curve.
+      {"12990.0", 70.0, 4331.4999, {}},
+      {"13000.0", 70.0, 0, refused("1.3000E+04", "1.3000E+04", "2.0000E-03", "6.5000E+06", "6.4990E+06")},
+      {"14000.0", 70.0, 0, refused("1.4000E+04", "1.4000E+04", "2.0000E-03", "7.0000E+06", "6.7443E+06")},
+      {"20000.0", 70.0, 0, refused("2.0000E+04", "2.0000E+04", "2.0000E-03", "1.0000E+07", "8.0610E+06")},
+      // f'l = 121.86 psi: f'cc = 14.8285 ksi at eps_cc = 0.0025918.
+      {"14000.0", 6.0, 6.592446, {}},
       // f'cc = 20 (2.254 sqrt(1 + 7.94 x 0.121865 / 20) - 1.254 - 2 x 0.121865 / 20) = 20.834 ksi,
       // eps_cc = 0.002 (1 + 5 (20.834 / 20 - 1)) = 0.0024169.
-      {"20000.0", 6.0, refused("2.0000E+04", "2.0834E+04", "2.4169E-03", "8.6199E+06", "8.0610E+06")},
+      {"20000.0", 6.0, 0, refused("2.0000E+04", "2.0834E+04", "2.4169E-03", "8.6199E+06", "8.0610E+06")},
   };
   const double a6 = 1.0 - (6.0 - 0.5) / 2.0 / kDs;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fc) + " psi, spiral at " + std::to_string(c.spacing) + " in");
+    const std::string input = Replaced(Transverse(Example(), 1, 1, c.spacing), "0.0\n36.0\n4000.0",
+                                       "0.0\n36.0\n" + std::string(c.fc));
     auto mp = Make_Model();
-    const auto run = test::Run_Input(
-        *mp, Replaced(Transverse(Example(), 1, 1, c.spacing), "0.0\n36.0\n4000.0", "0.0\n36.0\n" + std::string(c.fc)));
+    const auto run = test::Run_Input(*mp, input);
     Expect_Only_Numbers(run);
     if (!c.error.empty()) {
       test::Expect_Input_Error_92_Lines(run, c.error);
@@ -278,18 +281,11 @@ TEST(ConfinementRuns, ConfinedCurveNeedsSecantModulusBelowEc) {
       continue;
     }
     Expect_Normal_End(run);
-    const double fc = std::stod(c.fc) / 1000.0;
-    const Confined v = Values(fc, 60.0, 4.0 * 0.2 / (kDs * c.spacing), c.spacing == 6.0 ? a6 / (1.0 - kRhoCC) : 0.0);
+    const double ke = c.spacing == 6.0 ? a6 / (1.0 - kRhoCC) : 0.0;
+    const Confined v = Values(std::stod(c.fc) / 1000.0, 60.0, 4.0 * 0.2 / (kDs * c.spacing), ke);
     Expect_Confinement_Block(run.report, v);
-    const double ec = 57.0 * std::sqrt(1000.0 * fc);
-    const double r = ec / (ec - v.fcc / v.eps_cc);
-    EXPECT_GT(r, 1.0);
-    EXPECT_NEAR(mp->ConfinedCurveExponent, r, 1e-9 * r);
-    if (c.spacing == 70.0) {
-      EXPECT_NEAR(r, 4331.50, 0.01);  // 57 sqrt(12990) / (57 sqrt(12990) - 6495), near its infinity
-    } else {
-      EXPECT_NEAR(r, 6.592446, 1e-6);
-    }
+    EXPECT_NEAR(v.r, c.r, 1e-6 * c.r);
+    EXPECT_NEAR(mp->ConfinedCurveExponent, v.r, 1e-9 * v.r);
     EXPECT_LE(Largest_Confined_Stress(*mp), v.fcc * (1.0 + 1e-12));
   }
 }
@@ -303,18 +299,19 @@ TEST(ConfinementRuns, ConfinedCurveLimitInSIUnits) {
                                      "1200.0\n90000.0");
   auto confined = [&](const std::string& spacing) {
     return Replaced(shaft, "Unconfined Section\n",
-                    "Confined Section\n1\n4\n1\n420000.0\n12.7\n129.0\n" + spacing + "\nNo strain hardening\n");
+                    "Confined Section\n1\n4\n1\n420000.0\n12.7\n129.0\n" + spacing +
+                        "\nNo strain hardening\n");
   };
   {
     auto mp = Make_Model();
     const auto run = test::Run_Input(*mp, confined("5000.0"));
     test::Expect_Input_Error_92_Lines(
-        run, {"Problem:  The confined concrete of pile section 1 (f'c = 9.0000E+04 kPa) reaches its confined "
-              "strength",
-              "          f'cc = 9.0000E+04 kPa at a peak strain of 2.0000E-03: a secant modulus f'cc / eps_cc of "
-              "4.5000E+07 kPa,",
-              "          not below the initial modulus Ec = 4.4901E+07 kPa. The confined concrete model needs a "
-              "secant modulus"});
+        run, {"Problem:  The confined concrete of pile section 1 (f'c = 9.0000E+04 kPa) reaches its "
+              "confined strength",
+              "          f'cc = 9.0000E+04 kPa at a peak strain of 2.0000E-03: a secant modulus f'cc / "
+              "eps_cc of 4.5000E+07 kPa,",
+              "          not below the initial modulus Ec = 4.4901E+07 kPa. The confined concrete model "
+              "needs a secant modulus"});
     Expect_Only_Numbers(run);
   }
   // Core ds = 1200 - 2 x 75 + 12.7 mm; twenty bars of 510 mm2.
