@@ -172,16 +172,23 @@ bool Confinement(Model& m, const Section_Record& r, const Places& p) {
           Accept_Input_Value(m, kUltimateStrain, r.EpsUltimate, p.of, r.EpsStrainHardening));
 }
 
-// The longitudinal bars of a confined section lie inside the transverse steel,
-// and its effectiveness divides by the concrete they leave there: bars whose
-// area reaches the core's leave none, a section that cannot be built.
-bool Core_Holds_Bars(Model& m, const Section_Record& r, const Places& p) {
-  if (!r.b_Confined) return true;
+// The total area of the section's longitudinal bars, as the section set-up
+// will sum them for its confinement.
+double Record_Bar_Area(const Section_Record& r) {
   const bool one_area =
       r.b_RebarInCircle || (r.Section_Type_Code == kSectionRectangularConcrete && r.b_RectangularRebar);
   const int count = std::clamp(r.NumBars, 0, kMaxBars);
   double as = 0.0;
   for (int k = 1; k <= count; ++k) as += one_area ? r.AreaRebar : r.BarArea[k];
+  return as;
+}
+
+// The longitudinal bars of a confined section lie inside the transverse steel,
+// and its effectiveness divides by the concrete they leave there: bars whose
+// area reaches the core's leave none, a section that cannot be built.
+bool Core_Holds_Bars(Model& m, const Section_Record& r, const Places& p) {
+  if (!r.b_Confined) return true;
+  const double as = Record_Bar_Area(r);
   const Confined_Core core = Confined_Core_Of(r);
   if (Core_Steel_Ratio(core, as) < 1.0) return true;
   Raise_Input_Error(m, 92,
@@ -191,6 +198,33 @@ bool Core_Holds_Bars(Model& m, const Section_Record& r, const Places& p) {
                          " inside the centre line of the transverse bars: no concrete is left to confine.",
                      "Solution: Correct the bar areas, the cover or the section's dimensions, or enter the "
                      "section as unconfined."});
+  return false;
+}
+
+// The confined curve of high-strength concrete, weakly confined, would peak at
+// a secant modulus above the concrete's initial modulus: its exponent r is then
+// infinite or negative and its stresses meaningless. The unconfined curve of the
+// same concrete holds.
+bool Confined_Curve_Reaches(Model& m, const Section_Record& r, const Places& p) {
+  if (!r.b_Confined) return true;
+  // A section read before any Units line is taken in US customary units; the
+  // input is refused later unless the Units line says so.
+  const bool us = m.IUNITS != i_Units_SI;
+  const Confinement_Values v = Confinement_Values_Of(r, Record_Bar_Area(r), us);
+  if (Confined_Curve_Holds(v)) return true;
+  const double to_input = us ? 1000.0 : 1.0;  // the computation's ksi back to the input's psi
+  auto stress = [&](double value) { return Value_With_Unit(m, kConcreteStrength, value); };
+  Raise_Input_Error(
+      m, 92,
+      {"Problem:  The confined concrete " + p.of + " (f'c = " + stress(r.Fc) +
+           ") reaches its confined strength",
+       "          f'cc = " + stress(v.fcc * to_input) + " at a peak strain of " + Value_Text(m, v.eps_cc) +
+           ": a secant modulus f'cc / eps_cc of " + stress(v.secant * to_input) + ",",
+       "          not below the initial modulus Ec = " + stress(v.ec * to_input) +
+           ". The confined concrete model needs a secant modulus",
+       "          at the peak below the initial modulus.",
+       "Solution: Enter the section as unconfined, or lower f'c or confine it more (closer or heavier "
+       "transverse steel)."});
   return false;
 }
 
@@ -329,7 +363,8 @@ bool Check_Section_Values(Model& m, int s) {
   if (type == kSectionInputMPhi) return Input_Curves(m, r, p);
   if (type <= kSectionCasedShaftWithCore) {
     return Concrete(m, r, p) && Bars(m, r, p) && (type > kSectionDrilledShaft || Confinement(m, r, p)) &&
-           Positions(m, r, p) && (type > kSectionDrilledShaft || Core_Holds_Bars(m, r, p));
+           Positions(m, r, p) &&
+           (type > kSectionDrilledShaft || (Core_Holds_Bars(m, r, p) && Confined_Curve_Reaches(m, r, p)));
   }
   if (type >= 5 && type <= 10) return Concrete(m, r, p) && Strands(m, r, p) && Positions(m, r, p);
   return true;

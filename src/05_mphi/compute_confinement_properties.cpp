@@ -38,19 +38,8 @@ double Core_Steel_Ratio(const Confined_Core& core, double as) {
   return core.circular ? as / (kPi / 4.0 * core.ds * core.ds) : as / (core.bc * core.dc);
 }
 
-void Compute_Confinement_Properties(Model& m) {
-  const Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
-  const bool us = m.IUNITS == i_Units_USCS;
+Confinement_Values Confinement_Values_Of(const Section_Record& r, double as, bool us) {
   const double to_ksi = us ? 1.0 / 1000.0 : 1.0;
-
-  double as = 0.0;
-  for (int i = 1; i <= m.NumBars && i <= kMaxPolygonVertices; ++i) as += m.BarArea[i];
-  m.TotalBarArea = as;
-  m.b_BarStrainHardening = r.b_StrainHardening;
-  m.BarHardeningStrain = r.EpsStrainHardening;
-  m.BarUltimateStrain = r.EpsUltimate;
-  m.BarUltimateStressRatio = r.FsuOverFy;
-
   const double fc = r.Fc * to_ksi;
   const double fyh = r.FyTransverse * to_ksi;
   const double s = r.SpacingTransverse;
@@ -67,43 +56,64 @@ void Compute_Confinement_Properties(Model& m) {
     const double ke = ratio < 1.0 ? spacing_factor / (1.0 - ratio) : 0.0;
     return ke > 0.0 ? std::min(ke, 1.0) : 0.0;
   };
-  double ke = 0.0, rho_s = 0.0;
+  Confinement_Values v;
   const Confined_Core core = Confined_Core_Of(r);
   if (r.Section_Type_Code == kSectionDrilledShaft || r.Section_Type_Code == kSectionRectangularConcrete) {
     const double ratio = Core_Steel_Ratio(core, as);
     const double nt = r.i_TransverseBarsPerSpacing;
     if (core.circular) {
       const double a = reach(core.ds);
-      ke = effective(r.Transverse_Steel_Type == 1 ? a : a * a, ratio);
-      rho_s = 4.0 * asp * nt / (core.ds * s);
+      v.ke = effective(r.Transverse_Steel_Type == 1 ? a : a * a, ratio);
+      v.rho_s = 4.0 * asp * nt / (core.ds * s);
     } else {
       const double nx = r.i_TieLegsWidth;
       const double ny = r.i_TieLegsDepth;
-      ke = effective((1.0 - (nx + ny) * 2.0 / 6.0 / (nx * ny)) * reach(core.bc) * reach(core.dc), ratio);
-      rho_s = nt * asp * (nx / core.bc + ny / core.dc) / s;
+      v.ke = effective((1.0 - (nx + ny) * 2.0 / 6.0 / (nx * ny)) * reach(core.bc) * reach(core.dc), ratio);
+      v.rho_s = nt * asp * (nx / core.bc + ny / core.dc) / s;
     }
   }
-  const double fl = 0.5 * fyh * rho_s * ke;
-  const double fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * fl / fc) - 1.254 - 2.0 * fl / fc);
+  v.fl = 0.5 * fyh * v.rho_s * v.ke;
+  v.fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * v.fl / fc) - 1.254 - 2.0 * v.fl / fc);
   const double eps_m = r.b_StrainHardening ? r.EpsUltimate : 0.09;
-  const double eps_cu = 0.004 + 1.4 * rho_s * fyh * eps_m / fcc;
-  const double eps_cc = 0.002 * (1.0 + 5.0 * (fcc / fc - 1.0));
-  const double ec = us ? 57.0 * std::sqrt(1000.0 * fc) : 393001.165710576 * std::sqrt(0.145037738 * fc);
-  const double exponent = ec / (ec - fcc / eps_cc);
-  m.ConfinedStrength = fcc;
-  m.ConfinedPeakStrain = eps_cc;
-  m.ConfinedCurveExponent = exponent;
-  m.ConfinedUltimateStrain = eps_cu;
+  v.eps_cu = 0.004 + 1.4 * v.rho_s * fyh * eps_m / v.fcc;
+  v.eps_cc = 0.002 * (1.0 + 5.0 * (v.fcc / fc - 1.0));
+  v.ec = us ? 57.0 * std::sqrt(1000.0 * fc) : 393001.165710576 * std::sqrt(0.145037738 * fc);
+  v.secant = v.fcc / v.eps_cc;
+  v.r = v.ec / (v.ec - v.secant);
+  return v;
+}
+
+bool Confined_Curve_Holds(const Confinement_Values& v) { return v.secant < v.ec; }
+
+// The reader refuses a section whose confined curve does not hold
+// (Confined_Curve_Holds), so every value written here is a number.
+void Compute_Confinement_Properties(Model& m) {
+  const Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
+  const bool us = m.IUNITS == i_Units_USCS;
+
+  double as = 0.0;
+  for (int i = 1; i <= m.NumBars && i <= kMaxPolygonVertices; ++i) as += m.BarArea[i];
+  m.TotalBarArea = as;
+  m.b_BarStrainHardening = r.b_StrainHardening;
+  m.BarHardeningStrain = r.EpsStrainHardening;
+  m.BarUltimateStrain = r.EpsUltimate;
+  m.BarUltimateStressRatio = r.FsuOverFy;
+
+  const Confinement_Values v = Confinement_Values_Of(r, as, us);
+  m.ConfinedStrength = v.fcc;
+  m.ConfinedPeakStrain = v.eps_cc;
+  m.ConfinedCurveExponent = v.r;
+  m.ConfinedUltimateStrain = v.eps_cu;
 
   const double to_report = us ? 1000.0 : 1.0;
   const std::string stress = us ? std::string("psi") : m.SectionStressLabel;
-  Write_Label_Real(m, "rho_s", rho_s, 12);
-  Write_Label_Real(m, "ke", ke, 12);
-  Write_Label_Real(m, "f'cc", fcc * to_report, 12, stress);
-  Write_Label_Real(m, "f'l", fl * to_report, 12, stress);
-  Write_Label_Real(m, "Epsilon cc", eps_cc, 12);
-  Write_Label_Real(m, "Epsilon cu", eps_cu, 12);
-  Write_Label_Real(m, "r", exponent, 12);
+  Write_Label_Real(m, "rho_s", v.rho_s, 12);
+  Write_Label_Real(m, "ke", v.ke, 12);
+  Write_Label_Real(m, "f'cc", v.fcc * to_report, 12, stress);
+  Write_Label_Real(m, "f'l", v.fl * to_report, 12, stress);
+  Write_Label_Real(m, "Epsilon cc", v.eps_cc, 12);
+  Write_Label_Real(m, "Epsilon cu", v.eps_cu, 12);
+  Write_Label_Real(m, "r", v.r, 12);
 }
 
 }  // namespace tarvo

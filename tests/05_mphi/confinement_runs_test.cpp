@@ -50,12 +50,13 @@ std::string Line(const std::string& label, double value, const std::string& unit
 struct Confined {
   double rho_s, ke, fl, fcc, eps_cc, eps_cu, r;
 };
-Confined Values(double fc, double fyh, double rho_s, double ke) {
+// Ec is 57 sqrt(1000 f'c) unless given (SI).
+Confined Values(double fc, double fyh, double rho_s, double ke, double ec = 0.0) {
   Confined v{rho_s, ke, 0.5 * fyh * rho_s * ke, 0, 0, 0, 0};
   v.fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * v.fl / fc) - 1.254 - 2.0 * v.fl / fc);
   v.eps_cc = 0.002 * (1.0 + 5.0 * (v.fcc / fc - 1.0));
   v.eps_cu = 0.004 + 1.4 * rho_s * fyh * 0.09 / v.fcc;
-  const double ec = 57.0 * std::sqrt(1000.0 * fc);
+  if (ec == 0.0) ec = 57.0 * std::sqrt(1000.0 * fc);
   v.r = ec / (ec - v.fcc / v.eps_cc);
   return v;
 }
@@ -221,6 +222,113 @@ TEST(ConfinementRuns, BarsReachingTheCoreAreaAreAnInputError) {
   Expect_Normal_End(run);
   EXPECT_TRUE(Contains(run.report, Line("ke", 1.0)));
   Expect_Only_Numbers(run);
+}
+
+// The confined curve peaks at f'cc only while its secant modulus there,
+// f'cc / eps_cc, stays below the concrete's initial modulus Ec = 57000 sqrt(f'c)
+// psi; at Ec its exponent r = Ec / (Ec - f'cc / eps_cc) is infinite, beyond it
+// negative, and the curve gave no stress up to some strain and stresses far
+// above f'cc beyond it (20 ksi with the 6 in spiral: r = -14.42 and 65 ksi in
+// a core of f'cc 20.8 ksi). Unconfined (ke 0, f'cc = f'c, eps_cc = 0.002) the
+// secant modulus 500 f'c reaches Ec at 12,996 psi; the 6 in spiral keeps
+// 14 ksi within reach and not 20 ksi. Out of reach is input error 92 with the
+// values against each other, within reach the curve is the formulas' (r from
+// the hand values) and its stress never passes f'cc.
+TEST(ConfinementRuns, ConfinedCurveNeedsSecantModulusBelowEc) {
+  struct Case {
+    const char* fc;
+    double spacing;
+    double r;                        // by hand, within reach
+    std::vector<std::string> error;  // out of reach
+  };
+  auto refused = [](const std::string& fc, const std::string& fcc, const std::string& eps_cc,
+                    const std::string& secant, const std::string& ec) {
+    return std::vector<std::string>{
+        "Problem:  The confined concrete of pile section 1 (f'c = " + fc +
+            " psi) reaches its confined strength",
+        "          f'cc = " + fcc + " psi at a peak strain of " + eps_cc +
+            ": a secant modulus f'cc / eps_cc of " + secant + " psi,",
+        "          not below the initial modulus Ec = " + ec +
+            " psi. The confined concrete model needs a secant modulus",
+        "          at the peak below the initial modulus.",
+        "Solution: Enter the section as unconfined, or lower f'c or confine it more (closer or heavier "
+        "transverse steel)."};
+  };
+  // Ec = 57000 sqrt(f'c): 6.4990E+06 psi at 13 ksi, 6.7443E+06 at 14 ksi, 8.0610E+06 at 20 ksi.
+  const Case cases[] = {
+      // 57 sqrt(12990) / (57 sqrt(12990) - 6495): near its infinity, still a curve.
+      {"12990.0", 70.0, 4331.4999, {}},
+      {"13000.0", 70.0, 0, refused("1.3000E+04", "1.3000E+04", "2.0000E-03", "6.5000E+06", "6.4990E+06")},
+      {"14000.0", 70.0, 0, refused("1.4000E+04", "1.4000E+04", "2.0000E-03", "7.0000E+06", "6.7443E+06")},
+      {"20000.0", 70.0, 0, refused("2.0000E+04", "2.0000E+04", "2.0000E-03", "1.0000E+07", "8.0610E+06")},
+      // f'l = 121.86 psi: f'cc = 14.8285 ksi at eps_cc = 0.0025918.
+      {"14000.0", 6.0, 6.592446, {}},
+      // f'cc = 20 (2.254 sqrt(1 + 7.94 x 0.121865 / 20) - 1.254 - 2 x 0.121865 / 20) = 20.834 ksi,
+      // eps_cc = 0.002 (1 + 5 (20.834 / 20 - 1)) = 0.0024169.
+      {"20000.0", 6.0, 0, refused("2.0000E+04", "2.0834E+04", "2.4169E-03", "8.6199E+06", "8.0610E+06")},
+  };
+  const double a6 = 1.0 - (6.0 - 0.5) / 2.0 / kDs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fc) + " psi, spiral at " + std::to_string(c.spacing) + " in");
+    const std::string input = Replaced(Transverse(Example(), 1, 1, c.spacing), "0.0\n36.0\n4000.0",
+                                       "0.0\n36.0\n" + std::string(c.fc));
+    auto mp = Make_Model();
+    const auto run = test::Run_Input(*mp, input);
+    Expect_Only_Numbers(run);
+    if (!c.error.empty()) {
+      test::Expect_Input_Error_92_Lines(run, c.error);
+      EXPECT_FALSE(Contains(run.report, "\nke ")) << "no confined value is printed";
+      continue;
+    }
+    Expect_Normal_End(run);
+    const double ke = c.spacing == 6.0 ? a6 / (1.0 - kRhoCC) : 0.0;
+    const Confined v = Values(std::stod(c.fc) / 1000.0, 60.0, 4.0 * 0.2 / (kDs * c.spacing), ke);
+    Expect_Confinement_Block(run.report, v);
+    EXPECT_NEAR(v.r, c.r, 1e-6 * c.r);
+    EXPECT_NEAR(mp->ConfinedCurveExponent, v.r, 1e-9 * v.r);
+    EXPECT_LE(Largest_Confined_Stress(*mp), v.fcc * (1.0 + 1e-12));
+  }
+}
+
+// The same limit in SI units (f'c in kPa, Ec = 393001.165710576 sqrt(0.145037738
+// f'c) kPa): the 1.2 m shaft of 90 MPa concrete is refused with a spiral that
+// confines nothing (5 m apart; Ec 4.4901E+07 kPa against 500 f'c) and runs with
+// the spiral at 150 mm.
+TEST(ConfinementRuns, ConfinedCurveLimitInSIUnits) {
+  const std::string shaft = Replaced(Read_File(test::Example_Path("sand_shaft_si.inp")), "1200.0\n28000.0",
+                                     "1200.0\n90000.0");
+  auto confined = [&](const std::string& spacing) {
+    return Replaced(shaft, "Unconfined Section\n",
+                    "Confined Section\n1\n4\n1\n420000.0\n12.7\n129.0\n" + spacing +
+                        "\nNo strain hardening\n");
+  };
+  {
+    auto mp = Make_Model();
+    const auto run = test::Run_Input(*mp, confined("5000.0"));
+    test::Expect_Input_Error_92_Lines(
+        run, {"Problem:  The confined concrete of pile section 1 (f'c = 9.0000E+04 kPa) reaches its "
+              "confined strength",
+              "          f'cc = 9.0000E+04 kPa at a peak strain of 2.0000E-03: a secant modulus f'cc / "
+              "eps_cc of 4.5000E+07 kPa,",
+              "          not below the initial modulus Ec = 4.4901E+07 kPa. The confined concrete model "
+              "needs a secant modulus"});
+    Expect_Only_Numbers(run);
+  }
+  // Core ds = 1200 - 2 x 75 + 12.7 mm; twenty bars of 510 mm2.
+  const double ds = 1062.7, a = 1.0 - (150.0 - 12.7) / 2.0 / ds;
+  const double ke = a / (1.0 - 20.0 * 510.0 / (kPi / 4.0 * ds * ds));
+  const Confined v = Values(90000.0, 420000.0, 4.0 * 129.0 / (ds * 150.0), ke,
+                            393001.165710576 * std::sqrt(0.145037738 * 90000.0));
+  auto mp = Make_Model();
+  const auto run = test::Run_Input(*mp, confined("150.0"));
+  Expect_Normal_End(run);
+  Expect_Only_Numbers(run);
+  EXPECT_TRUE(Contains(run.report, Line("ke", v.ke))) << Line("ke", v.ke);
+  EXPECT_TRUE(Contains(run.report, Line("Epsilon cc", v.eps_cc))) << Line("Epsilon cc", v.eps_cc);
+  EXPECT_TRUE(Contains(run.report, Line("r", v.r))) << Line("r", v.r);
+  EXPECT_GT(v.r, 1.0);
+  EXPECT_NEAR(mp->ConfinedCurveExponent, v.r, 1e-9 * v.r);
+  EXPECT_LE(Largest_Confined_Stress(*mp), v.fcc * (1.0 + 1e-12));
 }
 
 }  // namespace
