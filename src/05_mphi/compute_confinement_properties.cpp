@@ -10,6 +10,11 @@ namespace tarvo {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
+// The ratio f'l / f'c at which Mander's strength f'cc reaches its greatest,
+// 4.04 f'c: past it the formula turns down and would have more confining
+// steel weaken the concrete, below f'c from a ratio of about 7.8 on.
+constexpr double kGreatestConfinementRatio =
+    ((2.254 * 7.94 / 4.0) * (2.254 * 7.94 / 4.0) - 1.0) / 7.94;
 }  // namespace
 
 Confined_Core Confined_Core_Of(const Section_Record& r) {
@@ -72,7 +77,7 @@ Confinement_Values Confinement_Values_Of(const Section_Record& r, double as, boo
       v.rho_s = nt * asp * (nx / core.bc + ny / core.dc) / s;
     }
   }
-  v.fl = 0.5 * fyh * v.rho_s * v.ke;
+  v.fl = std::min(0.5 * fyh * v.rho_s * v.ke, kGreatestConfinementRatio * fc);
   v.fcc = fc * (2.254 * std::sqrt(1.0 + 7.94 * v.fl / fc) - 1.254 - 2.0 * v.fl / fc);
   const double eps_m = r.b_StrainHardening ? r.EpsUltimate : 0.09;
   v.eps_cu = 0.004 + 1.4 * v.rho_s * fyh * eps_m / v.fcc;

@@ -162,6 +162,42 @@ TEST(ConfinementRuns, ShaftConfinesAtMostFully) {
   }
 }
 
+// Mander's f'cc rises with the confining stress f'l only up to f'l = 2.395 f'c,
+// where it reaches 4.04 f'c; past it the formula turns down, and from about
+// 7.8 f'c on it gave less than f'c. A spiral of 5 in^2 at 0.6 in (rho_s =
+// 1.093, f'l = 32.8 ksi = 8.2 f'c) once printed f'cc = 2.7 ksi; now its f'l is
+// held where f'cc is greatest, and one of 2 in^2 (f'l = 3.3 f'c) too. A spiral
+// of 0.2 in^2 at 6 in (f'l 0.03 f'c) is the formula's own.
+TEST(ConfinementRuns, MoreConfiningSteelNeverWeakensTheConcrete) {
+  const double kGreatestRatio = ((2.254 * 7.94 / 4.0) * (2.254 * 7.94 / 4.0) - 1.0) / 7.94;
+  ASSERT_NEAR(kGreatestRatio, 2.3953, 1e-4);
+  ASSERT_NEAR(2.254 * std::sqrt(1.0 + 7.94 * kGreatestRatio) - 1.254 - 2.0 * kGreatestRatio, 4.0403, 1e-4);
+  const struct {
+    const char* area;
+    double spacing;
+  } cases[] = {{"5.0", 0.6}, {"2.0", 0.6}, {"0.2", 6.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.area) + " in^2 at " + std::to_string(c.spacing) + " in");
+    const std::string input = Replaced(Transverse(Example(), 1, 1, c.spacing), "60000.0\n0.5\n0.2\n",
+                                       "60000.0\n0.5\n" + std::string(c.area) + "\n");
+    auto mp = Make_Model();
+    const auto run = test::Run_Input(*mp, input);
+    Expect_Normal_End(run);
+    Expect_Only_Numbers(run);
+    const double rho_s = 4.0 * std::stod(c.area) / (kDs * c.spacing);
+    const double ke = c.spacing == 6.0 ? (1.0 - (6.0 - 0.5) / 2.0 / kDs) / (1.0 - kRhoCC) : 1.0;
+    Confined v = Values(4.0, 60.0, rho_s, ke);
+    if (v.fl > kGreatestRatio * 4.0) {
+      v = Values(4.0, 60.0, rho_s, ke * kGreatestRatio * 4.0 / v.fl);
+      v.ke = ke;
+      EXPECT_NEAR(v.fcc, 4.0403 * 4.0, 1e-3);
+    }
+    EXPECT_GE(v.fcc, 4.0);
+    Expect_Confinement_Block(run.report, v);
+    EXPECT_LE(Largest_Confined_Stress(*mp), v.fcc * (1.0 + 1e-12));
+  }
+}
+
 // A rectangular core 20.5 in wide and 56.5 in deep (24 x 60 in, 2 in cover,
 // 0.5 in ties, two legs each way): ties at 60 in reach across the depth but
 // not the width, at 200 in across neither (the two negative factors once made a
