@@ -238,13 +238,16 @@ std::string Input_Line(const std::string& folder, const std::string& name) {
 // wait on the standard streams, a full pipe among them.
 int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& locks,
              Interruption_Watch& watch, const Run_Files* files) {
+  // A library that failed inside (status 999) may have left its outputs open:
+  // what became of them is read while its files still count as the run's.
+  const std::string outputs_state = status == 999 ? watch.Outputs_State() : std::string();
   {
     Interruptions_Held held;
     watch.Run_Ended();
     for (const std::size_t i : locks.Remove_Unopened()) watch.Made_Removed(i);
   }
   std::ostringstream outcome;
-  if (!refused && files) Tell_Run_Outcome(status, *files, outcome);
+  if (!refused && files) Tell_Run_Outcome(status, *files, outputs_state, outcome);
   locks.Release();
   const std::vector<std::string> unremoved = locks.Take_Unremoved();
   const auto tell_unremoved = [&] {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "cli/run_files.h"
 
@@ -122,21 +123,32 @@ Output_State State_Of(const Output_Before& before) {
   return same ? Output_State::kNotWritten : Output_State::kComplete;
 }
 
-// "; 'a', 'b' and 'c' are complete", naming the outputs in `state`; nothing
-// when there are none. Returns how many it named.
-int Write_Outputs_In(const Output_State states[], Output_State state, const char* one,
-                     const char* many) {
+// "; 'a', 'b' and 'c' are complete", naming the outputs in `state`, through
+// `put(text, size)`; nothing when there are none. Returns how many it named.
+// Async-signal-safe when `put` is.
+template <typename Put>
+int Put_Outputs_In(Put put, const Output_State states[], Output_State state, const char* one,
+                   const char* many) {
   int count = 0;
   for (int i = 0; i < g_output_count; ++i) count += states[i] == state;
   int named = 0;
   for (int i = 0; i < g_output_count; ++i) {
     if (states[i] != state) continue;
-    Write_Text(named == 0 ? "; " : named + 1 == count ? " and " : ", ");
-    Write_Error(g_outputs[i].shown, g_outputs[i].shown_size);
+    const char* separator = named == 0 ? "; " : named + 1 == count ? " and " : ", ";
+    put(separator, Length(separator));
+    put(g_outputs[i].shown, g_outputs[i].shown_size);
     ++named;
   }
-  if (count > 0) Write_Text(count == 1 ? one : many);
+  if (count > 0) {
+    const char* tail = count == 1 ? one : many;
+    put(tail, Length(tail));
+  }
   return count;
+}
+
+int Write_Outputs_In(const Output_State states[], Output_State state, const char* one,
+                     const char* many) {
+  return Put_Outputs_In(Write_Error, states, state, one, many);
 }
 
 // Async-signal-safe: what became of the outputs.
@@ -283,6 +295,21 @@ void Interruption_Watch::Made_Removed(std::size_t index) {
     before.made[0] = '\0';
     before.existed = false;
   }
+}
+
+std::string Interruption_Watch::Outputs_State() const {
+  Output_State states[kMaxOutputs];
+  {
+    Interruptions_Held held;
+    for (int i = 0; i < g_output_count; ++i) states[i] = State_Of(g_outputs[i]);
+  }
+  std::string text;
+  const auto put = [&text](const char* part, std::size_t size) { text.append(part, size); };
+  const int named =
+      Put_Outputs_In(put, states, Output_State::kIncomplete, " is incomplete", " are incomplete") +
+      Put_Outputs_In(put, states, Output_State::kComplete, " is complete", " are complete");
+  if (named == 0) return "nothing was written";
+  return text.substr(2);  // without the leading "; "
 }
 
 void Interruption_Watch::Run_Ended() {

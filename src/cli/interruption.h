@@ -46,6 +46,12 @@ class Interruption_Watch {
   // with interruptions held, together with the removal.
   void Made_Removed(std::size_t index);
 
+  // What became of the outputs so far, as the line of an interruption says it
+  // ("'a' and 'b' are incomplete; 'c' is complete", "nothing was written"):
+  // for a run whose library has returned without closing them. Call before
+  // Run_Ended, and before the host opens any file of its own.
+  std::string Outputs_State() const;
+
   // The library has returned: no file open from now on is the run's, so the
   // outputs are complete where it changed them (the host reading them back
   // does not make them incomplete).

@@ -42,18 +42,32 @@ int Number_After(std::string_view line, std::string_view prefix) {
   return n;
 }
 
+// A title's words as they are compared: without its stars and dots, in lower
+// case, one blank between words. A few titles differ from the rest in case or
+// in a dot ("**** RUNTIME ERROR NO. 44 ****", "**** Runtime Error No 36. ****").
+std::string Title_Words(std::string_view line) {
+  std::string words;
+  for (const char c : line) {
+    if (c == '*' || c == '.') continue;
+    if (c == ' ') {
+      if (!words.empty() && words.back() != ' ') words += ' ';
+      continue;
+    }
+    words += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  if (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
 bool Is_Error_Title(std::string_view line) {
   const std::string_view t = Trimmed(line);
-  return t.starts_with('*') && t.ends_with('*') && t.find("Error No. ") != std::string_view::npos;
+  return t.starts_with('*') && t.ends_with('*') &&
+         Title_Words(t).find("error no ") != std::string::npos;
 }
 
 // "**** Input Data Error No. 56 ****" (blocks differ in their number of stars).
 bool Is_Title_Of(std::string_view line, std::string_view title) {
-  if (!Is_Error_Title(line)) return false;
-  std::string_view t = Trimmed(line);
-  t = t.substr(t.find_first_not_of('*'));
-  t = Trimmed(t.substr(0, t.find_last_not_of('*') + 1));
-  return t == title;
+  return Is_Error_Title(line) && Title_Words(line) == Title_Words(title);
 }
 
 bool Is_Blank(std::string_view line) { return Trimmed(line).empty(); }
@@ -108,26 +122,46 @@ std::vector<std::string> Error_Block(const std::vector<std::string>& lines,
   return block;
 }
 
+// The text of an error written with no title: from the last line that begins
+// with `first` after every titled block of the file, up to the closing lines
+// of the run, or, with `to_blank`, up to the first empty line. Empty lines are
+// dropped.
+std::vector<std::string> Untitled_Text(const std::vector<std::string>& lines,
+                                       std::string_view first, bool to_blank) {
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (Is_Error_Title(lines[i])) return {};
+    if (!Trimmed(lines[i]).starts_with(first)) continue;
+    std::vector<std::string> text;
+    for (std::size_t j = i; j < lines.size() && text.size() < kMaxBlockLines; ++j) {
+      const std::string_view t = Trimmed(lines[j]);
+      if ((t.empty() && to_blank) || t.starts_with("The analysis ended") ||
+          t.starts_with("Tarvo ended prematurely"))
+        break;
+      if (!t.empty()) text.push_back(lines[j]);
+    }
+    return text;
+  }
+  return {};
+}
+
 // A reader that stops at a line it does not know may write no block of its
 // own, only its "INPUT ERROR - " line (error 95 for an elastoplastic,
 // confinement or rebar-continuation option line): the last such line after
 // every titled block of the file, with the lines under it up to an empty
 // line, is then the error's text.
 std::vector<std::string> Untitled_Input_Error(const std::vector<std::string>& lines) {
-  for (std::size_t i = lines.size(); i-- > 0;) {
-    if (Is_Error_Title(lines[i])) return {};
-    if (!Trimmed(lines[i]).starts_with("INPUT ERROR - ")) continue;
-    std::vector<std::string> text;
-    for (std::size_t j = i; j < lines.size() && text.size() < kMaxBlockLines; ++j) {
-      const std::string_view t = Trimmed(lines[j]);
-      if (t.empty() || t.starts_with("The analysis ended") ||
-          t.starts_with("Tarvo ended prematurely"))
-        break;
-      text.push_back(lines[j]);
-    }
-    return text;
+  return Untitled_Text(lines, "INPUT ERROR - ", true);
+}
+
+// The first line of the errors written with no title, in the report only: the
+// stiffness matrix that reaches its iterations limit (runtime error 45), and
+// the internal error of a layer interface that cannot be located (status 999).
+std::string_view Untitled_Error_Start(int status) {
+  switch (status) {
+    case 245: return "A computational error occurred when computing the pile-head stiffness matrix";
+    case 999: return "Internal error in function C";
+    default: return {};
   }
-  return {};
 }
 
 // The block as a whole, from its copies in the message file and the report: a
@@ -223,8 +257,24 @@ bool Tells_A_Failed_Write(const std::vector<std::string>& block) {
 
 }  // namespace
 
-void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
-  if (status >= 100 && status <= 299 && !Written_Without_Message_File(status)) {
+void Tell_Run_Outcome(int status, const Run_Files& files, std::string_view outputs_state,
+                      std::ostream& out) {
+  if (status == 999) {
+    // The library's own internal error has its text in the report; any other
+    // failure escaped the library without a word (memory exhausted, for one).
+    const std::vector<std::string> text =
+        Untitled_Text(Read_Lines(files.report), Untitled_Error_Start(status), false);
+    out << "tarvo: " << Shown(files.input) << " ended with an internal "
+        << (text.empty() ? "failure" : "error") << " of the library (status " << status << ")";
+    if (text.empty()) {
+      out << ", such as memory exhausted";
+      if (!outputs_state.empty()) out << "; " << outputs_state;
+      out << "\n";
+    } else {
+      out << ":\n";
+      for (const std::string& line : text) out << line << "\n";
+    }
+  } else if (status >= 100 && status <= 299 && !Written_Without_Message_File(status)) {
     const bool input_error = status < 200;
     const std::string error =
         (input_error ? "input error No. " : "runtime error No. ") + std::to_string(status % 100);
@@ -241,6 +291,8 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out) {
       copies[i] = Error_Block(lines, title);
       if (copies[i].empty()) copies[i] = Error_Block(lines, other_title);
       if (copies[i].empty() && input_error) copies[i] = Untitled_Input_Error(lines);
+      if (copies[i].empty() && !Untitled_Error_Start(status).empty())
+        copies[i] = Untitled_Text(lines, Untitled_Error_Start(status), false);
       if (status == 218 && !Tells_A_Failed_Write(copies[i])) copies[i].clear();
     }
     const std::vector<std::string> block = Whole_Block(copies[0], copies[1]);

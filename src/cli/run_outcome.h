@@ -3,6 +3,7 @@
 // an input or runtime error and the load cases left without a solution, read
 // back from the files the run wrote.
 #include <ostream>
+#include <string_view>
 
 #include "cli/run_files.h"
 
@@ -15,11 +16,17 @@ namespace tarvo::cli {
 //   title, or the reader's "INPUT ERROR - " line alone where no block has a
 //   title), each part (before the Solution, and from it) from whichever of the
 //   message file and the report holds more of it, the message file on a tie;
+//   an error written with no title (runtime error 45) from its first line;
 // - load cases without a solution: one line per case with its runtime error
 //   number (9, 10 or 28) and what it means;
+// - status 999, an internal failure of the library: one line naming the input,
+//   with `outputs_state`, what became of the outputs ("'p.report' is
+//   incomplete", "nothing was written"), or, where the library wrote its own
+//   internal error to the report, that text;
 // nothing otherwise, nor for the errors the library itself wrote to the
 // standard error stream because it could not open the message file or an
 // output (runtime error 18 for a file that could not be written is read back).
-void Tell_Run_Outcome(int status, const Run_Files& files, std::ostream& out);
+void Tell_Run_Outcome(int status, const Run_Files& files, std::string_view outputs_state,
+                      std::ostream& out);
 
 }  // namespace tarvo::cli

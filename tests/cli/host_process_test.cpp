@@ -125,6 +125,7 @@ struct Call {
   bool errors_to_output = false;          // the standard error stream where the output goes (2>&1)
   bool output_full = false;  // the standard output a pipe that is full, whose reader reads nothing
   std::vector<std::string> environment = {};  // more variables, NAME=VALUE
+  rlim_t address_space = 0;                   // a limit on it in bytes (ulimit -v), when not 0
 };
 
 // Enters `folder`, component by component when its whole path is too long for
@@ -196,6 +197,8 @@ class Host {
         _exit(125);
       if (call.output_full && !Fill_Output_Pipe()) _exit(125);
       if (call.errors_to_output && dup2(1, 2) < 0) _exit(125);
+      const rlimit address_space{call.address_space, call.address_space};
+      if (call.address_space != 0 && setrlimit(RLIMIT_AS, &address_space) != 0) _exit(125);
       if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         _exit(126);
       execve(argv[0], argv.data(), envp.data());
@@ -1440,7 +1443,26 @@ TEST_F(HostProcess, PrintsTheProblemOfAnInputError) {
   const auto rock_with = [&](const std::string& line, const std::string& other) {
     return test::Replaced(rock, line + "\n", other + "\n");
   };
+  // A cover over the bars wider than the shaft's radius: runtime error 44, whose
+  // title is in upper case, in the report only.
+  const std::string covered =
+      test::Replaced(rock, "1.27\n1.27\n3.0\n0.0\nConfined", "1.27\n1.27\n18.0\n0.0\nConfined");
+  // A pile 2.5 mm wide in the options example: its stiffness matrix reaches the
+  // iterations limit (runtime error 45), whose lines, in the report only, have
+  // no title.
+  const std::string slender =
+      test::Replaced(Example("options_control.inp"), "600.0\n600.0\n", "600.0\n2.5\n");
   const Case cases[] = {
+      {covered,
+       "runtime error No. 44",
+       {"Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+        "Solution: Correct pile geometry data."}},
+      {slender,
+       "runtime error No. 45",
+       {"A computational error occurred when computing the pile-head stiffness matrix",
+        "Loading step = 1", "Iteration Count = 101",
+        "The analysis has reached the iterations limit. Please increase the maximum iterations "
+        "allowed and repeat the analysis."}},
       {rock_with("Do not Compute ElastoPlastic Moment Curvature", "Compute Elastic Moment Curvature"),
        "input error No. 95",
        {"INPUT ERROR - Unrecognized command for elastoplastic option"}},
@@ -1576,6 +1598,101 @@ TEST_F(HostProcess, NamesTheLoadCasesWithoutASolution) {
             "tarvo: load case 3 has no solution: runtime error No. 9, a computed deflection "
             "passed the deflection iteration limit\n");
   EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
+}
+
+// With its one load case switched off, the options example still computes its
+// pushover or its stiffness matrix (method 2): a run that reported results
+// ends normally; one that analyses nothing says so, exit status 1.
+TEST_F(HostProcess, ASpecialAnalysisWithEveryCaseSwitchedOffEndsNormally) {
+  const std::string off = test::Replaced(Example("options_control.inp"), "1 1 100.0 0.0 0.0 0 1\n",
+                                         "1 1 100.0 0.0 0.0 0 0\n");
+  const std::string sections[] = {"FOUNDATION STIFFNESS\n2\n20\n0\n0.05\n0.01\n",
+                                  "PILE PUSHOVER ANALYSIS DATA\n2\n2\n3\n0.01\n0.05\n0.10\n500.0\n",
+                                  "DATA PILE BUCKLING ANALYSIS\n0\n5\n10.0\n0.0\n0.0\n0.0\n0.0\n4000.0\n"};
+  const std::string options[] = {"ComputeKmatrix", "ComputePushover", "ComputePileBuckling"};
+  // Only the analysis `kept` (none: -1) is asked for; the others' data go.
+  const auto only = [&](int kept) {
+    std::string text = off;
+    for (int i = 0; i < 3; ++i) {
+      if (i == kept) continue;
+      text = test::Replaced(text, options[i] + " YES", options[i] + " NO");
+      text = test::Replaced(text, sections[i], "");
+    }
+    return text;
+  };
+  struct Case {
+    const char* what;
+    int kept;
+    int exit_code;
+    std::string status_line, heading;
+  };
+  const Case cases[] = {
+      {"stiffness matrix", 0, 0, "The analysis ended normally.\n",
+       "Computed Pile-head Stiffness Matrix Values"},
+      {"pushover", 1, 0, "The analysis ended normally.\n", "Results of Push-over Analysis"},
+      {"none", -1, 1, "No analysis was performed.\n", ""},
+  };
+  for (const Case& c : cases) {
+    Write_File(folder_ / "pile.inp", only(c.kept));
+    const Outcome run = Run_Tarvo(In_Folder({"pile.inp"}));
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.what << ": " << run.err;
+    EXPECT_EQ(run.out, c.status_line) << c.what;
+    EXPECT_EQ(run.err, "") << c.what;
+    const std::string report = Read_File(folder_ / "pile.report");
+    EXPECT_TRUE(Contains(report, "Analysis was not performed.")) << c.what;
+    if (!c.heading.empty()) {
+      EXPECT_TRUE(Contains(report, c.heading)) << c.what;
+    }
+  }
+}
+
+// ----- A failure inside the library -------------------------------------------------
+
+// The library ends with status 999 when something fails inside it that it
+// cannot report (memory exhausted): the host says so, and what became of the
+// outputs.
+TEST_F(HostProcess, SaysWhenTheLibraryFailsInside) {
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  const std::string line = "tarvo: 'x.inp' ended with an internal failure of the library (status "
+                           "999), such as memory exhausted; ";
+  // The memory runs out once the library has opened its outputs: they stay as
+  // far as they were written.
+  {
+    Call call = In_Folder({"x.inp"});
+    call.environment = {std::string("LD_PRELOAD=") + TARVO_ALLOCATION_FAILURE_SHIM_PATH,
+                        "TARVO_TEST_FAIL_ALLOCATION_AFTER=.messages",
+                        "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 3);
+    EXPECT_EQ(run.out, "The analysis ended with status 999.\n");
+    EXPECT_EQ(run.err, line + "'x.report', 'x.plot' and 'x.messages' are incomplete\n");
+  }
+#ifdef TARVO_HOST_SANITIZED
+  GTEST_SKIP() << "a limit on the address space cannot hold under AddressSanitizer";
+#else
+  // A limit on the address space (ulimit -v) that the host and the library fit
+  // in but the model of a run does not: nothing is written, and the outputs made
+  // to lock them go again. The limits are tried from the largest down.
+  const auto remove_outputs = [&] {
+    for (const char* output : {"x.report", "x.plot", "x.messages"}) fs::remove(folder_ / output);
+  };
+  remove_outputs();
+  const Folder_View before = View(folder_);
+  bool failed_inside = false;
+  for (const rlim_t megabytes : {48, 40, 32, 24, 16, 12, 8}) {
+    remove_outputs();
+    Call call = In_Folder({"x.inp"});
+    call.address_space = megabytes << 20;
+    const Outcome run = Run_Tarvo(call);
+    if (run.exit_code != 3) continue;  // the run fits, or the host cannot start
+    failed_inside = true;
+    EXPECT_EQ(run.out, "The analysis ended with status 999.\n") << megabytes;
+    EXPECT_EQ(run.err, line + "nothing was written\n") << megabytes;
+    EXPECT_EQ(View(folder_), before) << megabytes;
+    break;
+  }
+  EXPECT_TRUE(failed_inside) << "no limit made the library fail inside";
+#endif
 }
 
 // ----- The starting folder and the private folder ---------------------------------

@@ -1,0 +1,42 @@
+// Preloaded into a tarvo process by the host's tests, to make the memory run
+// out in the middle of a run: once the library has opened for writing an
+// output whose name ends in TARVO_TEST_FAIL_ALLOCATION_AFTER, the next
+// operator new throws std::bad_alloc, as it does when the memory is
+// exhausted. Every other allocation is served as usual.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+bool g_armed = false;
+bool g_done = false;
+
+bool Ends_With(const char* text, const char* suffix) {
+  const std::size_t n = std::strlen(text), k = std::strlen(suffix);
+  return n >= k && std::strcmp(text + n - k, suffix) == 0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) std::FILE* fopen(const char* path, const char* mode) {
+  using Open = std::FILE* (*)(const char*, const char*);
+  static const Open real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen"));
+  std::FILE* file = real(path, mode);
+  const char* suffix = std::getenv("TARVO_TEST_FAIL_ALLOCATION_AFTER");
+  if (file && !g_done && suffix && mode[0] == 'w' && Ends_With(path, suffix)) g_armed = true;
+  return file;
+}
+
+__attribute__((visibility("default"))) void* operator new(std::size_t size) {
+  if (g_armed && !g_done) {
+    g_done = true;
+    throw std::bad_alloc();
+  }
+  using New = void* (*)(std::size_t);
+  static const New real = reinterpret_cast<New>(dlsym(RTLD_NEXT, "_Znwm"));
+  return real(size);
+}
