@@ -54,13 +54,13 @@ const char* kUsage =
     "  --version       show the program version, as the report's banner shows it\n"
     "\n"
     "Exit status: 0 normal end (with or without warnings), 1 load cases with no\n"
-    "solution, 2 input or runtime error (an output cut short among them), or an\n"
-    "input that cannot be read or outputs that cannot be written, 3 any other\n"
-    "status, a run refused before it starts (an input that is one of its own\n"
-    "outputs, two outputs that are one file, outputs another run is writing, a\n"
-    "name NAMES.DAT cannot carry), or a standard output that cannot be written. A\n"
-    "signal that ends a run removes the private working folder and names the\n"
-    "outputs it leaves incomplete.\n";
+    "solution or no analysis performed, 2 input or runtime error (an output cut\n"
+    "short among them), or an input that cannot be read or outputs that cannot be\n"
+    "written, 3 any other status, a run refused before it starts (an input that is\n"
+    "one of its own outputs, two outputs that are one file, outputs another run is\n"
+    "writing, a name NAMES.DAT cannot carry), or a standard output that cannot be\n"
+    "written. A signal that ends a run removes the private working folder and\n"
+    "names the outputs it leaves incomplete.\n";
 
 // Writes `text` to the standard output; false, with the reason on the standard
 // error stream, when it cannot be written whole.
