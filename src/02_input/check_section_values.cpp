@@ -135,8 +135,33 @@ bool Input_Curves(Model& m, const Section_Record& r, const Places& p) {
   return true;
 }
 
+// The concrete cracks in tension at -e0 (1 - sqrt(1 + ft/f'c)) with ft =
+// -7.5 sqrt(f'c) in psi: up to 56.25 psi its tensile strength would reach f'c
+// itself and the curve would have no cracking strain (not a number, or one
+// lost to rounding), which the section computation cannot recover from. Such
+// a value is mostly f'c given in ksi or MPa.
+constexpr double kLeastConcretePsi = 56.25;
+constexpr double kPsiPerKPa = 0.145037738;
+constexpr double kRoundOff = 1.0e-12;
+
+bool Concrete_Cracks(Model& m, const Section_Record& r, const Places& p) {
+  // A section read before any Units line is taken in US customary units; the
+  // input is refused later unless the Units line says so.
+  const bool us = m.IUNITS != i_Units_SI;
+  if ((us ? r.Fc : kPsiPerKPa * r.Fc) > kLeastConcretePsi * (1.0 + kRoundOff)) return true;
+  const std::string least =
+      Value_With_Unit(m, kConcreteStrength, us ? kLeastConcretePsi : kLeastConcretePsi / kPsiPerKPa);
+  Raise_Input_Error(m, 92,
+                    {"Problem:  The compressive strength of concrete f'c " + p.of + " = " +
+                         Value_With_Unit(m, kConcreteStrength, r.Fc) + " is not above " + least + ",",
+                     "          where its tensile strength, 7.5 sqrt(f'c) in psi, would reach f'c and the concrete",
+                     "          would have no cracking strain.",
+                     std::string("Solution: Enter f'c in ") + (us ? "psi" : "kPa") + ", above " + least + "."});
+  return false;
+}
+
 bool Concrete(Model& m, const Section_Record& r, const Places& p) {
-  return Accept_Input_Value(m, kConcreteStrength, r.Fc, p.of) &&
+  return Accept_Input_Value(m, kConcreteStrength, r.Fc, p.of) && Concrete_Cracks(m, r, p) &&
          Accept_Input_Value(m, kAggregateSize, r.MaxAggregateSize, p.of);
 }
 

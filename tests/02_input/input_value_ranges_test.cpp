@@ -1097,5 +1097,41 @@ TEST(InputValueRanges, AnOutlineSizeOfZeroOrLessIsRefusedAsItselfInEverySectionT
   }
 }
 
+// Concrete cracks in tension at -e0 (1 - sqrt(1 + ft/f'c)) with ft = -7.5
+// sqrt(f'c) psi: up to 56.25 psi (387.83 kPa) there is no cracking strain, and
+// the section once printed its cracking load as Not-a-Number and ended with
+// runtime error 16. That is mostly f'c given in ksi or MPa: input error 92
+// naming the value and the least strength, in either unit system; just above
+// it the section is computed.
+TEST(InputValueRanges, ConcreteThatCannotCrackIsRefusedAsItsStrength) {
+  const std::string us = test::Read_File(test::Example_Path("rc_shaft_stiffclay_rock_us.inp"));
+  const std::string si = test::Read_File(test::Example_Path("sand_shaft_si.inp"));
+  const struct {
+    const std::string* input;
+    std::string from, to, shown, least, unit;  // an empty `shown`: computed
+  } cases[] = {
+      {&us, "36.0\n4000.0", "36.0\n4.0", "4.0000E+00", "5.6250E+01", "psi"},
+      {&us, "36.0\n4000.0", "36.0\n56.25", "5.6250E+01", "5.6250E+01", "psi"},
+      {&us, "36.0\n4000.0", "36.0\n56.3", "", "", "psi"},
+      {&si, "1200.0\n28000.0", "1200.0\n28.0", "2.8000E+01", "3.8783E+02", "kPa"},
+      {&si, "1200.0\n28000.0", "1200.0\n387.8", "3.8780E+02", "3.8783E+02", "kPa"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, Replaced(*c.input, c.from, c.to));
+    for (const std::string* text : {&run.report, &run.messages}) EXPECT_FALSE(test::Contains(*text, "Not-a-Number"));
+    if (c.shown.empty()) {
+      EXPECT_TRUE(Ended_Normally(run)) << run.messages;
+      EXPECT_TRUE(test::Contains(run.report, "Tensile Load for Cracking of Concrete")) << run.report;
+      continue;
+    }
+    test::Expect_Input_Error_92_Lines(
+        run, {"Problem:  The compressive strength of concrete f'c of pile section 1 = " + c.shown + " " + c.unit +
+                  " is not above " + c.least + " " + c.unit + ",",
+              "Solution: Enter f'c in " + c.unit + ", above " + c.least + " " + c.unit + "."});
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
