@@ -39,8 +39,8 @@ double Core_Area(const Confined_Core& core) {
 }
 
 double Core_Steel_Ratio(const Confined_Core& core, double as) {
-  if (!(Core_Area(core) > 0.0)) return std::numeric_limits<double>::infinity();
-  return core.circular ? as / (kPi / 4.0 * core.ds * core.ds) : as / (core.bc * core.dc);
+  const double area = Core_Area(core);
+  return area > 0.0 ? as / area : std::numeric_limits<double>::infinity();
 }
 
 Confinement_Values Confinement_Values_Of(const Section_Record& r, double as, bool us) {

@@ -77,7 +77,8 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
     Write_Records(m, channel, {""});
     for (const std::string& line :
          Unsolved_Trial_Lines(m, comma, "Load case " + Format_I0(cut.load_case),
-                              "the trial pile length of " + Format_F0(unsolved, 3, comma) + (us ? "\tft" : "\tm"),
+                              "the trial pile length of " + Format_F0(unsolved, 3, comma) + kWarningJoin +
+                                  (us ? "ft" : "m"),
                               cut.unsolved, "The results end with the pile length solved before it."))
       Write_Records(m, channel, {line});
     Write_Records(m, channel, {""});
@@ -258,16 +259,6 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   Trial_Settings settings = Profile_Load_Trial_Settings(k, k);
   Series_Cut cut;
   cut.load_case = k;
-  // The first trial not solved since the last row kept, and the warning that
-  // ends the series where it did.
-  bool told = false;
-  const auto cut_short = [&] {
-    told = true;
-    Series_Cut_Warning(m, kMessages, cut);
-    if (cut.unsolved.cause != Trial_Outcome::Converged) Add_Warning(m, kTrialUnsolvedWarning);
-    if (cut.error > 0) Add_Warning(m, kTrialFailedWarning);
-    if (cut.layer > 0) Add_Warning(m, kSeriesCutWarning);
-  };
 
   for (int t = 1; t <= kMaxTrials; ++t) {
     const double length = (1.0 - (t - 1) * 0.05) * L0;
@@ -290,7 +281,6 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     }
     if (cut.error > 0) {
       cut.length = length;
-      cut_short();
       break;
     }
     if (r.layer_without_node > 0) {
@@ -298,7 +288,6 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
       cut.length = length;
       cut.increment = m.HInc;
       cut.increments = m.Num_Pile_Increments;
-      cut_short();
       break;
     }
     if (r.outcome == Trial_Outcome::Converged &&
@@ -319,8 +308,14 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     }
     if (r.outcome != Trial_Outcome::Converged) break;
   }
-  // Also where every length was tried, the last ones converged beyond the limit.
-  if (!told && Series_Cut_Short(cut)) cut_short();
+  // The warnings that end the series where it did, also where every length was
+  // tried and the last ones converged beyond the limit.
+  if (Series_Cut_Short(cut)) {
+    Series_Cut_Warning(m, kMessages, cut);
+    if (cut.unsolved.cause != Trial_Outcome::Converged) Add_Warning(m, kTrialUnsolvedWarning);
+    if (cut.error > 0) Add_Warning(m, kTrialFailedWarning);
+    if (cut.layer > 0) Add_Warning(m, kSeriesCutWarning);
+  }
   m.PileLengthInput = input_length;
   Report(m, k, m.Num_DL_Points[k], cut);
   m.PileLength = L0;

@@ -35,7 +35,7 @@ void Stop_Warning(Model& m, Channel channel, const Buckling_Stop& stop) {
   Write_Records(m, channel, {""});
   for (const std::string& line :
        Unsolved_Trial_Lines(m, comma, "Pile buckling trial " + Format_I0(stop.trial),
-                            "an axial thrust of " + Unpadded(Format_ES(stop.thrust, 12, 4, comma)) + "\t" +
+                            "an axial thrust of " + Unpadded(Format_ES(stop.thrust, 12, 4, comma)) + kWarningJoin +
                                 Trimmed_Text(m.UnitLabelForce),
                             stop.unsolved,
                             "The results end with the axial thrust solved before it."))

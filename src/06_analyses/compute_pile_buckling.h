@@ -15,10 +15,12 @@ namespace tarvo {
 // (247, no message code) when no step is recorded. Fewer than three steps whose
 // head deflections keep one sign, or a fit without a positive slope, report no
 // capacity (not-a-number in BK_Capacity and "Line 17a") and add warning -411.
-// A trial after a recorded step that does not converge or passes the
-// deflection limit (converged or not) ends the trials: a warning names the
-// trial, its thrust and the iterations limit or the deflection reached, in the
-// message file and below the results table (warning -416).
+// A trial that does not converge or passes the deflection limit while it
+// iterates ends the trials; one that converges beyond the limit is left out
+// and larger thrusts are still tried. Once a step is recorded, the first trial
+// not solved after the last step recorded is named with its thrust and the
+// iterations limit or the deflection reached, in the message file and below
+// the results table (warning -416).
 void Compute_Pile_Buckling(Model& m);
 
 }  // namespace tarvo

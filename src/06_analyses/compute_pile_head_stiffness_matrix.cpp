@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/warning_lines.h"
 #include "07_solver/compute_node_response.h"
 #include "09_pile/fn_distributed_load_at_node.h"
 #include "11_services/errors.h"
@@ -195,35 +196,6 @@ int Kmatrix_Stand_In_Outweighed(const Model& m, int half) {
   return acting;
 }
 
-namespace {
-
-// The blank that joins a value to its unit, never broken across lines.
-constexpr char kJoin = '\t';
-
-// Words of `text` in lines of at most 80 columns, the first after "WARNING:  "
-// and the others indented to match.
-std::vector<std::string> Warning_Lines(const std::string& text) {
-  const std::string first = "WARNING:  ", indent(first.size(), ' ');
-  std::vector<std::string> lines{first};
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    std::string word = text.substr(at, end - at);
-    at = end + 1;
-    std::replace(word.begin(), word.end(), kJoin, ' ');
-    std::string& line = lines.back();
-    const bool empty = line.size() == first.size();
-    if (!empty && line.size() + 1 + word.size() > 80) {
-      lines.push_back(indent + word);
-    } else {
-      line += (empty ? "" : " ") + word;
-    }
-  }
-  return lines;
-}
-
-}  // namespace
-
 void Write_Kmatrix_Stand_In_Warning(Model& m, Channel channel, int half) {
   const Kmatrix_Method0_Loads loads = Method0_Loads(m);
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
@@ -231,7 +203,7 @@ void Write_Kmatrix_Stand_In_Warning(Model& m, Channel channel, int half) {
   const std::string load = shear ? "shear force" : "moment";
   std::string value;
   Append_Real_In_Width(value, shear ? loads.shear : loads.moment, 12, comma);
-  value = Unpadded(value) + kJoin + Trimmed_Text(shear ? m.UnitLabelForce : m.UnitLabelMoment);
+  value = Unpadded(value) + kWarningJoin + Trimmed_Text(shear ? m.UnitLabelForce : m.UnitLabelMoment);
   const int acting = Kmatrix_Stand_In_Outweighed(m, half);
   const bool moves = (acting & kKmatrix_Soil_Movement_Acts) != 0;
   const bool distributed = (acting & kKmatrix_Distributed_Load_Acts) != 0;

@@ -1,39 +1,12 @@
 #include "06_analyses/unsolved_trial_warning.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "06_analyses/warning_lines.h"
 #include "07_solver/deflection_against_limit.h"
 #include "11_services/fortran_fields.h"
 
 namespace tarvo {
-
-namespace {
-
-constexpr std::size_t kMaxColumns = 80;
-constexpr char kJoin = '\t';
-const std::string kFirst = "WARNING:  ";
-const std::string kIndent(kFirst.size(), ' ');
-
-// The words of `text` appended to `lines`, the first line starting with `lead`.
-void Wrap(std::vector<std::string>& lines, const std::string& lead, const std::string& text) {
-  lines.push_back(lead);
-  bool empty = true;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    std::string word = text.substr(at, end - at);
-    at = end + 1;
-    std::replace(word.begin(), word.end(), kJoin, ' ');
-    if (!empty && lines.back().size() + 1 + word.size() > kMaxColumns) {
-      lines.push_back(kIndent + word);
-    } else {
-      lines.back() += (empty ? "" : " ") + word;
-    }
-    empty = false;
-  }
-}
-
-}  // namespace
 
 Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r) {
   Unsolved_Trial u;
@@ -57,13 +30,13 @@ std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, const 
                                               const std::string& where, const Unsolved_Trial& u,
                                               const std::string& ending) {
   const bool us = m.IUNITS == i_Units_USCS;
-  const std::string unit = std::string(1, kJoin) + Trimmed_Text(m.UnitLabelLength);
+  const std::string unit = std::string(1, kWarningJoin) + Trimmed_Text(m.UnitLabelLength);
   const auto value = [&](double x) { return Unpadded(Format_ES(x, 12, 4, comma)) + unit; };
   std::string cause;
   if (u.cause == Trial_Outcome::Failed_Deflection_Limit) {
     const std::string at = u.at_head ? "the pile-head deflection"
                                      : "the deflection at a depth of " +
-                                           Format_F0(us ? u.depth / 12.0 : u.depth, 3, comma) + kJoin +
+                                           Format_F0(us ? u.depth / 12.0 : u.depth, 3, comma) + kWarningJoin +
                                            (us ? "ft" : "m");
     cause = subject + " passed the maximum deflection limit of " + value(u.limit) + " at " + where + ": " + at +
             " reached " + value(u.deflection) + ".";
@@ -72,8 +45,8 @@ std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, const 
             " iterations.";
   }
   std::vector<std::string> lines;
-  Wrap(lines, kFirst, cause);
-  Wrap(lines, kIndent, ending);
+  Append_Warning_Paragraph(lines, "WARNING:  ", cause);
+  Append_Warning_Paragraph(lines, std::string(10, ' '), ending);
   return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/warning_lines.h"
 #include "12_model/model.h"
 
 namespace tarvo {
@@ -30,7 +31,7 @@ Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r);
 // "WARNING:  " + `subject` (e.g. "Load case 2") and the cause at `where` (e.g.
 // "the trial pile length of 16.500 ft"), then `ending` in a paragraph of its
 // own; lines of at most 80 columns, continued from column 11. A value and its
-// unit joined by a tab stay on one line (the tab is written as a blank).
+// unit joined by kWarningJoin stay on one line.
 std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, const std::string& subject,
                                               const std::string& where, const Unsolved_Trial& u,
                                               const std::string& ending);
