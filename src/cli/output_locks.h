@@ -36,14 +36,17 @@ class Output_Locks {
   // Locks the outputs of `files` (paths from the current directory) that
   // exist, then makes and locks those that do not. None when all three are
   // held; otherwise what stopped it, with nothing held or made: exit code 3
-  // for an output another run holds, naming it, 2 for an output that cannot
-  // be opened, made or locked, or that is no longer a regular file when it is
-  // opened (a named pipe, a device or a link to one put in its place since it
-  // was checked). An existing output is opened as any open would: one under
-  // another process's lease waits until the lease is given back or the system
-  // breaks it. Nothing is made before every existing output is held, so that a
-  // run that finds one held, or that a signal ends while it waits, has made
-  // nothing.
+  // for an output another run holds, naming it, or for one that is the file
+  // of another output held (two names made one while the run waited), naming
+  // both; 2 for an output that cannot be opened, made or locked, or that is
+  // no longer a regular file when it is opened (a named pipe, a device or a
+  // link to one put in its place since it was checked). An existing output is
+  // opened as any open would: one under another process's lease waits until
+  // the lease is given back or the system breaks it, and a signal ends the
+  // wait; so does an output that another program makes just before the run
+  // would make it. Nothing is made before every existing output is held, so
+  // that a run that finds one held, or that a signal ends while it waits, has
+  // made nothing; what is made is removed by a signal from its making on.
   std::optional<Refusal> Lock_Existing(const Run_Files& files);
   std::optional<Refusal> Lock_Missing(const Run_Files& files);
 
