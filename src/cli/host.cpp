@@ -62,12 +62,17 @@ const char* kUsage =
     "written. A signal that ends a run removes the private working folder and\n"
     "names the outputs it leaves incomplete.\n";
 
+// Whether the host was started without a standard output (`>&-`): what it
+// would write there cannot be written, as to any output that fails.
+bool g_output_closed = false;
+
 // Writes `text` to the standard output; false, with the reason on the standard
 // error stream, when it cannot be written whole.
 bool Print(const std::string& text, const char* what) {
-  errno = 0;
-  const bool written =
-      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+  errno = g_output_closed ? EBADF : 0;
+  const bool written = !g_output_closed &&
+                       std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                       std::fflush(stdout) == 0;
   const int error = errno;
   if (written) return true;
   std::cerr << "tarvo: cannot write " << what << " to the standard output"
@@ -78,10 +83,12 @@ bool Print(const std::string& text, const char* what) {
 // A standard stream the host was started without (`2>&-`) is opened on
 // /dev/null, before anything else is opened: else the first file opened
 // would take its descriptor, and what is meant for the stream (a signal's
-// line, the status line) would be written over that file.
+// line, the status line) would be written over that file. A standard output
+// the host was started without still fails the status line.
 void Open_Standard_Streams() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) g_output_closed = true;
     const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     if (null >= 0 && null != fd) {
       dup2(null, fd);

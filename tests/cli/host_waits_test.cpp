@@ -231,11 +231,14 @@ TEST_F(HostProcess, StandardStreamsStartedClosedAreNoneOfTheRunsFiles) {
     std::vector<int> closed;
     std::vector<std::string> environment;
     int exit_code, signal;
+    std::string err;
   };
   const Case cases[] = {
-      {{2}, Signal_At("close .messages"), -1, SIGTERM},
-      {{1}, {}, 0, 0},
-      {{0, 1, 2}, Signal_At("close .messages"), -1, SIGTERM},
+      {{2}, Signal_At("close .messages"), -1, SIGTERM, ""},
+      // The status line cannot be written, as to a standard output that fails.
+      {{1}, {}, 3, 0,
+       "tarvo: cannot write the status line to the standard output: Bad file descriptor\n"},
+      {{0, 1, 2}, Signal_At("close .messages"), -1, SIGTERM, ""},
   };
   for (const Case& c : cases) {
     for (const char* output : {"n.report", "n.plot", "n.messages"}) fs::remove(folder_ / output);
@@ -246,6 +249,7 @@ TEST_F(HostProcess, StandardStreamsStartedClosedAreNoneOfTheRunsFiles) {
     const std::string closed = ::testing::PrintToString(c.closed);
     EXPECT_EQ(run.exit_code, c.exit_code) << closed;
     EXPECT_EQ(run.signal, c.signal) << closed;
+    EXPECT_EQ(run.err, c.err) << closed;
     EXPECT_EQ(test::Without_Clock_Lines(Read_File(folder_ / "n.report")), report) << closed;
   }
 }
