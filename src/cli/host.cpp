@@ -62,17 +62,39 @@ const char* kUsage =
     "written. A signal that ends a run removes the private working folder and\n"
     "names the outputs it leaves incomplete.\n";
 
+// Whether the host was started without a standard output (`>&-`): what it
+// would write there cannot be written, as to any output that fails.
+bool g_output_closed = false;
+
 // Writes `text` to the standard output; false, with the reason on the standard
 // error stream, when it cannot be written whole.
 bool Print(const std::string& text, const char* what) {
-  errno = 0;
-  const bool written =
-      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+  errno = g_output_closed ? EBADF : 0;
+  const bool written = !g_output_closed &&
+                       std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                       std::fflush(stdout) == 0;
   const int error = errno;
   if (written) return true;
   std::cerr << "tarvo: cannot write " << what << " to the standard output"
             << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
   return false;
+}
+
+// A standard stream the host was started without (`2>&-`) is opened on
+// /dev/null, before anything else is opened: else the first file opened
+// would take its descriptor, and what is meant for the stream (a signal's
+// line, the status line) would be written over that file. A standard output
+// the host was started without still fails the status line.
+void Open_Standard_Streams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) g_output_closed = true;
+    const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (null >= 0 && null != fd) {
+      dup2(null, fd);
+      close(null);
+    }
+  }
 }
 
 // SIGPIPE as the process found it, while the host itself ignores it.
@@ -140,24 +162,48 @@ int Refuse(const Refusal& refusal) {
   return refusal.exit_code;
 }
 
-// Locks the outputs, then tells the watch the state they are in before the
-// run, with no signal between the making of an output and the telling. A
-// signal while an existing output waits for a lease ends the run as usual:
-// nothing has been made then. Such a wait leaves time to put a named pipe or
-// a device in the place of the input or of an output already locked: both
-// are looked at again once the waits are over.
-std::optional<Refusal> Lock_Outputs(Output_Locks& locks, Interruption_Watch& watch,
-                                    const Run_Files& files,
-                                    std::vector<Interruption_Watch::Output> watched) {
+// A descriptor of the host's own, closed when it goes.
+class Kept_Open {
+ public:
+  Kept_Open() = default;
+  ~Kept_Open() { Reset(-1); }
+  Kept_Open(const Kept_Open&) = delete;
+  Kept_Open& operator=(const Kept_Open&) = delete;
+  void Reset(int fd) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+  int& fd() { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+// Rounds of waiting and looking: a file changed during a wait is waited for,
+// locked or refused in the next round. A run whose files change during every
+// round is refused.
+constexpr int kRounds = 8;
+
+Refusal Never_Settled() {
+  return {"the files of the run changed during each of " + std::to_string(kRounds) +
+              " waits for a lease on them; run again; nothing was written",
+          3};
+}
+
+// One round: locks the outputs, and checks the input, waiting as any open
+// does while another process holds a lease on a file (a signal ends any such
+// wait); then looks at the files the run will open, without waiting (see
+// Output_Locks::Look_After_Waits): `settled` when they are the files checked
+// and locked, the input then held open as `input`.
+std::optional<Refusal> Lock_Round(Output_Locks& locks, const Run_Files& files, bool& settled,
+                                  Kept_Open& input) {
+  settled = false;
+  input.Reset(-1);
   if (auto refusal = locks.Lock_Existing(files)) return refusal;
   if (auto refusal = Check_Input_File(files.input)) return refusal;
   if (auto refusal = locks.Confirm_Existing(files)) return refusal;
-  Interruptions_Held held;
   if (auto refusal = locks.Lock_Missing(files)) return refusal;
-  for (std::size_t i = 0; i < watched.size(); ++i) watched[i].made = locks.Made(i);
-  // After the locks: their descriptors are the host's, not the run's.
-  watch.Writing(watched);
-  return std::nullopt;
+  return locks.Look_After_Waits(files, settled, input.fd());
 }
 
 // Makes a folder the current directory for one call, and returns afterwards.
@@ -241,11 +287,8 @@ int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& lo
   // A library that failed inside (status 999) may have left its outputs open:
   // what became of them is read while its files still count as the run's.
   const std::string outputs_state = status == 999 ? watch.Outputs_State() : std::string();
-  {
-    Interruptions_Held held;
-    watch.Run_Ended();
-    for (const std::size_t i : locks.Remove_Unopened()) watch.Made_Removed(i);
-  }
+  watch.Run_Ended();
+  locks.Remove_Unopened();
   std::ostringstream outcome;
   if (!refused && files) Tell_Run_Outcome(status, *files, outputs_state, outcome);
   locks.Release();
@@ -313,6 +356,9 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                    3});
   }
   int status = 0;
+  // Held open through the run, so that no lease that would hold the library's
+  // open of it can be taken on it.
+  Kept_Open input_held;
   // Held until the outcome is read back from the outputs.
   Output_Locks locks;
   // Told once the run has ended.
@@ -330,12 +376,17 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
     if (!ready) {
       refused = Refusal{error, 3};
     } else {
+      bool settled = false;
+      for (int round = 0; !refused && !settled && round < kRounds; ++round)
+        refused = Lock_Round(locks, files, settled, input_held);
+      if (!refused && !settled) refused = Never_Settled();
       // Watched by their whole paths: the process is in the private folder
       // while the run goes on.
-      refused = Lock_Outputs(locks, watch, files,
-                             {{files.report, at + stem + ".report"},
-                              {files.plot, at + stem + ".plot"},
-                              {files.messages, at + stem + ".messages"}});
+      if (!refused) {
+        watch.Writing({{files.report, at + stem + ".report"},
+                       {files.plot, at + stem + ".plot"},
+                       {files.messages, at + stem + ".messages"}});
+      }
     }
     if (!refused) {
       In_Folder in(work.Path());
@@ -349,6 +400,58 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
     }
   }
   return Conclude(status, refused, locks, watch, &files);
+}
+
+// One round on the NAMES.DAT of the current directory: reads it, checks the
+// files it names, locks them (see Lock_Round), and then, after the last wait
+// and without waiting, reads it again: `settled` when it still names those
+// files and is none of them, held open as `names` (the library reads it by
+// its name). A NAMES.DAT changed meanwhile is read afresh in the next round.
+std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>& files,
+                                   bool& settled, Kept_Open& input, Kept_Open& names) {
+  const std::string what = "NAMES.DAT in the current folder";
+  settled = false;
+  int fd = -1;
+  if (auto refusal = Open_Readable_File("NAMES.DAT", what, fd)) return refusal;
+  const std::optional<Run_Files> named = Parse_Names(Names_Text(fd));
+  close(fd);
+  if (named != files) locks.Release();
+  files = named;
+  // A NAMES.DAT short of four names is left to the library, which says which.
+  if (files) {
+    if (auto refusal = Check_Input_File(files->input)) return refusal;
+    if (auto refusal = Check_Outputs_Spare_Input(*files)) return refusal;
+    if (auto refusal = Check_Names_File_Spared(*files)) return refusal;
+    if (auto refusal = Check_Outputs_Writable(*files)) return refusal;
+    if (auto refusal = Check_Outputs_Distinct(*files)) return refusal;
+    if (auto refusal = Lock_Round(locks, *files, settled, input)) return refusal;
+    if (!settled) return std::nullopt;
+    settled = false;
+  }
+  mode_t kind = 0;
+  names.Reset(Open_Without_Waiting("NAMES.DAT", O_RDONLY, kind));
+  if (names.fd() < 0) {
+    const int error = errno;
+    if (kind == 0 && error == EWOULDBLOCK) return std::nullopt;
+    locks.Release();
+    return Unreadable(what, kind, error);
+  }
+  if (Parse_Names(Names_Text(names.fd())) != files) return std::nullopt;
+  struct stat info {}, input_info {};
+  if (files && fstat(names.fd(), &info) == 0) {
+    if (fstat(input.fd(), &input_info) == 0 && Same_Inode(info, input_info)) {
+      locks.Release();
+      return Names_File_Is_Input(*files);
+    }
+    for (const Output& out : Outputs(*files)) {
+      struct stat now {};
+      if (stat(out.path->c_str(), &now) != 0 || !Same_Inode(info, now)) continue;
+      locks.Release();
+      return Names_File_Is_Output(out);
+    }
+  }
+  settled = true;
+  return std::nullopt;
 }
 
 // Runs on the NAMES.DAT of the current directory, as the library is called by
@@ -369,25 +472,19 @@ int Run_Names_File(int decimal_mode) {
     }
     return 2;
   }
-  if (auto refusal = Check_Readable_File("NAMES.DAT", "NAMES.DAT in the current folder"))
-    return Refuse(*refusal);
-  // A NAMES.DAT short of four names is left to the library, which says which.
-  const std::optional<Run_Files> files = Read_Names_File();
-  if (files) {
-    if (auto refusal = Check_Input_File(files->input)) return Refuse(*refusal);
-    if (auto refusal = Check_Outputs_Spare_Input(*files)) return Refuse(*refusal);
-    if (auto refusal = Check_Names_File_Spared(*files)) return Refuse(*refusal);
-    if (auto refusal = Check_Outputs_Writable(*files)) return Refuse(*refusal);
-    if (auto refusal = Check_Outputs_Distinct(*files)) return Refuse(*refusal);
-  }
-  int status = 0;
+  Kept_Open input_held, names_held;
   Output_Locks locks;
+  std::optional<Run_Files> files;
   std::optional<Refusal> refused;
-  if (files) {
-    refused = Lock_Outputs(locks, watch, *files,
-                           {{files->report, files->report},
-                            {files->plot, files->plot},
-                            {files->messages, files->messages}});
+  bool settled = false;
+  for (int round = 0; !refused && !settled && round < kRounds; ++round)
+    refused = Names_Round(locks, files, settled, input_held, names_held);
+  if (!refused && !settled) refused = Never_Settled();
+  int status = 0;
+  if (!refused && files) {
+    watch.Writing({{files->report, files->report},
+                   {files->plot, files->plot},
+                   {files->messages, files->messages}});
   }
   if (!refused) status = LGO(kInterfaceNumber, decimal_mode, 0);
   return Conclude(status, refused, locks, watch, files ? &*files : nullptr);
@@ -417,6 +514,7 @@ int Exit_Code(int status) {
 }
 
 int Run_Host(const std::vector<std::string>& args) {
+  Open_Standard_Streams();
   Broken_Pipes_Fail_Writes broken_pipes;
   int decimal_mode = 1;
   std::string input;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -46,12 +47,26 @@ struct Output_Before {
   const char* shown = "";
   std::size_t shown_size = 0;
   bool existed = false;
-  char made[PATH_MAX] = {};  // empty: not made by the host
   struct stat info {};
   std::size_t index = 0;  // its place among the outputs the watch was given
 };
 Output_Before g_outputs[kMaxOutputs];
 int g_output_count = 0;
+
+// The files the host made, empty, to lock the outputs, by the output's index:
+// from their making on, a signal removes them while they are still the file
+// made and empty, and the run has not opened them.
+struct Made_File {
+  bool active = false;
+  char path[PATH_MAX] = {};
+  const char* shown = "";
+  std::size_t shown_size = 0;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+Made_File g_made[kMaxOutputs];
+// Their names as shown, changed only with the signals held.
+std::string g_made_shown[kMaxOutputs];
 
 // The run's files take the lowest free descriptors, and it holds only a few at
 // once: those below g_fd_bound that were not open when the run began are the
@@ -73,11 +88,18 @@ void For_Each_Signal(Each each) {
   for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) each(s);
 }
 
-// Async-signal-safe.
+// Set once a write of the line found no room: the rest of the line is given
+// up, so that a full pipe never keeps the process from ending.
+bool g_line_given_up = false;
+
+// Async-signal-safe. The handler makes the stream non-blocking first.
 void Write_Error(const char* text, std::size_t size) {
-  while (size > 0) {
+  while (size > 0 && !g_line_given_up) {
     const ssize_t n = write(STDERR_FILENO, text, size);
-    if (n <= 0) return;
+    if (n <= 0) {
+      g_line_given_up = true;
+      return;
+    }
     text += n;
     size -= static_cast<std::size_t>(n);
   }
@@ -151,26 +173,49 @@ int Write_Outputs_In(const Output_State states[], Output_State state, const char
   return Put_Outputs_In(Write_Error, states, state, one, many);
 }
 
+// Async-signal-safe: whether the file made to lock an output is still the
+// one made, empty, and not held by the run: no byte of the run is in it.
+bool Still_As_Made(const Made_File& made) {
+  struct stat now {};
+  return made.active && stat(made.path, &now) == 0 && now.st_dev == made.device &&
+         now.st_ino == made.inode && now.st_size == 0 && !Held_By_Run(now);
+}
+
 // Async-signal-safe: what became of the outputs.
 void Write_Outputs_State() {
   Output_State states[kMaxOutputs];
+  bool written[kMaxOutputs] = {};
   for (int i = 0; i < g_output_count; ++i) {
     states[i] = State_Of(g_outputs[i]);
-    // An output the host made only to lock it, and the run never wrote, goes
-    // again: the folder is left as it was. One that cannot go (an append-only
-    // folder) is named.
-    if (states[i] == Output_State::kNotWritten && g_outputs[i].made[0] != '\0' &&
-        g_outputs[i].existed && unlink(g_outputs[i].made) != 0)
-      states[i] = Output_State::kLeftEmpty;
+    if (g_outputs[i].index < kMaxOutputs)
+      written[g_outputs[i].index] = states[i] != Output_State::kNotWritten;
+  }
+  // An output the host made only to lock it, and the run never wrote, goes
+  // again: the folder is left as it was. One that cannot go (an append-only
+  // folder) is named.
+  bool left_empty[kMaxOutputs] = {};
+  for (int k = 0; k < kMaxOutputs; ++k) {
+    if (!written[k] && Still_As_Made(g_made[k]) && unlink(g_made[k].path) != 0)
+      left_empty[k] = true;
   }
   const int named = Write_Outputs_In(states, Output_State::kIncomplete, " is incomplete",
                                      " are incomplete") +
                     Write_Outputs_In(states, Output_State::kComplete, " is complete",
                                      " are complete");
   if (named == 0) Write_Text("; nothing was written");
-  Write_Outputs_In(states, Output_State::kLeftEmpty,
-                   " was made empty to lock it and cannot be removed",
-                   " were made empty to lock them and cannot be removed");
+  int count = 0;
+  for (const bool left : left_empty) count += left;
+  int told = 0;
+  for (int k = 0; k < kMaxOutputs; ++k) {
+    if (!left_empty[k]) continue;
+    Write_Text(told == 0 ? "; " : told + 1 == count ? " and " : ", ");
+    Write_Error(g_made[k].shown, g_made[k].shown_size);
+    ++told;
+  }
+  if (count > 0) {
+    Write_Text(count == 1 ? " was made empty to lock it and cannot be removed"
+                          : " were made empty to lock them and cannot be removed");
+  }
 }
 
 // Async-signal-safe: whether a SIGPIPE comes from the process's own write to
@@ -199,11 +244,19 @@ extern "C" void On_Interruption(int signal_number, siginfo_t* info, void*) {
       number[--at] = static_cast<char>('0' + value % 10);
       value /= 10;
     } while (value > 0 && at > 0);
+    // The line never waits: a standard error stream that cannot take it now
+    // (a full pipe) loses it, or what is left of it. The stream's own mode
+    // comes back before the process ends, for whoever shares it.
+    const int flags = fcntl(STDERR_FILENO, F_GETFL);
+    const bool made_non_blocking =
+        flags >= 0 && !(flags & O_NONBLOCK) &&
+        fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK) == 0;
     const char* head = "tarvo: interrupted by signal ";
     Write_Error(head, Length(head));
     Write_Error(number + at, sizeof number - static_cast<std::size_t>(at));
     Write_Outputs_State();
     Write_Error("\n", 1);
+    if (made_non_blocking) fcntl(STDERR_FILENO, F_SETFL, flags);
   }
   // The handler was reset to the default on entry (SIGPIPE's here), and the
   // signal is held until the handler returns: then it ends the process as it
@@ -275,9 +328,6 @@ void Interruption_Watch::Writing(const std::vector<Output>& outputs) {
     before.shown = shown_[i].c_str();
     before.shown_size = shown_[i].size();
     before.existed = stat(before.path, &before.info) == 0;
-    const std::string& made = outputs[i].made;
-    before.made[0] = '\0';
-    if (made.size() < PATH_MAX) std::memcpy(before.made, made.c_str(), made.size() + 1);
   }
   int highest = -1;
   for (int fd = 0; fd < kFdScan; ++fd) {
@@ -287,13 +337,32 @@ void Interruption_Watch::Writing(const std::vector<Output>& outputs) {
   g_fd_bound = highest + 1 + kRunFds < kFdScan ? highest + 1 + kRunFds : kFdScan;
 }
 
-void Interruption_Watch::Made_Removed(std::size_t index) {
+void Made_To_Lock(std::size_t index, const std::string& name, const std::string& made,
+                  const struct stat& info) {
+  if (index >= kMaxOutputs) return;
+  std::string shown = Shown(name);
+  char whole[PATH_MAX];
+  // By its whole path: the process may be in another folder when a signal comes.
+  const bool found = realpath(made.c_str(), whole) != nullptr;
   Interruptions_Held held;
+  Made_File& file = g_made[index];
+  file.active = false;
+  if (!found) return;
+  g_made_shown[index].swap(shown);
+  std::memcpy(file.path, whole, std::strlen(whole) + 1);
+  file.shown = g_made_shown[index].c_str();
+  file.shown_size = g_made_shown[index].size();
+  file.device = info.st_dev;
+  file.inode = info.st_ino;
+  file.active = true;
+}
+
+void Made_Gone(std::size_t index) {
+  if (index >= kMaxOutputs) return;
+  Interruptions_Held held;
+  g_made[index].active = false;
   for (int i = 0; i < g_output_count; ++i) {
-    Output_Before& before = g_outputs[i];
-    if (before.index != index || before.made[0] == '\0') continue;
-    before.made[0] = '\0';
-    before.existed = false;
+    if (g_outputs[i].index == index) g_outputs[i].existed = false;
   }
 }
 

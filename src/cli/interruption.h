@@ -3,11 +3,13 @@
 // every signal whose default action ends the process (all of them but SIGKILL,
 // which cannot be caught) first removes the host's private working folder,
 // then writes one line to the standard error stream saying what became of the
-// outputs, and then ends the process as it would have. A signal the process
-// ignored when the watch began stays ignored, and one that someone else
-// already handles is left to them. A SIGPIPE that the process's own write to
-// a pipe without a reader raises is no interruption: the write fails (EPIPE)
-// and the run goes on; only one sent to the process ends it.
+// outputs, and then ends the process as it would have. The line never waits:
+// a standard error stream that cannot take it at once (a full pipe) loses it.
+// A signal the process ignored when the watch began stays ignored, and one
+// that someone else already handles is left to them. A SIGPIPE that the
+// process's own write to a pipe without a reader raises is no interruption:
+// the write fails (EPIPE) and the run goes on; only one sent to the process
+// ends it.
 //
 // What became of each output is read off the files themselves when the signal
 // comes: one the run still holds open is incomplete; one changed since the run
@@ -15,6 +17,7 @@
 // written. So a signal before the library opens the outputs says that nothing
 // was written, and one after its last write says that they are complete.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -32,19 +35,11 @@ class Interruption_Watch {
   // reaches it from whatever folder the process is in while the run goes on.
   struct Output {
     std::string name, path;
-    // The whole path of the file the host made, empty, to lock it (none when
-    // it was there before): removed again when the run never wrote it.
-    std::string made = {};
   };
   // The run is about to open these outputs: their state now is what an
   // interruption compares with. Every file the host itself opens must be open
   // by then: only files opened later count as the run's.
   void Writing(const std::vector<Output>& outputs);
-
-  // The host has removed the file it made, empty, to lock output `index` (in
-  // the order given to Writing): it is gone, as it was before the run. Call
-  // with interruptions held, together with the removal.
-  void Made_Removed(std::size_t index);
 
   // What became of the outputs so far, as the line of an interruption says it
   // ("'a' and 'b' are incomplete; 'c' is complete", "nothing was written"):
@@ -72,6 +67,18 @@ class Interruptions_Held {
  private:
   sigset_t previous_;
 };
+
+// The host has made, empty, the file `made` to lock output `index` (0 report,
+// 1 plot, 2 messages, the order given to Writing), named `name` by the user;
+// `info` is the file made. From now on a signal removes it again, while it is
+// still that file, empty, and the run neither holds it nor changed it. Call
+// with interruptions held, together with the making, so that no signal comes
+// between them.
+void Made_To_Lock(std::size_t index, const std::string& name, const std::string& made,
+                  const struct stat& info);
+// The host has removed that file, or left it to the run: call with
+// interruptions held, together with the removal.
+void Made_Gone(std::size_t index);
 
 // What the handler does first, with async-signal-safe calls only (none when
 // null). Set while interruptions are held.

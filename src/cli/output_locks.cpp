@@ -5,29 +5,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "cli/interruption.h"
+
 namespace tarvo::cli {
 
 namespace {
-
-enum class Lock_Result { locked, held, missing, not_regular, failed };
-
-// What a failed lock could not do, for its refusal.
-enum class Failed_Step { open, create, lock };
 
 // Files that another process makes, removes or replaces under a name while a
 // run looks at it: a few tries, then the name is taken as one that cannot be
 // locked.
 constexpr int kTries = 8;
 
-// The times a file made to be locked carries until the library opens it: any
-// open that truncates it sets them to the present, so that an output the run
-// never opened is told from one it opened, however soon after the making.
+// The times a file made to be locked carries until the library opens it, where
+// the file system keeps them: a mark for whoever finds such a file after a
+// SIGKILL. The host itself knows the file by its device and inode.
 constexpr timespec kNeverOpened[2] = {{0, 0}, {0, 0}};
 
 // File systems that cannot lock leave the run as it was before locks: it
@@ -36,15 +34,26 @@ bool Cannot_Lock_Here(int error) {
   return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
 }
 
-// Locks the file `path` leads to. An output that does not exist is made only
-// when `make` is set (else: missing). One that is no longer a regular file
-// (replaced since it was checked) sets `kind` to its type.
-Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::string& made,
-                     Failed_Step& step, int& error, mode_t& kind) {
+bool Same_Time(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+}  // namespace
+
+// What a failed lock could not do, for its refusal.
+enum class Output_Locks::Failed_Step { open, create, lock };
+
+Output_Locks::~Output_Locks() { Release(); }
+
+Output_Locks::Lock_Result Output_Locks::Lock_One(std::size_t index, const std::string& path,
+                                                 bool make, Failed_Step& step, int& error,
+                                                 mode_t& kind, std::size_t& same_as) {
+  Held& h = held_[index];
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const Destination to = Find_Destination(path);
     int fd = -1;
     bool making = false;
+    struct stat opened {};
     if (to.exists) {
       // Opened as the library opens it, but without cutting it: a lock that
       // file systems emulate (NFS) needs a file open for writing.
@@ -60,37 +69,76 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
       return Lock_Result::failed;
     } else {
       // Made as the library's open makes it; O_EXCL tells a file made meanwhile
-      // by someone else, which is then locked as an existing one.
+      // by someone else, which is then locked as an existing one. A signal
+      // from the making on removes it again.
+      Interruptions_Held held;
       fd = open(to.created.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
       if (fd < 0 && errno == EEXIST) continue;
       step = Failed_Step::create;
       making = true;
+      if (fd >= 0) {
+        futimens(fd, kNeverOpened);
+        if (fstat(fd, &opened) == 0) Made_To_Lock(index, h.name, to.created, opened);
+      }
     }
     if (fd < 0) {
       error = errno;
       return Lock_Result::failed;
     }
-    if (making) futimens(fd, kNeverOpened);
+    const auto drop_made = [&] {
+      Interruptions_Held held;
+      unlink(to.created.c_str());
+      Made_Gone(index);
+    };
+    if (!making && fstat(fd, &opened) != 0) {
+      error = errno;
+      close(fd);
+      return Lock_Result::failed;
+    }
+    // Two names of the run that lead to one file: a lock of the host's own
+    // would hold the second off as if another run held it.
+    for (std::size_t other = 0; other < held_.size(); ++other) {
+      struct stat locked {};
+      if (other == index || held_[other].fd < 0 || fstat(held_[other].fd, &locked) != 0 ||
+          !Same_Inode(locked, opened))
+        continue;
+      close(fd);
+      same_as = other;
+      return Lock_Result::same_file;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 && !Cannot_Lock_Here(errno)) {
       // A file this run made and another run locked first is that run's
       // output now: it is left to it.
       const int reason = errno;
       close(fd);
-      if (reason == EWOULDBLOCK) return Lock_Result::held;
-      if (making) unlink(to.created.c_str());
+      if (reason == EWOULDBLOCK) {
+        if (making) {
+          Interruptions_Held held;
+          Made_Gone(index);
+        }
+        return Lock_Result::held;
+      }
+      if (making) drop_made();
       step = Failed_Step::lock;
       error = reason;
       return Lock_Result::failed;
     }
     // The lock must be on the file the name leads to now, not on one that was
     // removed or replaced between finding it and locking it.
-    struct stat locked {}, now {};
-    if (fstat(fd, &locked) == 0 && stat(path.c_str(), &now) == 0 && Same_Inode(locked, now)) {
-      fd_out = fd;
-      if (making) made = to.created;
+    struct stat now {};
+    if (stat(path.c_str(), &now) == 0 && Same_Inode(opened, now)) {
+      h.fd = fd;
+      if (making) {
+        h.made = to.created;
+        h.made_info = opened;
+      }
       return Lock_Result::locked;
     }
     close(fd);
+    if (making) {
+      Interruptions_Held held;
+      Made_Gone(index);
+    }
   }
   step = Failed_Step::lock;
   error = EAGAIN;
@@ -98,41 +146,29 @@ Lock_Result Lock_One(const std::string& path, bool make, int& fd_out, std::strin
 }
 
 // Whether the file made to be locked, open as `fd`, is still as it was made:
-// empty, never opened by the library, and the one its name leads to.
-bool Never_Opened(int fd, const std::string& made) {
+// the one its name leads to, empty, and untouched since (any open that
+// truncates it, as the library's does, changes its times).
+bool Output_Locks::Never_Opened(const Held& h) {
   struct stat locked {}, now {};
-  return fstat(fd, &locked) == 0 && stat(made.c_str(), &now) == 0 && Same_Inode(locked, now) &&
-         locked.st_size == 0 && locked.st_mtim.tv_sec == kNeverOpened[1].tv_sec &&
-         locked.st_mtim.tv_nsec == kNeverOpened[1].tv_nsec;
+  return fstat(h.fd, &locked) == 0 && stat(h.made.c_str(), &now) == 0 &&
+         Same_Inode(locked, now) && Same_Inode(locked, h.made_info) && locked.st_size == 0 &&
+         Same_Time(locked.st_mtim, h.made_info.st_mtim) &&
+         Same_Time(locked.st_ctim, h.made_info.st_ctim);
 }
 
-}  // namespace
-
-Output_Locks::~Output_Locks() { Release(); }
-
-std::string Output_Locks::Made(std::size_t i) const {
-  if (i >= held_.size() || held_[i].made.empty()) return {};
-  char whole[PATH_MAX];
-  return realpath(held_[i].made.c_str(), whole) ? std::string(whole) : std::string();
-}
-
-std::vector<std::size_t> Output_Locks::Remove_Unopened() {
-  std::vector<std::size_t> removed;
+void Output_Locks::Remove_Unopened() {
   for (std::size_t i = 0; i < held_.size(); ++i) {
     Held& h = held_[i];
     if (h.fd < 0 || h.made.empty()) continue;
     // Removed while still locked, so that no other run locks it on its way out.
-    if (Never_Opened(h.fd, h.made)) {
-      if (unlink(h.made.c_str()) == 0) {
-        removed.push_back(i);
-      } else {
-        unremoved_.push_back("cannot remove the " + std::string(h.what) + " " + Shown(h.name) +
-                             ", made empty to lock it: " + std::strerror(errno));
-      }
+    Interruptions_Held held;
+    if (Never_Opened(h) && unlink(h.made.c_str()) != 0) {
+      unremoved_.push_back("cannot remove the " + std::string(h.what) + " " + Shown(h.name) +
+                           ", made empty to lock it: " + std::strerror(errno));
     }
+    Made_Gone(i);
     h.made.clear();
   }
-  return removed;
 }
 
 std::vector<std::string> Output_Locks::Take_Unremoved() { return std::exchange(unremoved_, {}); }
@@ -165,6 +201,10 @@ std::optional<Refusal> Output_Locks::Confirm_Existing(const Run_Files& files) {
                        Same_Inode(locked, now)))
         continue;
       close(h.fd);
+      if (!h.made.empty()) {
+        Interruptions_Held held;
+        Made_Gone(i);
+      }
       h = Held{};
       if (all) replaced = i;
       all = false;
@@ -179,6 +219,60 @@ std::optional<Refusal> Output_Locks::Confirm_Existing(const Run_Files& files) {
                  2};
 }
 
+std::optional<Refusal> Output_Locks::Look_After_Waits(const Run_Files& files, bool& settled,
+                                                      int& input_fd) {
+  settled = false;
+  input_fd = -1;
+  const std::array<Output, 3> outputs = Outputs(files);
+  // Each output's name still leads to the file locked for it; one that leads
+  // elsewhere now is locked again in the next round.
+  struct stat locked[3] = {};
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    struct stat now {};
+    if (held_[i].fd < 0 || fstat(held_[i].fd, &locked[i]) != 0 ||
+        stat(outputs[i].path->c_str(), &now) != 0 || !Same_Inode(now, locked[i]))
+      return std::nullopt;
+  }
+  for (std::size_t j = 1; j < outputs.size(); ++j) {
+    for (std::size_t i = 0; i < j; ++i) {
+      if (!Same_Inode(locked[i], locked[j])) continue;
+      Release();
+      return Outputs_Are_One(outputs[j], outputs[i]);
+    }
+  }
+  mode_t kind = 0;
+  const int fd = Open_Without_Waiting(files.input, O_RDONLY, kind);
+  if (fd < 0) {
+    const int error = errno;
+    // A lease taken on the input since its last wait: waited for in the next round.
+    if (kind == 0 && error == EWOULDBLOCK) return std::nullopt;
+    Release();
+    return Unreadable("the input data file " + Shown(files.input), kind, error);
+  }
+  struct stat input {}, now {};
+  if (fstat(fd, &input) != 0 || stat(files.input.c_str(), &now) != 0 || !Same_Inode(input, now)) {
+    close(fd);
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (!Same_Inode(locked[i], input)) continue;
+    close(fd);
+    Release();
+    return Input_Is_Output(files, outputs[i]);
+  }
+  input_fd = fd;
+  settled = true;
+  return std::nullopt;
+}
+
+bool Output_Locks::Holds(const struct stat& file) const {
+  for (const Held& h : held_) {
+    struct stat locked {};
+    if (h.fd >= 0 && fstat(h.fd, &locked) == 0 && Same_Inode(locked, file)) return true;
+  }
+  return false;
+}
+
 std::optional<Refusal> Output_Locks::Lock(const Run_Files& files, bool make) {
   const std::array<Output, 3> outputs = Outputs(files);
   for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -186,12 +280,14 @@ std::optional<Refusal> Output_Locks::Lock(const Run_Files& files, bool make) {
     Failed_Step step = Failed_Step::lock;
     int error = 0;
     mode_t kind = 0;
-    const Lock_Result result =
-        Lock_One(*outputs[i].path, make, held_[i].fd, held_[i].made, step, error, kind);
+    std::size_t same_as = 0;
     held_[i].name = *outputs[i].path;
     held_[i].what = outputs[i].what;
+    const Lock_Result result = Lock_One(i, *outputs[i].path, make, step, error, kind, same_as);
     if (result == Lock_Result::locked || result == Lock_Result::missing) continue;
     Release();
+    if (result == Lock_Result::same_file)
+      return Outputs_Are_One(outputs[std::max(i, same_as)], outputs[std::min(i, same_as)]);
     const std::string what = std::string("the ") + outputs[i].what + " " + Shown(*outputs[i].path);
     if (result == Lock_Result::held) {
       return Refusal{what +

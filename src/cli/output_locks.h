@@ -11,6 +11,8 @@
 // exist yet has no file to lock: it is made, empty, as the library's open would
 // make it, but only once every existing output is locked, so that a run that
 // finds them held makes nothing. No lock file is made anywhere.
+#include <sys/stat.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -34,14 +36,17 @@ class Output_Locks {
   // Locks the outputs of `files` (paths from the current directory) that
   // exist, then makes and locks those that do not. None when all three are
   // held; otherwise what stopped it, with nothing held or made: exit code 3
-  // for an output another run holds, naming it, 2 for an output that cannot
-  // be opened, made or locked, or that is no longer a regular file when it is
-  // opened (a named pipe, a device or a link to one put in its place since it
-  // was checked). An existing output is opened as any open would: one under
-  // another process's lease waits until the lease is given back or the system
-  // breaks it. Nothing is made before every existing output is held, so that a
-  // run that finds one held, or that a signal ends while it waits, has made
-  // nothing.
+  // for an output another run holds, naming it, or for one that is the file
+  // of another output held (two names made one while the run waited), naming
+  // both; 2 for an output that cannot be opened, made or locked, or that is
+  // no longer a regular file when it is opened (a named pipe, a device or a
+  // link to one put in its place since it was checked). An existing output is
+  // opened as any open would: one under another process's lease waits until
+  // the lease is given back or the system breaks it, and a signal ends the
+  // wait; so does an output that another program makes just before the run
+  // would make it. Nothing is made before every existing output is held, so
+  // that a run that finds one held, or that a signal ends while it waits, has
+  // made nothing; what is made is removed by a signal from its making on.
   std::optional<Refusal> Lock_Existing(const Run_Files& files);
   std::optional<Refusal> Lock_Missing(const Run_Files& files);
 
@@ -51,10 +56,24 @@ class Output_Locks {
   // named pipe or a device put in its place: exit code 2, naming it).
   std::optional<Refusal> Confirm_Existing(const Run_Files& files);
 
+  // After the last wait, without waiting: the files the run is about to open
+  // are the ones locked and checked. `settled` when every output's name still
+  // leads to the file locked for it and the input's can be opened at once,
+  // which is then left open as `input_fd`; otherwise a later round waits for
+  // what changed. A refusal, with nothing held, for what no round can mend:
+  // two outputs that are one file, or one that is the input (exit code 3,
+  // worded as before any wait), or an input that is no longer a readable
+  // regular file (exit code 2).
+  std::optional<Refusal> Look_After_Waits(const Run_Files& files, bool& settled, int& input_fd);
+
+  // Whether `file` is one of the outputs locked.
+  bool Holds(const struct stat& file) const;
+
   // Removes the outputs made only to be locked that the run never opened,
   // keeping every lock: done as soon as the run has ended, before anything
-  // that can block. Returns their indices (0 report, 1 plot, 2 messages).
-  std::vector<std::size_t> Remove_Unopened();
+  // that can block. A file made is known by its device and inode, empty and
+  // untouched since it was made, not by a date a file system may round.
+  void Remove_Unopened();
 
   // Releases the locks, as the destructor does.
   void Release();
@@ -63,18 +82,24 @@ class Output_Locks {
   // folder): one line per output, naming it, for the standard error stream.
   std::vector<std::string> Take_Unremoved();
 
-  // The whole path of the file made to lock output i (0 report, 1 plot, 2
-  // messages), or none when it was there before.
-  std::string Made(std::size_t i) const;
-
  private:
   struct Held {
     int fd = -1;
-    std::string made;  // the path it was made by, when the lock made it
-    std::string name;  // the output's name as the user gave it
+    std::string made;         // the path it was made by, when the lock made it
+    struct stat made_info {};  // the file as it was made
+    std::string name;         // the output's name as the user gave it
     const char* what = "";
   };
+  enum class Lock_Result { locked, held, missing, not_regular, same_file, failed };
+  enum class Failed_Step;
   std::optional<Refusal> Lock(const Run_Files& files, bool make);
+  // Locks output `index` at `path`, the file it leads to. One that does not
+  // exist is made only when `make` is set (else: missing); one that is no
+  // longer a regular file sets `kind` to its type; one that is the file of
+  // another output held sets `same_as` to that output.
+  Lock_Result Lock_One(std::size_t index, const std::string& path, bool make, Failed_Step& step,
+                       int& error, mode_t& kind, std::size_t& same_as);
+  static bool Never_Opened(const Held& h);
 
   std::array<Held, 3> held_;
   std::vector<std::string> unremoved_;

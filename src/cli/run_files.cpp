@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 namespace tarvo::cli {
 
@@ -90,6 +90,21 @@ int Open_Checked_File(const std::string& path, int flags, mode_t& kind) {
   }
   errno = EAGAIN;
   return -1;
+}
+
+int Open_Without_Waiting(const std::string& path, int flags, mode_t& kind) {
+  kind = 0;
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat opened {};
+  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    const int error = errno;
+    close(fd);
+    kind = opened.st_mode & S_IFMT;
+    errno = kind != 0 ? 0 : error;
+    return -1;
+  }
+  return fd;
 }
 
 std::string Not_Regular_Reason(mode_t kind) {
@@ -189,26 +204,43 @@ std::string Shown(const std::string& name) {
   return shown + "'";
 }
 
-std::optional<Refusal> Check_Readable_File(const std::string& path, const std::string& what) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0)
-    return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
-  if (S_ISDIR(info.st_mode)) return Refusal{what + " is a folder, not a file", 2};
+Refusal Unreadable(const std::string& what, mode_t kind, int error) {
+  if (S_ISDIR(kind)) return Refusal{what + " is a folder, not a file", 2};
   // A named pipe or a device would hold the library's read until something writes to it.
-  if (!S_ISREG(info.st_mode)) return Refusal{what + " is not a regular file", 2};
+  if (kind != 0) return Refusal{what + " is not a regular file", 2};
+  return Refusal{"cannot read " + what + ": " + std::strerror(error), 2};
+}
+
+std::optional<Refusal> Open_Readable_File(const std::string& path, const std::string& what,
+                                          int& fd) {
+  fd = -1;
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return Unreadable(what, 0, errno);
+  if (!S_ISREG(info.st_mode)) return Unreadable(what, info.st_mode & S_IFMT, 0);
   // Opening for reading changes nothing, and answers for every kind of
   // permission; what it opens is what the run reads, checked again.
   mode_t kind = 0;
-  const int fd = Open_Checked_File(path, O_RDONLY, kind);
-  if (fd < 0 && S_ISDIR(kind)) return Refusal{what + " is a folder, not a file", 2};
-  if (fd < 0 && kind != 0) return Refusal{what + " is not a regular file", 2};
-  if (fd < 0) return Refusal{"cannot read " + what + ": " + std::strerror(errno), 2};
+  fd = Open_Checked_File(path, O_RDONLY, kind);
+  if (fd < 0) return Unreadable(what, kind, errno);
+  return std::nullopt;
+}
+
+std::optional<Refusal> Check_Readable_File(const std::string& path, const std::string& what) {
+  int fd = -1;
+  if (auto refusal = Open_Readable_File(path, what, fd)) return refusal;
   close(fd);
   return std::nullopt;
 }
 
 std::optional<Refusal> Check_Input_File(const std::string& input) {
   return Check_Readable_File(input, "the input data file " + Shown(input));
+}
+
+Refusal Input_Is_Output(const Run_Files& files, const Output& out) {
+  return Refusal{"the input data file " + Shown(files.input) + " is the same file as the " +
+                     out.what + " " + Shown(*out.path) +
+                     ": the run would overwrite its own input; nothing was written",
+                 3};
 }
 
 std::optional<Refusal> Check_Outputs_Spare_Input(const Run_Files& files) {
@@ -219,13 +251,8 @@ std::optional<Refusal> Check_Outputs_Spare_Input(const Run_Files& files) {
     // name that differs only in case on a folder that ignores case. An output
     // that does not exist yet cannot be the input, which does.
     struct stat info {};
-    if (stat(out.path->c_str(), &info) == 0 && info.st_dev == input.st_dev &&
-        info.st_ino == input.st_ino) {
-      return Refusal{"the input data file " + Shown(files.input) + " is the same file as the " +
-                         out.what + " " + Shown(*out.path) +
-                         ": the run would overwrite its own input; nothing was written",
-                     3};
-    }
+    if (stat(out.path->c_str(), &info) == 0 && Same_Inode(info, input))
+      return Input_Is_Output(files, out);
   }
   return std::nullopt;
 }
@@ -264,45 +291,67 @@ std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files) {
   return std::nullopt;
 }
 
+Refusal Outputs_Are_One(const Output& later, const Output& earlier) {
+  return Refusal{"the " + std::string(later.what) + " " + Shown(*later.path) +
+                     " is the same file as the " + earlier.what + " " + Shown(*earlier.path) +
+                     ": one would overwrite the other; nothing was written",
+                 3};
+}
+
 std::optional<Refusal> Check_Outputs_Distinct(const Run_Files& files) {
   const std::array<Output, 3> outputs = Outputs(files);
   std::array<Destination, 3> to;
   for (std::size_t i = 0; i < 3; ++i) to[i] = Find_Destination(*outputs[i].path);
   for (std::size_t j = 1; j < 3; ++j) {
     for (std::size_t i = 0; i < j; ++i) {
-      if (!Same_File(to[i], to[j])) continue;
-      return Refusal{"the " + std::string(outputs[j].what) + " " + Shown(*outputs[j].path) +
-                         " is the same file as the " + outputs[i].what + " " +
-                         Shown(*outputs[i].path) +
-                         ": one would overwrite the other; nothing was written",
-                     3};
+      if (Same_File(to[i], to[j])) return Outputs_Are_One(outputs[j], outputs[i]);
     }
   }
   return std::nullopt;
+}
+
+Refusal Names_File_Is_Input(const Run_Files& files) {
+  return Refusal{"the input data file " + Shown(files.input) +
+                     " is NAMES.DAT itself, which names the files of a run and is not an input "
+                     "data file; nothing was written",
+                 3};
+}
+
+Refusal Names_File_Is_Output(const Output& out) {
+  return Refusal{"the " + std::string(out.what) + " " + Shown(*out.path) +
+                     " is NAMES.DAT itself: the run would overwrite the names of its own files; "
+                     "nothing was written",
+                 3};
 }
 
 std::optional<Refusal> Check_Names_File_Spared(const Run_Files& files) {
   Destination names;
   names.exists = stat("NAMES.DAT", &names.info) == 0;
   if (!names.exists) return std::nullopt;
-  if (Same_File(Find_Destination(files.input), names)) {
-    return Refusal{"the input data file " + Shown(files.input) +
-                       " is NAMES.DAT itself, which names the files of a run and is not an input "
-                       "data file; nothing was written",
-                   3};
-  }
+  if (Same_File(Find_Destination(files.input), names)) return Names_File_Is_Input(files);
   for (const Output& out : Outputs(files)) {
-    if (!Same_File(Find_Destination(*out.path), names)) continue;
-    return Refusal{"the " + std::string(out.what) + " " + Shown(*out.path) +
-                       " is NAMES.DAT itself: the run would overwrite the names of its own files; "
-                       "nothing was written",
-                   3};
+    if (Same_File(Find_Destination(*out.path), names)) return Names_File_Is_Output(out);
   }
   return std::nullopt;
 }
 
-std::optional<Run_Files> Read_Names_File() {
-  std::ifstream names("NAMES.DAT");
+std::string Names_Text(int fd) {
+  // The four lines the library reads, however long.
+  std::string text;
+  char buffer[4096];
+  int lines = 0;
+  for (std::size_t at = 0; lines < 4;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    for (; at < text.size() && lines < 4; ++at) lines += text[at] == '\n';
+  }
+  return text;
+}
+
+std::optional<Run_Files> Parse_Names(const std::string& text) {
+  std::istringstream names(text);
   std::array<std::string, 4> lines;
   for (std::string& line : lines) {
     if (!std::getline(names, line)) return std::nullopt;

@@ -18,6 +18,7 @@ inline constexpr std::size_t kNamesField = 256;
 // directory.
 struct Run_Files {
   std::string input, report, plot, messages;
+  bool operator==(const Run_Files&) const = default;
 };
 
 // One output of a run: its path and what the messages call it.
@@ -63,6 +64,12 @@ Destination Find_Destination(const std::string& path);
 // failure leaves `kind` 0 and errno set.
 int Open_Checked_File(const std::string& path, int flags, mode_t& kind);
 
+// Opens `path` as Open_Checked_File does, but never waits: a file under
+// another process's lease fails with errno EWOULDBLOCK (its holder is asked
+// to give it back meanwhile), and one that is not a regular file with `kind`
+// set and errno 0. For the look at the files after the last wait.
+int Open_Without_Waiting(const std::string& path, int flags, mode_t& kind);
+
 // Why a file of type `kind` (S_IFMT bits) cannot take an output: "it is a
 // named pipe, not a regular file", "it is a folder", ...
 std::string Not_Regular_Reason(mode_t kind);
@@ -75,14 +82,20 @@ bool Same_Inode(const struct stat& a, const struct stat& b);
 std::string Shown(const std::string& name);
 
 // The file at `path`, named `what` in the refusal, must be a readable regular
-// file (exit code 2).
+// file (exit code 2). Open_Readable_File leaves it open as `fd`.
 std::optional<Refusal> Check_Readable_File(const std::string& path, const std::string& what);
+std::optional<Refusal> Open_Readable_File(const std::string& path, const std::string& what,
+                                          int& fd);
+// The refusal of a file named `what` that cannot be read: of type `kind` when
+// it is not a regular file, else for the system's `error`.
+Refusal Unreadable(const std::string& what, mode_t kind, int error);
 // The same for the input data file.
 std::optional<Refusal> Check_Input_File(const std::string& input);
 
 // None of the outputs may be the input itself: the same file, however named
 // (exit code 3).
 std::optional<Refusal> Check_Outputs_Spare_Input(const Run_Files& files);
+Refusal Input_Is_Output(const Run_Files& files, const Output& out);
 
 // Every output must be writable: an existing one as a regular file (not a
 // folder, a named pipe, a device or a socket), a missing one by its folder,
@@ -93,14 +106,21 @@ std::optional<Refusal> Check_Outputs_Writable(const Run_Files& files);
 // where they exist, the same whole path, links followed, where they do not
 // (exit code 3).
 std::optional<Refusal> Check_Outputs_Distinct(const Run_Files& files);
+// The refusal of two outputs that are one file, the later one of the three
+// named first.
+Refusal Outputs_Are_One(const Output& later, const Output& earlier);
 
 // No line of the NAMES.DAT in the current directory may name that NAMES.DAT
 // itself (exit code 3).
 std::optional<Refusal> Check_Names_File_Spared(const Run_Files& files);
+Refusal Names_File_Is_Input(const Run_Files& files);
+Refusal Names_File_Is_Output(const Output& out);
 
-// The first four lines of NAMES.DAT in the current directory, read the way the
-// library reads them (fields of 256 characters, trailing blanks dropped); none
-// when a line is missing or blank, which the library reports itself.
-std::optional<Run_Files> Read_Names_File();
+// The text of the NAMES.DAT open as `fd`, as far as its fourth line.
+std::string Names_Text(int fd);
+// The first four lines of a NAMES.DAT's text, read the way the library reads
+// them (fields of 256 characters, trailing blanks dropped); none when a line
+// is missing or blank, which the library reports itself.
+std::optional<Run_Files> Parse_Names(const std::string& text);
 
 }  // namespace tarvo::cli

@@ -1,8 +1,12 @@
 #include "cli/run_outcome.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +18,24 @@ namespace {
 // Lines of an error block beyond these are left to the files.
 constexpr std::size_t kMaxBlockLines = 20;
 
+// The lines of the file at `path`, opened as every file of the run is: a named
+// pipe or a device put at an output's name during the run gives no lines,
+// rather than holding the host, which still holds its locks, for good.
 std::vector<std::string> Read_Lines(const std::string& path) {
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
+  mode_t kind = 0;
+  const int fd = Open_Checked_File(path, O_RDONLY, kind);
+  if (fd < 0) return lines;
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();

@@ -3,9 +3,12 @@
 // "STEP SUFFIX ERRNO": the first such open of a file whose name ends in SUFFIX
 // fails with the error number ERRNO. STEP is "open" (the host's open(2) of an
 // existing file for writing), "create" (the host's open(2) that makes a file)
-// or "fopen" (the library's opening of an output).
+// or "fopen" (the library's opening of an output). With TARVO_TEST_ROUND_DATES
+// set, a file's times set before 1980 are kept as 1 January 1980, as a FAT
+// file system keeps them.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -95,6 +98,20 @@ __attribute__((visibility("default"))) std::FILE* fopen(const char* path, const 
     }
   }
   return real(path, mode);
+}
+
+__attribute__((visibility("default"))) int futimens(int fd, const timespec times[2]) {
+  using Set = int (*)(int, const timespec*);
+  static const Set real = Real<Set>("futimens");
+  // 1 January 1980, the earliest date of a FAT file system.
+  constexpr time_t kEarliest = 315532800;
+  if (!times || !std::getenv("TARVO_TEST_ROUND_DATES")) return real(fd, times);
+  timespec kept[2] = {times[0], times[1]};
+  for (timespec& t : kept) {
+    if (t.tv_nsec != UTIME_NOW && t.tv_nsec != UTIME_OMIT && t.tv_sec < kEarliest)
+      t = {kEarliest, 0};
+  }
+  return real(fd, kept);
 }
 
 }  // extern "C"

@@ -1,0 +1,325 @@
+// The tarvo host against a hostile neighbourhood: files swapped while it waits
+// for a lease, files made by another program while it makes its own, and
+// standard streams closed or full. Each change is made at an exact moment (a
+// lease holder that changes the files when the host asks for its lease, or
+// the host stopped before it makes a file), so that no test hangs on timing;
+// every wait of a test is bounded.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/host_harness.h"
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace host_test;
+using test::Contains;
+using test::Read_File;
+using test::Write_File;
+
+// Long enough for any run of these tests; a host that waits for the system to
+// break a lease (45 s by default) or for a full pipe overruns it.
+constexpr std::chrono::seconds kRunTime{20};
+
+// The variables that stop the host before it makes the output ending in
+// `suffix` (see tests/support/file_swap_shim.cpp).
+std::vector<std::string> Stop_Before_Making(const std::string& suffix) {
+  return {std::string("LD_PRELOAD=") + TARVO_FILE_SWAP_SHIM_PATH,
+          "TARVO_TEST_STOP_BEFORE_MAKE=" + suffix, "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
+// Puts what `make` makes at `spare` in the place of `target`, in one rename,
+// from a lease holder's process: any failure ends that process, which the
+// test then sees as a lease not given back.
+void Swap_In(const fs::path& target, const fs::path& spare,
+             const std::function<int(const char*)>& make) {
+  if (make(spare.c_str()) != 0 || rename(spare.c_str(), target.c_str()) != 0) _exit(6);
+}
+
+int Make_Pipe(const char* path) { return mkfifo(path, 0644); }
+int Link_To_Null(const char* path) { return symlink("/dev/null", path); }
+std::function<int(const char*)> Link_To(const std::string& target) {
+  return [target](const char* path) { return symlink(target.c_str(), path); };
+}
+std::function<int(const char*)> File_Of(const std::string& text) {
+  return [text](const char* path) {
+    const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const bool written = fd >= 0 && write(fd, text.data(), text.size()) ==
+                                        static_cast<ssize_t>(text.size());
+    return fd >= 0 && close(fd) == 0 && written ? 0 : -1;
+  };
+}
+
+TEST_F(HostProcess, ChecksTheFilesItOpensAfterItsLastWait) {
+  // A file swapped while the host waits for a lease is checked as every file
+  // is before a wait: the run is refused as it would have been had the swap
+  // come first, rather than overwriting the input or writing into a pipe or
+  // a device and ending normally.
+  const std::string input = Example("sand_shaft_si.inp");
+  const std::string same_as_input =
+      " is the same file as the output report 'x.report': the run would overwrite its own input; "
+      "nothing was written";
+  struct Case {
+    std::string what;
+    std::vector<std::string> args;
+    std::vector<std::string> earlier;  // outputs there before the run, holding "earlier"
+    std::string leased;                // leased before the run, or made by another program
+    bool made_meanwhile;               // made while the host makes its own outputs
+    std::string swapped;
+    std::function<int(const char*)> make;
+    int exit_code;
+    std::string line;
+    std::vector<std::string> left;  // the folder's names after the run
+  };
+  const Case cases[] = {
+      {"the report made a link to the input while it waits for the report",
+       {"x.inp"}, {"x.report"}, "x.report", false, "x.report", Link_To("x.inp"), 3,
+       "the input data file 'x.inp'" + same_as_input,
+       {"NAMES.DAT", "x.inp", "x.report"}},
+      {"the report locked, then made a link to the input while it waits for a plot file "
+       "made by another program",
+       {"x.inp"}, {"x.report"}, "x.plot", true, "x.report", Link_To("x.inp"), 3,
+       "the input data file 'x.inp'" + same_as_input,
+       {"NAMES.DAT", "x.inp", "x.plot", "x.report"}},
+      {"the report locked, then made a named pipe meanwhile",
+       {"x.inp"}, {"x.report"}, "x.plot", true, "x.report", Make_Pipe, 2,
+       "cannot write the output report 'x.report': it is a named pipe, not a regular file",
+       {"NAMES.DAT", "x.inp", "x.plot", "x.report"}},
+      {"the report locked, then made a link to /dev/null meanwhile",
+       {"x.inp"}, {"x.report"}, "x.plot", true, "x.report", Link_To_Null, 2,
+       "cannot write the output report 'x.report': it is a device, not a regular file",
+       {"NAMES.DAT", "x.inp", "x.plot", "x.report"}},
+      {"the message file locked, then made a link to /dev/null meanwhile",
+       {"x.inp"}, {"x.report", "x.messages"}, "x.plot", true, "x.messages", Link_To_Null, 2,
+       "cannot write the runtime message file 'x.messages': it is a device, not a regular file",
+       {"NAMES.DAT", "x.inp", "x.messages", "x.plot", "x.report"}},
+      {"NAMES.DAT made a named pipe while it waits for its report",
+       {}, {"n.report"}, "n.report", false, "NAMES.DAT", Make_Pipe, 2,
+       "NAMES.DAT in the current folder is not a regular file",
+       {"NAMES.DAT", "n.report", "p.fifo", "x.inp"}},
+      {"NAMES.DAT made to name a named pipe as its plot file meanwhile",
+       {}, {"n.report"}, "n.report", false, "NAMES.DAT",
+       File_Of("x.inp\nn.report\np.fifo\nn.messages\n"), 2,
+       "cannot write the plot output file 'p.fifo': it is a named pipe, not a regular file",
+       {"NAMES.DAT", "n.report", "p.fifo", "x.inp"}},
+      {"NAMES.DAT made to name the input as its plot file meanwhile",
+       {}, {"n.report"}, "n.report", false, "NAMES.DAT",
+       File_Of("x.inp\nn.report\nx.inp\nn.messages\n"), 3,
+       "the input data file 'x.inp' is the same file as the plot output file 'x.inp': the run "
+       "would overwrite its own input; nothing was written",
+       {"NAMES.DAT", "n.report", "p.fifo", "x.inp"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    Write_File(folder_ / "x.inp", input);
+    Write_File(folder_ / "NAMES.DAT", "x.inp\nn.report\nn.plot\nn.messages\n");
+    if (c.args.empty()) {
+      ASSERT_EQ(mkfifo((folder_ / "p.fifo").c_str(), 0644), 0);
+    }
+    for (const std::string& output : c.earlier) Write_File(folder_ / output, "earlier\n");
+    Call call = In_Folder(c.args);
+    if (c.made_meanwhile) call.environment = Stop_Before_Making(".plot");
+    Host host(call);
+    if (c.made_meanwhile) {
+      ASSERT_TRUE(host.Stopped()) << c.what;
+      Write_File(folder_ / c.leased, "another program's plot\n");
+    }
+    const fs::path target = folder_ / c.swapped, spare = folder_ / "spare";
+    const auto make = c.make;
+    Lease_Holder holder(folder_ / c.leased, F_RDLCK, [=] { Swap_In(target, spare, make); });
+    ASSERT_TRUE(holder.set()) << c.what << ": no lease can be taken here";
+    if (c.made_meanwhile) kill(host.pid(), SIGCONT);
+    const Outcome run = host.Wait(kRunTime);
+    EXPECT_FALSE(run.hung) << c.what;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.what << ": " << run.err;
+    EXPECT_EQ(run.err, "tarvo: " + c.line + "\n") << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_TRUE(holder.Given_Back()) << c.what << ": the run must have asked for the lease";
+    EXPECT_EQ(Read_File(folder_ / "x.inp"), input) << c.what;
+    EXPECT_EQ(Names_In(folder_), c.left) << c.what << ": what the host made goes again";
+    if (c.made_meanwhile) {
+      EXPECT_EQ(Read_File(folder_ / "x.plot"), "another program's plot\n") << c.what;
+    }
+  }
+}
+
+TEST_F(HostProcess, ReadsTheMessageFileBackOnlyAsARegularFile) {
+  // Load cases without a solution are named from the message file, read back
+  // once the library has closed it: a named pipe put at its name then gives
+  // no names, rather than holding the host for good.
+  Write_File(folder_ / "pile.inp", Soft_Clay_With("30", "1e-6", "3000000.0"));
+  ASSERT_EQ(mkfifo((folder_ / "spare").c_str(), 0644), 0);
+  Call call = In_Folder({"pile.inp"});
+  call.environment = {std::string("LD_PRELOAD=") + TARVO_FILE_SWAP_SHIM_PATH,
+                      "TARVO_TEST_REPLACE_AT_CLOSE=.messages " + (folder_ / "spare").string(),
+                      "ASAN_OPTIONS=verify_asan_link_order=0"};
+  const Outcome run = Host(call).Wait(kRunTime);
+  EXPECT_FALSE(run.hung);
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
+  struct stat info {};
+  EXPECT_TRUE(lstat((folder_ / "pile.messages").c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
+      << "the pipe must have been put in for the test to tell anything";
+}
+
+TEST_F(HostProcess, ASignalAlwaysEndsTheRun) {
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  {
+    // The standard output and error one full pipe (2>&1 into a pipe no one
+    // reads): the status line waits, and the signal's line cannot be written.
+    std::string probe;
+    if (std::ifstream("/proc/self/syscall") >> probe) {
+      Call call = In_Folder({"x.inp"});
+      call.output_full = true;
+      call.errors_to_output = true;
+      Host host(call);
+      ASSERT_EQ(Waits_To_Write(host.pid(), 1), true);
+      kill(host.pid(), SIGTERM);
+      const Outcome run = host.Wait(kRunTime);
+      EXPECT_FALSE(run.hung) << "the signal's line must not hold the process";
+      EXPECT_EQ(run.signal, SIGTERM);
+      EXPECT_TRUE(Contains(Read_File(folder_ / "x.report"), "The analysis ended normally."));
+    }
+  }
+  // While it waits for the lease on a plot file that another program made
+  // after the host had looked for it, and after the host had made the report
+  // to lock it. The lease's holder never gives it back.
+  for (const char* output : {"x.report", "x.plot", "x.messages"}) fs::remove(folder_ / output);
+  Call call = In_Folder({"x.inp"});
+  call.environment = Stop_Before_Making(".plot");
+  Host host(call);
+  ASSERT_TRUE(host.Stopped());
+  Write_File(folder_ / "x.plot", "another program's plot\n");
+  Outcome run;
+  {
+    Lease_Holder holder(folder_ / "x.plot", F_RDLCK, {}, true);
+    ASSERT_TRUE(holder.set()) << "no lease can be taken here";
+    kill(host.pid(), SIGCONT);
+    ASSERT_TRUE(holder.Asked());
+    kill(host.pid(), SIGTERM);
+    run = host.Wait(kRunTime);
+  }
+  EXPECT_FALSE(run.hung) << "a signal ends the wait for a lease";
+  EXPECT_EQ(run.signal, SIGTERM);
+  EXPECT_EQ(run.err,
+            "tarvo: interrupted by signal " + std::to_string(SIGTERM) + "; nothing was written\n");
+  EXPECT_EQ(Names_In(folder_), (std::vector<std::string>{"x.inp", "x.plot"}))
+      << "the report made to lock it goes again";
+  EXPECT_EQ(Read_File(folder_ / "x.plot"), "another program's plot\n");
+}
+
+TEST_F(HostProcess, StandardStreamsStartedClosedAreNoneOfTheRunsFiles) {
+  // Started without a standard stream (1>&-, 2>&-), the host must not let a
+  // file of the run take its descriptor: the status line or a signal's line
+  // would be written over the report.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nn.report\nn.plot\nn.messages\n");
+  ASSERT_EQ(Run_Tarvo(In_Folder({})).exit_code, 0);
+  const std::string report = test::Without_Clock_Lines(Read_File(folder_ / "n.report"));
+  struct Case {
+    std::vector<int> closed;
+    std::vector<std::string> environment;
+    int exit_code, signal;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{2}, Signal_At("close .messages"), -1, SIGTERM, ""},
+      // The status line cannot be written, as to a standard output that fails.
+      {{1}, {}, 3, 0,
+       "tarvo: cannot write the status line to the standard output: Bad file descriptor\n"},
+      {{0, 1, 2}, Signal_At("close .messages"), -1, SIGTERM, ""},
+  };
+  for (const Case& c : cases) {
+    for (const char* output : {"n.report", "n.plot", "n.messages"}) fs::remove(folder_ / output);
+    Call call = In_Folder({});
+    call.closed = c.closed;
+    call.environment = c.environment;
+    const Outcome run = Host(call).Wait(kRunTime);
+    const std::string closed = ::testing::PrintToString(c.closed);
+    EXPECT_EQ(run.exit_code, c.exit_code) << closed;
+    EXPECT_EQ(run.signal, c.signal) << closed;
+    EXPECT_EQ(run.err, c.err) << closed;
+    EXPECT_EQ(test::Without_Clock_Lines(Read_File(folder_ / "n.report")), report) << closed;
+  }
+}
+
+TEST_F(HostProcess, RefusesOutputsThatBecameOneFileWhileItWaited) {
+  // No other run exists: the refusal says what happened to the names.
+  const std::string line =
+      "tarvo: the plot output file 'x.plot' is the same file as the output report 'x.report': "
+      "one would overwrite the other; nothing was written\n";
+  struct Case {
+    const char* swapped;
+    const char* to;
+  };
+  const Case cases[] = {{"x.plot", "x.report"}, {"x.report", "x.plot"}};
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+    for (const char* output : {"x.report", "x.plot", "x.messages"})
+      Write_File(folder_ / output, std::string("earlier ") + output + "\n");
+    const fs::path target = folder_ / c.swapped, spare = folder_ / "spare";
+    const std::string to = c.to;
+    Lease_Holder holder(folder_ / "x.plot", F_RDLCK, [=] { Swap_In(target, spare, Link_To(to)); });
+    ASSERT_TRUE(holder.set()) << "no lease can be taken here";
+    const Outcome run = Host(In_Folder({"x.inp"})).Wait(kRunTime);
+    EXPECT_EQ(run.exit_code, 3) << c.swapped;
+    EXPECT_EQ(run.err, line) << c.swapped;
+    EXPECT_TRUE(holder.Given_Back()) << c.swapped << ": the run must have asked for the lease";
+    EXPECT_EQ(Read_File(folder_ / c.to), std::string("earlier ") + c.to + "\n") << c.swapped;
+  }
+}
+
+TEST_F(HostProcess, RefusesAPipePutInForTheInputWhileItLocksAnOutputAgain) {
+  // While the host waits for the plot file, the report is replaced by a file
+  // under a lease of its own; while it waits to lock that file in turn, the
+  // input is replaced by a named pipe: refused by the host in its one line.
+  const std::string input = Example("sand_shaft_si.inp");
+  Write_File(folder_ / "x.inp", input);
+  for (const char* output : {"x.report", "x.plot", "x.messages"})
+    Write_File(folder_ / output, "earlier\n");
+  Write_File(folder_ / "newer.report", "newer\n");
+  const fs::path folder = folder_;
+  Lease_Holder second(folder_ / "newer.report", F_RDLCK,
+                      [=] { Swap_In(folder / "x.inp", folder / "spare", Make_Pipe); });
+  Lease_Holder first(folder_ / "x.plot", F_RDLCK, [=] {
+    if (rename((folder / "newer.report").c_str(), (folder / "x.report").c_str()) != 0) _exit(6);
+  });
+  ASSERT_TRUE(first.set() && second.set()) << "no lease can be taken here";
+  const Outcome run = Host(In_Folder({"x.inp"})).Wait(kRunTime);
+  EXPECT_FALSE(run.hung);
+  EXPECT_EQ(run.exit_code, 2) << run.err;
+  EXPECT_EQ(run.err, "tarvo: the input data file 'x.inp' is not a regular file\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(first.Given_Back() && second.Given_Back()) << "both leases must have been asked for";
+  EXPECT_EQ(Read_File(folder_ / "x.report"), "newer\n");
+}
+
+TEST_F(HostProcess, RemovesOutputsMadeToLockThemWhereDatesAreRounded) {
+  // A file system that keeps no date before 1980 (FAT) cannot keep the date
+  // the host gives an output it makes to lock it: the outputs the library
+  // never opened (runtime error 18 at the plot file) go again all the same.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Call call = In_Folder({"x.inp"});
+  call.environment = Open_Fails("fopen", ".plot", EACCES);
+  call.environment.push_back("TARVO_TEST_ROUND_DATES=1");
+  const Outcome run = Host(call).Wait(kRunTime);
+  EXPECT_EQ(run.exit_code, 2) << run.err;
+  EXPECT_EQ(run.out, "The analysis ended due to runtime error No. 18.\n");
+  EXPECT_EQ(Names_In(folder_), (std::vector<std::string>{"x.inp", "x.report"}));
+}
+
+}  // namespace
+}  // namespace tarvo
