@@ -95,6 +95,16 @@ class Search {
     }
   }
 
+  // The residual at every strip boundary from the compression edge to the
+  // other edge: changes of sign that neither Newton search came near.
+  void Scan_Depth() {
+    const double depth = m_.rd_Depth;
+    for (int i = 0; i <= kScanSteps; ++i) {
+      const double z = depth * i / kScanSteps;
+      Note(z, fn_Axial_Force_Residual(m_, z, thrust_));
+    }
+  }
+
   // Bisects every change of sign between neighbouring depths tried, the
   // nearest to `near` first, and stores the first that balances the thrust.
   // Crushing or cracking strips make the force jump, so a change of sign may be
@@ -118,7 +128,8 @@ class Search {
   }
 
  private:
-  static constexpr int kLogSize = kMaxIterations + kNewtonIterations;
+  static constexpr int kScanSteps = 100;
+  static constexpr int kLogSize = kMaxIterations + kNewtonIterations + kScanSteps + 1;
   struct Tried {
     double z, f;  // a depth and its residual
   };
@@ -146,7 +157,9 @@ class Search {
     const double f_below = fn_Axial_Force_Residual(m_, z - delta_, thrust_, z);
     const double f_above = fn_Axial_Force_Residual(m_, z + delta_, thrust_, z);
     const double slope = (f_above - f_below) / (2.0 * delta_);
-    const double step = f == 0.0 ? 0.0 : -f / slope;
+    // As in Newton's search, a flat residual is no sign of equilibrium.
+    if (slope == 0.0) return false;
+    const double step = -f / slope;
     if (!std::isfinite(step) || std::fabs(step) > tolerance_) return false;
     m_.NeutralAxisPt[t_][m_.CurPoint] = z + step;
     return true;
@@ -174,9 +187,11 @@ void Find_Neutral_Axis(Model& m, int t) {
   if (search.Newton(middle, kMaxIterations, true)) return;
   // From mid-depth Newton can land where the whole section has crushed and the
   // force no longer changes; the previous point's depth lies near the balance.
+  // Failing that, a balance is looked for between the depths tried.
   const int p = m.CurPoint;
   const double previous = p > 1 ? m.NeutralAxisPt[t][p - 1] : middle;
   if (previous != middle && std::isfinite(previous) && search.Newton(previous, kNewtonIterations, false)) return;
+  search.Scan_Depth();
   if (search.Close_Brackets(previous)) return;
   Write_Records(m, kReport,
                 {Runtime_Error_Title(16), "", "Location of neutral axis was not found within 1,000 iterations.",
