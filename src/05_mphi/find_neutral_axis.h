@@ -1,10 +1,12 @@
 #pragma once
 // The neutral-axis depth of the current curvature point at which the section's
 // axial force equals the thrust MPhiThrust(t): Newton's method with a central
-// difference, at most 1,000 iterations. Stores NeutralAxisPt(p, t) and leaves
-// StrainState at the last evaluation (the final depth plus the difference
-// step). Records runtime error 16 ("RUN00016", 216) when the search does not
-// converge; then nothing is stored.
+// difference from mid-depth, at most 1,000 iterations. Where that fails, Newton
+// again from the previous point's depth, then bisection of the changes of sign
+// of the residual among the depths tried and the strip boundaries. Stores
+// NeutralAxisPt(p, t) and leaves StrainState at the last evaluation (the final
+// depth plus the difference step). Records runtime error 16 ("RUN00016", 216)
+// when no depth balances the thrust; then nothing is stored.
 #include "12_model/model.h"
 
 namespace tarvo {

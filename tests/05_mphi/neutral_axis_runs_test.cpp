@@ -1,0 +1,221 @@
+// Whole runs of confined rectangles whose neutral axis the search from
+// mid-depth does not find: past the cover's crushing strain a crushing strip
+// drops the axial force by some 100 kips, and Newton from mid-depth lands where
+// the whole section has crushed. Each curve once ended with runtime error 16
+// part-way (the first case at point 122, past its nominal moment). Every
+// stored point balances the thrust, recomputed at its depth, and every curve
+// ends by its own stop. A plain section with no bars past cracking at zero
+// thrust has no depth that balances it and keeps its error.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "05_mphi/find_neutral_axis.h"
+#include "support/test_support.h"
+
+namespace tarvo {
+namespace {
+
+using test::Contains;
+
+std::string Number(double x) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", x);
+  return text;
+}
+
+std::string Options(bool ei_only) {
+  return std::string(
+             "TARVOP11\nTITLE\nNeutral axis of confined rectangles\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\n"
+             "ComputeEIOnly ") +
+         (ei_only ? "YES" : "NO") +
+         "\nLoading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
+         "END OPTIONS\n";
+}
+
+constexpr char kSoil[] =
+    "SOIL LAYERS\n2\n1 0.0 20.0\n110.0 400.0 0.02\n110.0 600.0 0.02\n1 20.0 70.0\n50.0 600.0 0.01\n"
+    "55.0 1100.0 0.01\nPILE BATTER AND SLOPE\n0.0\n0.0\n";
+
+// A rectangle 30 ft long, `depth` in the bending direction (the input's first
+// size, the report's "Depth of Section") and `width` across it, bars of 60 ksi on its perimeter (`along_width` by `along_depth`), tied by
+// hoops of 0.2 in^2 (0.5 in) of 60 ksi with `legs` legs each way.
+struct Rectangle {
+  const char* what;
+  double depth, width, fc_psi;
+  int along_width, along_depth;
+  double bar_diameter, bar_area, cover;
+  int legs;
+  double spacing, thrust_lbs;
+  int once_failed_at;  // the point whose search ended the curve with runtime error 16
+};
+
+int Bars(const Rectangle& r) { return 2 * (r.along_width + r.along_depth) - 4; }
+
+std::string Section(const Rectangle& r) {
+  const std::string legs = std::to_string(r.legs) + "\n";
+  return "SECTIONS\n1\n1\n0\n30.0\n0.0\n" + Number(r.depth) + "\n" + Number(r.width) + "\n" + Number(r.fc_psi) +
+         "\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n60000\n29000000\n" +
+         std::to_string(Bars(r)) + "\n1\n" + std::to_string(r.along_width) + "\n" + std::to_string(r.along_depth) +
+         "\n6\n" + Number(r.bar_diameter) + "\n" + Number(r.bar_area) + "\n" + Number(r.cover) +
+         "\n0.0\nConfined Section\n2\n4\n1\n" + legs + legs + "60000\n0.5\n0.2\n" + Number(r.spacing) +
+         "\nNo strain hardening\nDo not Compute ElastoPlastic Moment Curvature\n"
+         "Do not Adjust Softening of Moment Curvature\n";
+}
+
+std::string EI_Only_Run(const Rectangle& r) {
+  return Options(true) + Section(r) + kSoil + "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 " + Number(r.thrust_lbs) +
+         "\nEND\n";
+}
+
+// One load case, analysed without the deflection-vs-length series: a shear of
+// 50 kips at the free head with the thrust.
+std::string Lateral_Run(const Rectangle& r) {
+  return Options(false) + Section(r) + kSoil + "LOADING\n1\n1 1 50000.0 0.0 " + Number(r.thrust_lbs) +
+         " 1 1\nEND\n";
+}
+
+// 16 #6 bars (0.49 %), f'c 10 ksi, #4 hoops at 4 in, no thrust.
+const Rectangle kSixtyByTwentyFour{"60 x 24 in, f'c 10 ksi, 0.49 % steel, no thrust", 60.0, 24.0, 10000.0, 4, 6,
+                                   0.75, 0.44, 2.0, 2, 4.0, 0.0, 122};
+
+// The axial force can change over the search's depth tolerance (1e-6 in) by at
+// most phi x 1e-6 in x the section's stiffest tangent: the parabola's 2 f'c /
+// e0 = 2 Ec / 1.7 over the whole concrete (above Mander's Ec), Es over the
+// bars. A stored depth is its last iterate plus a step within the tolerance,
+// so its residual is at most twice that; a strip that crushes drops the force
+// by thousands of times more.
+double Residual_Allowed(const Rectangle& r, double phi) {
+  const double fc = r.fc_psi / 1000.0, ec = 57.0 * std::sqrt(1000.0 * fc);
+  const double stiffest = 2.0 * ec / 1.7 * r.depth * r.width + 29000.0 * Bars(r) * r.bar_area;
+  return 2.0 * phi * 1e-6 * stiffest;
+}
+
+// Every stored point balances the thrust at its depth, and the curve ends at
+// the first point whose compressive edge strain reaches the confined ultimate
+// strain, at or past the point where the search once failed.
+void Expect_Balanced_Curve_To_The_Ultimate_Strain(Model& m, const Rectangle& r) {
+  const int n = m.StoreNumPoints[1][1];
+  ASSERT_GE(n, r.once_failed_at);
+  ASSERT_LT(n, 150);
+  EXPECT_GE(m.TopStrainPt[1][n], m.ConfinedUltimateStrain);
+  EXPECT_LT(m.TopStrainPt[1][n - 1], m.ConfinedUltimateStrain);
+  for (int p = 1; p <= n; ++p) {
+    m.CurThrust = 1;
+    m.CurPoint = p;
+    const double phi = m.CurvaturePt[1][p];
+    const double residual = fn_Axial_Force_Residual(m, m.NeutralAxisPt[1][p], r.thrust_lbs / 1000.0);
+    EXPECT_LE(std::fabs(residual), Residual_Allowed(r, phi)) << "point " << p << ", depth " << m.NeutralAxisPt[1][p];
+  }
+}
+
+void Expect_Normal_End(const test::RunResult& run) {
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_FALSE(Contains(run.report, "Runtime Error No. 16"));
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended normally.")) << run.messages;
+}
+
+TEST(NeutralAxisRuns, CurveOfTheConfinedRectanglePastItsNominalMomentBalancesEveryPoint) {
+  auto ei_only = Make_Model();
+  const auto run = test::Run_Input(*ei_only, EI_Only_Run(kSixtyByTwentyFour));
+  Expect_Normal_End(run);
+  Expect_Balanced_Curve_To_The_Ultimate_Strain(*ei_only, kSixtyByTwentyFour);
+  // Point 122: 1 + 13 + 15 x 2 + 10 x 4 + 40 x 8 + 40 x 32 + 3 x 192 base steps of 1.25e-6 rad/in.
+  constexpr double kRoundOff = 1e-9;
+  EXPECT_NEAR(ei_only->StoreCurvature[1][1][122], 2260 * 1.25e-6, kRoundOff * 2.825e-3);
+
+  // The lateral run computes the same curve for its load case and analyses the pile with it.
+  auto lateral = Make_Model();
+  Expect_Normal_End(test::Run_Input(*lateral, Lateral_Run(kSixtyByTwentyFour)));
+  const int n = ei_only->StoreNumPoints[1][1];
+  ASSERT_EQ(lateral->StoreNumPoints[1][1], n);
+  for (int p = 1; p <= n; ++p) {
+    EXPECT_EQ(lateral->StoreCurvature[1][1][p], ei_only->StoreCurvature[1][1][p]) << p;
+    EXPECT_EQ(lateral->StoreMoment[1][1][p], ei_only->StoreMoment[1][1][p]) << p;
+    EXPECT_EQ(lateral->NeutralAxisPt[1][p], ei_only->NeutralAxisPt[1][p]) << p;
+  }
+  Expect_Balanced_Curve_To_The_Ultimate_Strain(*lateral, kSixtyByTwentyFour);
+}
+
+// Other sections whose curves once ended with runtime error 16: at 10 ksi,
+// 0.6 % steel and a small tension; and at 14.8 ksi with hoops at 10 in, whose
+// confined curve is near the secant-modulus limit (r = Ec / (Ec - f'cc / eps_cc)
+// between 100 and 300), failing from point 55 on.
+TEST(NeutralAxisRuns, OtherConfinedRectanglesBalanceEveryPoint) {
+  const Rectangle cases[] = {
+      {"84 x 24 in, f'c 10 ksi, 0.60 % steel, 85 kips of tension", 84.0, 24.0, 10000.0, 3, 9, 0.875, 0.6, 2.0, 4,
+       4.0, -85000.0, 123},
+      {"72 x 60 in, f'c 14.8 ksi, 0.73 % steel, no thrust", 72.0, 60.0, 14800.0, 10, 12, 1.0, 0.79, 3.0, 3, 10.0,
+       0.0, 55},
+  };
+  for (const Rectangle& r : cases) {
+    SCOPED_TRACE(r.what);
+    auto mp = Make_Model();
+    Expect_Normal_End(test::Run_Input(*mp, EI_Only_Run(r)));
+    Expect_Balanced_Curve_To_The_Ultimate_Strain(*mp, r);
+    if (r.fc_psi > 10000.0) {
+      EXPECT_GT(mp->ConfinedCurveExponent, 100.0);
+      EXPECT_LT(mp->ConfinedCurveExponent, 300.0);
+    }
+  }
+}
+
+// Point 122 of the first section searched again with no useful start besides
+// mid-depth: the previous depth is mid-depth itself, or a depth at which the
+// whole section has crushed. The Newton searches fail; the residual's changes
+// of sign along the depth still give the balance the curve found.
+TEST(NeutralAxisRuns, BalanceIsFoundWithoutAStartNearIt) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  Expect_Normal_End(test::Run_Input(m, EI_Only_Run(kSixtyByTwentyFour)));
+  const double found = m.NeutralAxisPt[1][122];
+  test::CapturedSinks sinks(m);
+  for (double previous : {30.0, 55.0}) {
+    SCOPED_TRACE(previous);
+    m.CurThrust = 1;
+    m.CurPoint = 122;
+    m.NeutralAxisPt[1][121] = previous;
+    m.NeutralAxisPt[1][122] = -1.0;
+    Find_Neutral_Axis(m, 1);
+    ASSERT_EQ(m.i_Error_Code, 0);
+    const double residual = fn_Axial_Force_Residual(m, m.NeutralAxisPt[1][122], 0.0);
+    EXPECT_LE(std::fabs(residual), Residual_Allowed(kSixtyByTwentyFour, m.CurvaturePt[1][122]));
+    constexpr double kTwoSearchTolerances = 2e-6;  // in
+    EXPECT_NEAR(m.NeutralAxisPt[1][122], found, kTwoSearchTolerances);
+  }
+}
+
+// A plain 24 in square without bars, cracked at zero thrust: the cracked
+// tension side carries nothing, so any depth inside the section leaves the
+// compression zone unbalanced. Uncracked, the section bends about mid-depth
+// and cracks once phi D / 2 passes the cracking strain e0 (1 - sqrt(1 + ft /
+// f'c)), e0 = 1.7 f'c / Ec, ft = -7.5 sqrt(f'c) psi: the first point past it
+// ends the curve, and the run, with runtime error 16.
+TEST(NeutralAxisRuns, PlainSectionPastCrackingAtZeroThrustKeepsRuntimeError16) {
+  const std::string plain =
+      "SECTIONS\n1\n1\n0\n30.0\n0.0\n24\n24\n4000\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\nNo rebar\nUnconfined Section\n"
+      "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+  auto mp = Make_Model();
+  const auto run = test::Run_Input(*mp, Options(false) + plain + kSoil + "LOADING\n1\n1 1 50000.0 0.0 0.0 1 1\nEND\n");
+  EXPECT_EQ(mp->i_Error_Code, 216);
+  EXPECT_TRUE(Contains(run.report,
+                       "**** Runtime Error No. 16 ****\n\nLocation of neutral axis was not found within 1,000 "
+                       "iterations.\nConvergence for location of neutral axis is not possible.\n"));
+  EXPECT_TRUE(Contains(run.messages, "The analysis ended due to runtime error No. 16.")) << run.messages;
+  const double fc = 4.0, ec = 57.0 * std::sqrt(4000.0), e0 = 1.7 * fc / ec;
+  const double cracking_strain = e0 * (1.0 - std::sqrt(1.0 - 7.5 * std::sqrt(4000.0) / 1000.0 / fc));
+  const int p = mp->CurPoint;
+  ASSERT_GT(p, 1);
+  EXPECT_GT(mp->CurvaturePt[1][p] * 12.0, cracking_strain);
+  EXPECT_LE(mp->CurvaturePt[1][p - 1] * 12.0, cracking_strain);
+}
+
+}  // namespace
+}  // namespace tarvo
