@@ -1,12 +1,13 @@
 #include "01_run/lgo.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -27,6 +28,7 @@
 #include "08_soil/compute_layering_corrections.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
+#include "11_services/open_regular_file.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
 
@@ -101,11 +103,16 @@ void Names_Error(Model& m, int n, std::string_view text) {
 
 // Reads NAMES.DAT; false when the run must end.
 bool Read_Names_File(Model& m) {
-  std::ifstream names("NAMES.DAT");
-  if (!names) {
+  struct stat info {};
+  std::string text;
+  const int fd = Open_Regular_File("NAMES.DAT", O_RDONLY, info);
+  const bool read = fd >= 0 && Read_Whole_File(fd, text);
+  if (fd >= 0) close(fd);
+  if (!read) {
     Names_Error(m, 2, "Contents of file NAMES.DAT is corrupted.");
     return false;
   }
+  std::istringstream names(text);
   static const char* const corrupted[4] = {
       "The name of the input data file is corrupted.",
       "The name of the output report file is corrupted.",
@@ -149,31 +156,45 @@ void File_Error(Model& m, const std::string& path, std::string_view what, std::s
 // The system's text for the error number of a failed call (0 when it set none).
 std::string System_Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
-// Opens the four files; false when the run must end.
+// The reason an open by Open_Regular_File failed.
+std::string Open_Failure_Reason() {
+  return errno == 0 ? "it is not a regular file" : System_Reason(errno);
+}
+
+// Opens the four files; false when the run must end. Each is opened without
+// waiting on what its name leads to, and only a regular file is kept: a named
+// pipe or a device, even one put in the file's place while the run starts, is
+// refused rather than waited on or written to.
 bool Open_Run_Files(Model& m) {
   const auto& names = m.Run_File_Names;
   struct stat info {};
-  errno = 0;
-  if (stat(names.Input.c_str(), &info) != 0) {
-    File_Error(m, names.Input, "input data file", System_Reason(errno));
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    File_Error(m, names.Input, "input data file", "it is not a regular file");
+  const int input = Open_Regular_File(names.Input, O_RDONLY, info);
+  if (input < 0) {
+    File_Error(m, names.Input, "input data file", Open_Failure_Reason());
     return false;
   }
   errno = 0;
-  if (!Load_Input_File(m, names.Input)) {
+  const bool loaded = Load_Input_File(m, input);
+  close(input);
+  if (!loaded) {
     File_Error(m, names.Input, "input data file", System_Reason(errno));
     return false;
   }
   const bool comma = m.Decimal_Separator_Mode == "COMMA";
   for (const Output_File& f : Output_Files(m)) {
     f.sink->comma = f.sink != &m.Plot && comma;  // the plot file always uses the point
+    struct stat output {};
+    const int fd = Open_Regular_File(*f.path, O_RDWR | O_CREAT | O_TRUNC, output);
+    if (fd < 0) {
+      File_Error(m, *f.path, f.what, Open_Failure_Reason());
+      return false;
+    }
     errno = 0;
-    f.sink->file = std::fopen(f.path->c_str(), "w+");
+    f.sink->file = fdopen(fd, "w+");
     if (!f.sink->file) {
-      File_Error(m, *f.path, f.what, System_Reason(errno));
+      const int error = errno;
+      close(fd);
+      File_Error(m, *f.path, f.what, System_Reason(error));
       return false;
     }
   }

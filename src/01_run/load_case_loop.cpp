@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "01_run/load_case_failure_reports.h"
@@ -16,6 +17,7 @@
 #include "07_solver/solve_pile_fd_equations.h"
 #include "07_solver/update_node_ei.h"
 #include "09_pile/fn_thrust_index.h"
+#include "09_pile/pile_properties_at_node.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
@@ -211,6 +213,15 @@ Case_End Iterate(Model& m, Case_State& s, std::span<const PY_Criterion_Entry> cr
   return Case_End::kNoConvergence;
 }
 
+// The kept values of the nodes are stamped with their node build; the trials'
+// builds came after the case's, so the restored nodes take a stamp of their own.
+void Restore_Analysed_Nodes(Model& m, const NodeData& analysed) {
+  const long long latest = m.Node_Props_Stamp;
+  static_cast<NodeData&>(m) = analysed;
+  m.Node_Props_Stamp = latest;
+  Forget_Pile_Properties_At_Nodes(m);
+}
+
 void Finish_Converged_Case(Model& m, const Case_State& s, std::span<const PY_Criterion_Entry> criteria) {
   const int c = s.c;
   ++m.Num_Converged_Cases;
@@ -224,7 +235,13 @@ void Finish_Converged_Case(Model& m, const Case_State& s, std::span<const PY_Cri
     Write_Records(m, kMessages,
                   {"", "Computing top deflection vs. pile embedment length for load case " +
                            Format_I0(c) + "."});
+    // The series shortens the pile in the node table. What reads the nodes
+    // after the case (the p-y curves printed at the output depths, the
+    // analyses that keep the case's node loads) reads the pile the case
+    // analysed: its full length, and the section of every node.
+    const auto analysed = std::make_unique<NodeData>(static_cast<const NodeData&>(m));
     Compute_Deflection_vs_Length(m, c, criteria);
+    Restore_Analysed_Nodes(m, *analysed);
     if (m.i_Error_Code > 0) return;
   }
   Write_Records(m, kMessages, {"", "Completed Analysis for Load Case " + Format_I0(c), ""});

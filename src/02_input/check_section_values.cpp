@@ -135,33 +135,37 @@ bool Input_Curves(Model& m, const Section_Record& r, const Places& p) {
   return true;
 }
 
-// The concrete cracks in tension at -e0 (1 - sqrt(1 + ft/f'c)) with ft =
-// -7.5 sqrt(f'c) in psi: up to 56.25 psi its tensile strength would reach f'c
-// itself and the curve would have no cracking strain (not a number, or one
-// lost to rounding), which the section computation cannot recover from. Such
-// a value is mostly f'c given in ksi or MPa.
-constexpr double kLeastConcretePsi = 56.25;
+// Concrete cracks in tension at -e0 (1 - sqrt(1 + ft/f'c)) with ft = -k sqrt(f'c)
+// in psi: k is 7.5 for the concrete of a reinforced section and 4 for that of a
+// prestressed one. Below f'c = k^2 psi (56.25 psi, 16 psi) ft would exceed f'c
+// and the curve would have no cracking strain, which the section computation
+// cannot recover from; at k^2 psi ft reaches f'c and the concrete cracks at -e0.
+// Such a value is mostly f'c given in ksi or MPa.
 constexpr double kPsiPerKPa = 0.145037738;
-constexpr double kRoundOff = 1.0e-12;
+// The least f'c in kPa typed as printed (387.83 for 387.830097) lies below it by
+// a few parts in ten million: it is taken as the least f'c itself.
+constexpr double kLeastAsPrinted = 1.0e-6;
 
-bool Concrete_Cracks(Model& m, const Section_Record& r, const Places& p) {
+bool Concrete_Cracks(Model& m, const Section_Record& r, const Places& p, bool prestressed) {
+  const double k = prestressed ? 4.0 : 7.5;
+  const double least_psi = k * k;
   // A section read before any Units line is taken in US customary units; the
   // input is refused later unless the Units line says so.
   const bool us = m.IUNITS != i_Units_SI;
-  if ((us ? r.Fc : kPsiPerKPa * r.Fc) > kLeastConcretePsi * (1.0 + kRoundOff)) return true;
-  const std::string least =
-      Value_With_Unit(m, kConcreteStrength, us ? kLeastConcretePsi : kLeastConcretePsi / kPsiPerKPa);
+  if (!((us ? r.Fc : kPsiPerKPa * r.Fc) < least_psi * (1.0 - kLeastAsPrinted))) return true;
+  const std::string least = Value_With_Unit(m, kConcreteStrength, us ? least_psi : least_psi / kPsiPerKPa);
   Raise_Input_Error(m, 92,
                     {"Problem:  The compressive strength of concrete f'c " + p.of + " = " +
-                         Value_With_Unit(m, kConcreteStrength, r.Fc) + " is not above " + least + ",",
-                     "          where its tensile strength, 7.5 sqrt(f'c) in psi, would reach f'c and the concrete",
+                         Value_With_Unit(m, kConcreteStrength, r.Fc) + " is below " + least + ",",
+                     std::string("          where its tensile strength, ") + (prestressed ? "4" : "7.5") +
+                         " sqrt(f'c) in psi, would exceed f'c and the concrete",
                      "          would have no cracking strain.",
-                     std::string("Solution: Enter f'c in ") + (us ? "psi" : "kPa") + ", above " + least + "."});
+                     std::string("Solution: Enter f'c in ") + (us ? "psi" : "kPa") + ", at least " + least + "."});
   return false;
 }
 
-bool Concrete(Model& m, const Section_Record& r, const Places& p) {
-  return Accept_Input_Value(m, kConcreteStrength, r.Fc, p.of) && Concrete_Cracks(m, r, p) &&
+bool Concrete(Model& m, const Section_Record& r, const Places& p, bool prestressed) {
+  return Accept_Input_Value(m, kConcreteStrength, r.Fc, p.of) && Concrete_Cracks(m, r, p, prestressed) &&
          Accept_Input_Value(m, kAggregateSize, r.MaxAggregateSize, p.of);
 }
 
@@ -387,11 +391,11 @@ bool Check_Section_Values(Model& m, int s) {
   if (type == kSectionElastic || type == kSectionElasticPlastic) return Elastic_Shape(m, r, p);
   if (type == kSectionInputMPhi) return Input_Curves(m, r, p);
   if (type <= kSectionCasedShaftWithCore) {
-    return Concrete(m, r, p) && Bars(m, r, p) && (type > kSectionDrilledShaft || Confinement(m, r, p)) &&
+    return Concrete(m, r, p, false) && Bars(m, r, p) && (type > kSectionDrilledShaft || Confinement(m, r, p)) &&
            Positions(m, r, p) &&
            (type > kSectionDrilledShaft || (Core_Holds_Bars(m, r, p) && Confined_Curve_Reaches(m, r, p)));
   }
-  if (type >= 5 && type <= 10) return Concrete(m, r, p) && Strands(m, r, p) && Positions(m, r, p);
+  if (type >= 5 && type <= 10) return Concrete(m, r, p, true) && Strands(m, r, p) && Positions(m, r, p);
   return true;
 }
 

@@ -134,8 +134,9 @@ constexpr std::array<Value_Range, static_cast<int>(kCount)> kRanges = {{
     Row(kMPhiCurvature, "curvature", "SECTIONS, curvature lines of type -13", kAtLeast, 0, 0, kTable, 92,
         "A curve gives the curvature's size; the pile solution gives its sign"),
     // SECTIONS: concrete, bars and confinement
-    // Its reader also refuses f'c up to 56.25 psi (387.83 kPa), where concrete
-    // has no cracking strain (Concrete_Cracks in check_section_values.cpp).
+    // Its reader also refuses f'c below 56.25 psi (387.83 kPa), 16 psi (110.32
+    // kPa) in a prestressed section, where concrete has no cracking strain
+    // (Concrete_Cracks in check_section_values.cpp).
     Row(kConcreteStrength, "compressive strength of concrete f'c", "SECTIONS, first concrete line", kAbove, 0,
         0, kTable, 92, "The concrete models take its root and divide by it"),
     Row(kAggregateSize, "maximum aggregate size", "SECTIONS, second concrete line", kAtLeast, 0, 0, kTable,

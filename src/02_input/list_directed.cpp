@@ -2,13 +2,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
 
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
+#include "11_services/open_regular_file.h"
 
 namespace tarvo {
 
@@ -306,12 +306,10 @@ bool Read_List(Model& m, std::initializer_list<ListField> fields) {
   return true;
 }
 
-bool Load_Input_File(Model& m, const std::string& path) {
+bool Load_Input_File(Model& m, int fd) {
   m.Input = InputSource{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string text;
+  if (!Read_Whole_File(fd, text)) return false;
   // A byte-order mark is no part of the header word.
   std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
   while (start < text.size()) {

@@ -57,8 +57,8 @@ std::string Clean_Input_Line(std::string_view raw);
 // section.
 void Raise_End_Of_File_Error(Model& m);
 
-// Loads the input data file into m.Input (every line cleaned as above, the next
-// line the first). Returns false when it cannot be read.
-bool Load_Input_File(Model& m, const std::string& path);
+// Loads the input data file open on `fd` into m.Input (every line cleaned as
+// above, the next line the first). Returns false (errno set) when it cannot be read.
+bool Load_Input_File(Model& m, int fd);
 
 }  // namespace tarvo

@@ -22,8 +22,9 @@ void Compute_Tensile_Capacity(Model& m) {
   m.ConcreteTensileStrength = ft;
   m.ConcreteSecantModulus = ec;
   m.ConcretePeakStrain = ec > 0.0 ? 1.7 * fc / ec : 0.0;
+  // At the least f'c the input takes, ft reaches f'c: cracking at -e0.
   m.ConcreteCrackingStrain =
-      fc > 0.0 ? -m.ConcretePeakStrain * (1.0 - std::sqrt(1.0 + ft / fc)) : 0.0;
+      fc > 0.0 ? -m.ConcretePeakStrain * (1.0 - std::sqrt(std::fmax(0.0, 1.0 + ft / fc))) : 0.0;
 
   const Capacity_Areas a = fn_Capacity_Areas(m);
   const double es = m.RebarModulus;

@@ -75,7 +75,9 @@ void Compute_Concrete_Constants(Model& m, int code) {
   m.ConcreteTensileStrength = ft;
   if (ec > 0.0 && fc > 0.0) {
     m.ConcretePeakStrain = 1.7 * fc / ec;
-    m.ConcreteCrackingStrain = -m.ConcretePeakStrain * (1.0 - std::sqrt(1.0 + ft / fc));
+    // At the least f'c the input takes, ft reaches f'c: the concrete cracks at
+    // -e0, where rounding could leave the root's argument just below 0.
+    m.ConcreteCrackingStrain = -m.ConcretePeakStrain * (1.0 - std::sqrt(std::fmax(0.0, 1.0 + ft / fc)));
   } else {
     // No concrete strength: no curve to crack.
     m.ConcretePeakStrain = 0.0;

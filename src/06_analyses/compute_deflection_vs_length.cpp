@@ -163,37 +163,11 @@ void Record_Trial(Model& m, int j) {
 }
 
 void Loading_Block(Model& m, int k) {
-  const bool comma = m.Report.comma;
-  const std::string force = Trimmed_Text(m.UnitLabelForce);
-  const std::string length = Trimmed_Text(m.UnitLabelLength);
-  const std::string moment = length + "-" + force;
-  const double load1 = m.Load1[k], load2 = m.Load2[k], thrust = m.AxialThrust[k];
-  const Head_Value shear = {"Shear      = ", Format_F(load1, 15, 0, comma), force};
-  const Head_Value deflection = {"Deflection = ", Format_F(load1, 15, 5, comma), length};
-  switch (m.i_LoadType[k]) {
-    case 1:
-      Write_Head_Condition_Lines(m, "Boundary Condition Type 1, Shear and Moment", shear,
-                                 {"Moment     = ", Format_F(load2, 15, 0, comma), moment});
-      break;
-    case 2:
-      Write_Head_Condition_Lines(m, "Boundary Condition Type 2, Shear and Slope", shear,
-                                 {"Slope      = ", Format_F(load2, 15, 5, comma), ""});
-      break;
-    case 3:
-      Write_Head_Condition_Lines(m, "Boundary Condition Type 3, Shear and Rotational Restraint", shear,
-                                 {"Rot. Rest. = ", Format_ES(load2, 15, 7, comma), moment + "/Radian"});
-      break;
-    case 4:
-      Write_Head_Condition_Lines(m, "Boundary Condition Type 4, Deflection and Moment", deflection,
-                                 {"Moment     = ", Format_F(load2, 15, 0, comma), moment});
-      break;
-    case 5:
-      Write_Head_Condition_Lines(m, "Boundary Condition Type 5, Deflection and Slope", deflection,
-                                 {"Slope      = ", Format_F(load2, 15, 5, comma), ""});
-      break;
-    default: return;
-  }
-  Write_String(m, Head_Value_Line({"Axial Load = ", Format_F(thrust, 15, 0, comma), force}));
+  Head_Condition condition;
+  if (!Head_Condition_Of_Type(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], condition)) return;
+  Write_Head_Condition_Lines(m, condition.title, condition.first, condition.second);
+  Write_String(m, Head_Value_Line({"Axial Load = ", Format_F(m.AxialThrust[k], 15, 0, m.Report.comma),
+                                   Trimmed_Text(m.UnitLabelForce)}));
 }
 
 void Report(Model& m, int k, int points, const Series_Cut& cut) {

@@ -7,6 +7,7 @@
 
 #include "06_analyses/solve_trial_pile.h"
 #include "06_analyses/warning_lines.h"
+#include "06_analyses/write_head_condition_lines.h"
 #include "07_solver/compute_node_response.h"
 #include "09_pile/fn_distributed_load_at_node.h"
 #include "11_services/errors.h"
@@ -284,9 +285,10 @@ void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
           Set_Error_Code(m, "RUN00045", 245);
           return;
         }
-        Write_Records(m, kReport,
-                      {"Shear Force = " + Format_F(m.KM_Load1[c], 15, 2, m.Report.comma),
-                       "Moment      = " + Format_F(m.KM_Load2[c], 15, 2, m.Report.comma), ""});
+        // The step's two head values, named by what its loading type imposes.
+        Head_Condition step;
+        if (Head_Condition_Of_Type(m, m.KM_LoadType[c], m.KM_Load1[c], m.KM_Load2[c], step))
+          Write_Records(m, kReport, {Head_Value_Line(step.first), Head_Value_Line(step.second), ""});
         return;
     }
   }

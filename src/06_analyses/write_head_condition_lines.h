@@ -15,6 +15,17 @@ struct Head_Value {
   std::string unit;
 };
 
+// A pile-head condition of loading type 1 to 5: its title and its two values.
+struct Head_Condition {
+  std::string_view title;
+  Head_Value first, second;
+};
+
+// The condition of loading type `type` with head values `value1` and `value2`
+// (shear or deflection; moment, slope or rotational restraint); false for
+// another type.
+bool Head_Condition_Of_Type(const Model& m, int type, double value1, double value2, Head_Condition& condition);
+
 // The line of one value: label, field, then a blank and the unit when there is one.
 std::string Head_Value_Line(const Head_Value& value);
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +22,10 @@ using test::InDirectory;
 using test::Read_File;
 using test::ScratchDir;
 using test::Write_File;
+
+// A run that waits on a named pipe waits for good: the alarm ends this program
+// instead.
+constexpr unsigned kSecondsBeforeAWaitFails = 60;
 
 int Run_In(const ScratchDir& dir, Model& m, int interface_number = kInterfaceNumber, int mode = 1) {
   InDirectory in(dir.path());
@@ -58,6 +65,14 @@ TEST(RunDriver, NamesFileErrors) {
     EXPECT_EQ(Run_In(dir, *m), c.status) << (c.names ? c.names : "(no NAMES.DAT)");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.report"));
   }
+  // A named pipe in place of NAMES.DAT is no NAMES.DAT to read, and is not
+  // waited on (an open that waited would end this program by the alarm).
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo((dir / "NAMES.DAT").c_str(), 0600), 0);
+  auto m = Make_Model();
+  alarm(kSecondsBeforeAWaitFails);
+  EXPECT_EQ(Run_In(dir, *m), 202);
+  alarm(0);
 }
 
 // Captures what a run writes to the standard error stream.
@@ -147,6 +162,23 @@ int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
+// A socket bound to a name for the life of the object.
+class Socket_File {
+ public:
+  explicit Socket_File(const std::filesystem::path& path) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    EXPECT_EQ(bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+  }
+  ~Socket_File() { close(fd_); }
+  Socket_File(const Socket_File&) = delete;
+  Socket_File& operator=(const Socket_File&) = delete;
+
+ private:
+  int fd_;
+};
+
 TEST(RunDriver, AFileThatCannotBeOpenedIsRuntimeError18WithTheSystemsReason) {
   struct Case {
     const char* names;
@@ -166,6 +198,19 @@ TEST(RunDriver, AFileThatCannotBeOpenedIsRuntimeError18WithTheSystemsReason) {
        "Problem: The plot output file no/out.plot could not be opened" + missing, true},
       {"in.dat\nout.report\nout.plot\nadir\n",
        "Problem: The runtime message file adir could not be opened: Is a directory.\n", true},
+      // A named pipe or a device is neither waited on nor written to.
+      {"pipe\nout.report\nout.plot\nout.msg\n",
+       "Problem: The input data file pipe could not be opened: it is not a regular file.\n", false},
+      {"in.dat\npipe\nout.plot\nout.msg\n",
+       "Problem: The output report file pipe could not be opened: it is not a regular file.\n", false},
+      {"in.dat\nout.report\npipe\nout.msg\n",
+       "Problem: The plot output file pipe could not be opened: it is not a regular file.\n", true},
+      {"in.dat\nout.report\nout.plot\npipe\n",
+       "Problem: The runtime message file pipe could not be opened: it is not a regular file.\n", true},
+      {"in.dat\nout.report\n/dev/null\nout.msg\n",
+       "Problem: The plot output file /dev/null could not be opened: it is not a regular file.\n", true},
+      {"sock\nout.report\nout.plot\nout.msg\n",
+       "Problem: The input data file sock could not be opened: it is not a regular file.\n", false},
   };
   const std::string solution =
       "Solution: Check that the path in NAMES.DAT is correct and that the file can be read or "
@@ -174,10 +219,14 @@ TEST(RunDriver, AFileThatCannotBeOpenedIsRuntimeError18WithTheSystemsReason) {
     ScratchDir dir;
     Write_File(dir / "in.dat", "TARVOP11\nEND\n");
     std::filesystem::create_directory(dir / "adir");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const Socket_File socket(dir / "sock");
     Write_File(dir / "NAMES.DAT", c.names);
     auto m = Make_Model();
     StderrCapture capture;
+    alarm(kSecondsBeforeAWaitFails);
     EXPECT_EQ(Run_In(dir, *m), 218) << c.names;
+    alarm(0);
     const std::string text = capture.Text();
     // The message file is not open: its block and closing lines go to the
     // standard error stream, once, whether or not the report takes its own.

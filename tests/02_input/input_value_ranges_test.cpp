@@ -1098,38 +1098,59 @@ TEST(InputValueRanges, AnOutlineSizeOfZeroOrLessIsRefusedAsItselfInEverySectionT
 }
 
 // Concrete cracks in tension at -e0 (1 - sqrt(1 + ft/f'c)) with ft = -7.5
-// sqrt(f'c) psi: up to 56.25 psi (387.83 kPa) there is no cracking strain, and
-// the section once printed its cracking load as Not-a-Number and ended with
-// runtime error 16. That is mostly f'c given in ksi or MPa: input error 92
-// naming the value and the least strength, in either unit system; just above
-// it the section is computed.
+// sqrt(f'c) psi, -4 sqrt(f'c) psi in a prestressed section: below 56.25 psi
+// (387.83 kPa), 16 psi (110.32 kPa) for a prestressed section, there is no
+// cracking strain, and the section once printed its cracking load as
+// Not-a-Number and ended with runtime error 16. That is mostly f'c given in ksi
+// or MPa: input error 92 naming the value, the least strength and the tensile
+// strength's formula, in either unit system; at the least strength itself
+// (as its digits are printed) the concrete cracks at -e0 and the section is
+// computed.
 TEST(InputValueRanges, ConcreteThatCannotCrackIsRefusedAsItsStrength) {
   const std::string us = test::Read_File(test::Example_Path("rc_shaft_stiffclay_rock_us.inp"));
-  const std::string si = test::Read_File(test::Example_Path("sand_shaft_si.inp"));
+  // Bending properties only: a pile of such weak concrete is no pile to push over.
+  const std::string si =
+      Replaced(test::Read_File(test::Example_Path("sand_shaft_si.inp")), "ComputeEIOnly NO", "ComputeEIOnly YES");
+  const std::string us_prestressed = Section(kSquarePrestressed);
+  // The 18 in square pile in SI units: 450 mm, f'c 40 MPa, 1100 kN of prestress.
+  const std::string si_prestressed =
+      Replaced(Replaced(Section("7\n12.0\n0.0\n450.0\n20.0\n40000.0\n20.0\n" + kConcrete +
+                                "Autoposition strands\n1\n3\n8\n1100.0\n0.2\n75.0\n1\n" + kOptionLines),
+                        "Units USCS", "Units SI"),
+               "1 1 0.0 0.0 100000.0", "1 1 0.0 0.0 400.0");
   const struct {
     const std::string* input;
-    std::string from, to, shown, least, unit;  // an empty `shown`: computed
+    std::string from, to, shown, least, unit, formula;  // an empty `shown`: computed
   } cases[] = {
-      {&us, "36.0\n4000.0", "36.0\n4.0", "4.0000E+00", "5.6250E+01", "psi"},
-      {&us, "36.0\n4000.0", "36.0\n56.25", "5.6250E+01", "5.6250E+01", "psi"},
-      {&us, "36.0\n4000.0", "36.0\n56.3", "", "", "psi"},
-      {&si, "1200.0\n28000.0", "1200.0\n28.0", "2.8000E+01", "3.8783E+02", "kPa"},
-      {&si, "1200.0\n28000.0", "1200.0\n387.8", "3.8780E+02", "3.8783E+02", "kPa"},
+      {&us, "36.0\n4000.0", "36.0\n4.0", "4.0000E+00", "5.6250E+01", "psi", "7.5"},
+      {&us, "36.0\n4000.0", "36.0\n56.24", "5.6240E+01", "5.6250E+01", "psi", "7.5"},
+      {&us, "36.0\n4000.0", "36.0\n56.25", "", "", "psi", ""},
+      {&si, "1200.0\n28000.0", "1200.0\n28.0", "2.8000E+01", "3.8783E+02", "kPa", "7.5"},
+      {&si, "1200.0\n28000.0", "1200.0\n387.8", "3.8780E+02", "3.8783E+02", "kPa", "7.5"},
+      {&si, "1200.0\n28000.0", "1200.0\n387.83", "", "", "kPa", ""},
+      {&us_prestressed, "0.75\n6000.0", "0.75\n6.0", "6.0000E+00", "1.6000E+01", "psi", "4"},
+      {&us_prestressed, "0.75\n6000.0", "0.75\n15.99", "1.5990E+01", "1.6000E+01", "psi", "4"},
+      {&us_prestressed, "0.75\n6000.0", "0.75\n16.0", "", "", "psi", ""},
+      {&us_prestressed, "0.75\n6000.0", "0.75\n30.0", "", "", "psi", ""},
+      {&si_prestressed, "20.0\n40000.0", "20.0\n110.3", "1.1030E+02", "1.1032E+02", "kPa", "4"},
+      {&si_prestressed, "20.0\n40000.0", "20.0\n110.32", "", "", "kPa", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.to);
+    SCOPED_TRACE(c.to + " " + c.unit);
     auto mp = Make_Model();
     const test::RunResult run = test::Run_Input(*mp, Replaced(*c.input, c.from, c.to));
     for (const std::string* text : {&run.report, &run.messages}) EXPECT_FALSE(test::Contains(*text, "Not-a-Number"));
     if (c.shown.empty()) {
       EXPECT_TRUE(Ended_Normally(run)) << run.messages;
-      EXPECT_TRUE(test::Contains(run.report, "Tensile Load for Cracking of Concrete")) << run.report;
+      EXPECT_TRUE(test::Contains(run.report, "Load for Cracking of Concrete")) << run.report;
       continue;
     }
     test::Expect_Input_Error_92_Lines(
         run, {"Problem:  The compressive strength of concrete f'c of pile section 1 = " + c.shown + " " + c.unit +
-                  " is not above " + c.least + " " + c.unit + ",",
-              "Solution: Enter f'c in " + c.unit + ", above " + c.least + " " + c.unit + "."});
+                  " is below " + c.least + " " + c.unit + ",",
+              "          where its tensile strength, " + c.formula +
+                  " sqrt(f'c) in psi, would exceed f'c and the concrete",
+              "Solution: Enter f'c in " + c.unit + ", at least " + c.least + " " + c.unit + "."});
   }
 }
 

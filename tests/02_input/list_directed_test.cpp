@@ -149,7 +149,7 @@ TEST(ReadLine, LinesAreCutAndTrimmedAsLoaded) {
   test::Write_File(dir / "in.dat", "TARVOP11\r\nEND   \r\n" + long_line + "\n  lead\t \nlast");
   auto mp = Make_Model();
   auto& m = *mp;
-  ASSERT_TRUE(Load_Input_File(m, (dir / "in.dat").string()));
+  ASSERT_TRUE(test::Load_Input_File_At(m, dir / "in.dat"));
   ASSERT_EQ(m.Input.lines.size(), 5u);
   std::string line;
   ASSERT_TRUE(Read_Line(m, line));
@@ -167,7 +167,7 @@ TEST(ReadLine, LinesAreCutAndTrimmedAsLoaded) {
   EXPECT_EQ(Peek_Line(m), nullptr);
   EXPECT_EQ(m.i_Error_Code, 0);
   EXPECT_EQ(Padded_Input_Line("END").size(), 256u);
-  EXPECT_FALSE(Load_Input_File(m, (dir / "missing.dat").string()));
+  EXPECT_FALSE(test::Load_Input_File_At(m, dir / "missing.dat"));
 }
 
 // Values the read needs past column 256 are named on their own line, not on the
@@ -191,7 +191,7 @@ TEST(ReadList, ValuePastColumn256IsError91NamingItsLine) {
     auto mp = Make_Model();
     auto& m = *mp;
     test::CapturedSinks sinks(m);
-    ASSERT_TRUE(Load_Input_File(m, (dir / "in.dat").string()));
+    ASSERT_TRUE(test::Load_Input_File_At(m, dir / "in.dat"));
     m.Input.next = 1;
     double a = 0.0, b = 0.0;
     EXPECT_EQ(Read_List(m, {a, b}), !c.error);

@@ -18,7 +18,7 @@ using test::Example_Path;
 
 // Reads an example as the run driver does: header word, then the sections.
 void Read_Example(Model& m, const std::string& name) {
-  ASSERT_TRUE(Load_Input_File(m, Example_Path(name).string())) << name;
+  ASSERT_TRUE(test::Load_Input_File_At(m, Example_Path(name))) << name;
   std::string header;
   ASSERT_TRUE(Read_Line(m, header));
   ASSERT_EQ(header, "TARVOP11");

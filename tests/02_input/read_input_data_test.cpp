@@ -394,7 +394,7 @@ TEST(ReadInputData, ExampleFileReadsToEndThroughTheHost) {
     auto mp = Make_Model();
     auto& m = *mp;
     test::CapturedSinks sinks(m);
-    ASSERT_TRUE(Load_Input_File(m, example.string()));
+    ASSERT_TRUE(test::Load_Input_File_At(m, example));
     m.Input.next = 1;
     Read_Input_Data(m);
     ASSERT_EQ(m.i_Error_Code, 0) << sinks.report();

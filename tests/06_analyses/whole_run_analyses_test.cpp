@@ -114,6 +114,10 @@ TEST(SpecialAnalysesRun, StiffnessMatrixStoppedByTheDeflectionLimitShowsOnlySolv
   const auto row_end = run.report.find('\n', first + dashes.size());
   EXPECT_EQ(run.report.substr(first + dashes.size(), 13), "    0.5000000");
   EXPECT_EQ(run.report.substr(row_end + 1, stop.size()), stop);
+  // The stopped step imposed a head deflection of 1.0 in and no slope.
+  EXPECT_TRUE(Contains(run.report, "\nLoading step = 2\nIteration Count = 6\n\nDeflection =         1.00000 in\n"
+                                   "Slope      =         0.00000\n\n"))
+      << run.report;
   const auto second = run.report.find(dashes, row_end);
   ASSERT_NE(second, std::string::npos);
   EXPECT_EQ(run.report.substr(second + dashes.size(), stop.size()), stop);
@@ -147,7 +151,10 @@ TEST(SpecialAnalysesRun, StiffnessMatrixStepBeyondTheLimitAtDepthStopsTheMatrix)
   EXPECT_EQ(run.status, -410) << run.messages;
   EXPECT_EQ(mp->Num_Kmatrix_Cases_Solved, 3);
   EXPECT_EQ(mp->i_Kmatrix_Stop_Reason, i_Kmatrix_Stop_Deflection_Limit);
-  EXPECT_TRUE(Contains(run.report, "\nLoading step = 4\nIteration Count = 6\n\nShear Force = "));
+  // The step imposed a rotation at a head held in place.
+  EXPECT_TRUE(Contains(run.report,
+                       "\nLoading step = 4\nIteration Count = 6\n\nDeflection =         0.00000 m\n"
+                       "Slope      =         0.16000\n\n"));
   EXPECT_TRUE(Contains(
       run.report, "\nLoading step 4 reached the maximum allowable deflection; no later step was solved.\n"));
   EXPECT_TRUE(Contains(run.report, "**** Warning - Incomplete Pile-head Stiffness Matrix ****"));

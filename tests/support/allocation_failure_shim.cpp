@@ -1,14 +1,17 @@
 // Preloaded into a tarvo process by the host's tests, to make the memory run
-// out in the middle of a run: once the library has opened for writing an
-// output whose name ends in TARVO_TEST_FAIL_ALLOCATION_AFTER, the next
+// out in the middle of a run: once the library has opened an output whose name
+// ends in TARVO_TEST_FAIL_ALLOCATION_AFTER (the one open(2) of a run that
+// truncates a file is the library's opening of an output), the next
 // operator new throws std::bad_alloc, as it does when the memory is
 // exhausted. Every other allocation is served as usual.
 #include <dlfcn.h>
+#include <fcntl.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "open_interposer.h"
 
 namespace {
 
@@ -22,13 +25,11 @@ bool Ends_With(const char* text, const char* suffix) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) std::FILE* fopen(const char* path, const char* mode) {
-  using Open = std::FILE* (*)(const char*, const char*);
-  static const Open real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen"));
-  std::FILE* file = real(path, mode);
+int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
+  const int fd = real(path, flags, mode);
   const char* suffix = std::getenv("TARVO_TEST_FAIL_ALLOCATION_AFTER");
-  if (file && !g_done && suffix && mode[0] == 'w' && Ends_With(path, suffix)) g_armed = true;
-  return file;
+  if (fd >= 0 && !g_done && suffix && (flags & O_TRUNC) && path && Ends_With(path, suffix)) g_armed = true;
+  return fd;
 }
 
 __attribute__((visibility("default"))) void* operator new(std::size_t size) {

@@ -3,18 +3,19 @@
 // "STEP SUFFIX ERRNO": the first such open of a file whose name ends in SUFFIX
 // fails with the error number ERRNO. STEP is "open" (the host's open(2) of an
 // existing file for writing), "create" (the host's open(2) that makes a file)
-// or "fopen" (the library's opening of an output). With TARVO_TEST_ROUND_DATES
-// set, a file's times set before 1980 are kept as 1 January 1980, as a FAT
-// file system keeps them.
+// or "fopen" (the library's opening of an output, the one open(2) that truncates
+// the file; the step keeps the name of the call it once was). With
+// TARVO_TEST_ROUND_DATES set, a file's times set before 1980 are kept as
+// 1 January 1980, as a FAT file system keeps them.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "open_interposer.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int Failure(const char* step, const char* path) {
 
 int Failure_Of_Open(const char* path, int flags) {
   if ((flags & O_ACCMODE) == O_RDONLY) return 0;
+  if (flags & O_TRUNC) return Failure("fopen", path);
   return Failure((flags & O_CREAT) ? "create" : "open", path);
 }
 
@@ -45,9 +47,9 @@ Open Real(const char* name) {
   return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
 }
 
-using Mode_Open = int (*)(const char*, int, ...);
+}  // namespace
 
-int Open_Unless_Failed(Mode_Open real, const char* path, int flags, mode_t mode) {
+int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   if (const int error = Failure_Of_Open(path, flags)) {
     errno = error;
     return -1;
@@ -55,27 +57,7 @@ int Open_Unless_Failed(Mode_Open real, const char* path, int flags, mode_t mode)
   return real(path, flags, mode);
 }
 
-}  // namespace
-
 extern "C" {
-
-__attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
-  static const Mode_Open real = Real<Mode_Open>("open");
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = (flags & O_CREAT) ? va_arg(args, mode_t) : 0;
-  va_end(args);
-  return Open_Unless_Failed(real, path, flags, mode);
-}
-
-__attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
-  static const Mode_Open real = Real<Mode_Open>("open64");
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = (flags & O_CREAT) ? va_arg(args, mode_t) : 0;
-  va_end(args);
-  return Open_Unless_Failed(real, path, flags, mode);
-}
 
 // What a fortified build calls for an open without a mode.
 __attribute__((visibility("default"))) int __open_2(const char* path, int flags) {
@@ -86,18 +68,6 @@ __attribute__((visibility("default"))) int __open_2(const char* path, int flags)
     return -1;
   }
   return real(path, flags);
-}
-
-__attribute__((visibility("default"))) std::FILE* fopen(const char* path, const char* mode) {
-  using Open = std::FILE* (*)(const char*, const char*);
-  static const Open real = Real<Open>("fopen");
-  if (mode[0] == 'w') {
-    if (const int error = Failure("fopen", path)) {
-      errno = error;
-      return nullptr;
-    }
-  }
-  return real(path, mode);
 }
 
 __attribute__((visibility("default"))) int futimens(int fd, const timespec times[2]) {

@@ -1,14 +1,18 @@
 // Preloaded into a tarvo process by the host's tests, to place a signal at an
 // exact moment of a run: just before the library opens an output, or just
 // after it closes one. TARVO_TEST_SIGNAL_AT is "open SUFFIX" or "close SUFFIX";
-// the output is the first one opened for writing whose name ends in SUFFIX, and
-// the signal is SIGTERM.
+// the output is the first one the library opens to write from its start (the
+// one open(2) of a run that truncates) whose name ends in SUFFIX, and the
+// signal is SIGTERM.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "open_interposer.h"
 
 namespace {
 
@@ -35,35 +39,33 @@ bool Ends_With(const char* text, const char* suffix) {
   return n >= k && std::strcmp(text + n - k, suffix) == 0;
 }
 
-std::FILE* g_watched = nullptr;
+int g_watched = -1;
 bool g_done = false;
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) std::FILE* fopen(const char* path, const char* mode) {
-  using Open = std::FILE* (*)(const char*, const char*);
-  static const Open real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen"));
+int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   const Moment moment = Asked();
-  const bool chosen = !g_done && moment.suffix && mode[0] == 'w' && Ends_With(path, moment.suffix);
+  const bool chosen = !g_done && moment.suffix && (flags & O_TRUNC) && path && Ends_With(path, moment.suffix);
   if (chosen && moment.at_open) {
     g_done = true;
     raise(SIGTERM);
   }
-  std::FILE* file = real(path, mode);
+  const int fd = real(path, flags, mode);
   if (chosen && !moment.at_open) {
     g_done = true;
-    g_watched = file;
+    g_watched = fd;
   }
-  return file;
+  return fd;
 }
 
 extern "C" __attribute__((visibility("default"))) int fclose(std::FILE* file) {
   using Close = int (*)(std::FILE*);
   static const Close real = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"));
-  const bool watched = file != nullptr && file == g_watched;
+  const bool watched = file != nullptr && g_watched >= 0 && fileno(file) == g_watched;
   const int result = real(file);
   if (watched) {
-    g_watched = nullptr;
+    g_watched = -1;
     raise(SIGTERM);
   }
   return result;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "01_run/lgo.h"
+#include "02_input/list_directed.h"
 
 namespace tarvo::test {
 
@@ -96,6 +98,14 @@ RunResult Run_Input(Model& m, const std::string& input, int decimal_mode) {
   result.plot = Read_File(dir / "output.plot");
   result.messages = Read_File(dir / "output.messages");
   return result;
+}
+
+bool Load_Input_File_At(Model& m, const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool loaded = Load_Input_File(m, fd);
+  close(fd);
+  return loaded;
 }
 
 void Load_Input_Text(Model& m, const std::string& text) {

@@ -61,6 +61,10 @@ void Expect_Input_Error_92_Lines(const RunResult& run, const std::vector<std::st
 // there on model m (decimal mode 1 or 2).
 RunResult Run_Input(Model& m, const std::string& input, int decimal_mode = 1);
 
+// Loads the file at `path` as the input data file of m, as a run loads it; false
+// when it cannot be opened or read.
+bool Load_Input_File_At(Model& m, const std::filesystem::path& path);
+
 // Loads `text` as the input data file of m (lines as the reader keeps them) and
 // positions the reader at its first line.
 void Load_Input_Text(Model& m, const std::string& text);
