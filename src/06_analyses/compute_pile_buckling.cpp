@@ -383,21 +383,20 @@ void Compute_Pile_Buckling(Model& m) {
   if (named) Left_Out_Warning(m, kReport, left);
   Moment_Capacity_Line(m, n);
 
-  // Only the steps before the first trial left out are on the pile's stable
-  // branch: where the minimum thrust itself passed the limit, none is.
-  No_Asymptote why = No_Asymptote::Too_Few_Of_One_Sign;
-  if (left.count > 0 && left.rows_before_first < n) {
-    n = left.rows_before_first;
-    why = n == 0 ? No_Asymptote::None_Stable : No_Asymptote::Too_Few_Before_Left_Out;
-  }
   // A head deflection that turns sign is a step beyond buckling: it and the
   // steps after it are off the curve being fitted, however few steps there are.
+  No_Asymptote why = No_Asymptote::Too_Few_Of_One_Sign;
   for (int j = 2; j <= n; ++j) {
     if (m.BK_HeadDefl[j] * m.BK_HeadDefl[1] <= 0.0) {
       n = j - 1;
-      why = No_Asymptote::Too_Few_Of_One_Sign;
       break;
     }
+  }
+  // So are the steps after a trial left out: only those before it lie on the
+  // pile's stable branch, and none where the minimum thrust itself passed the limit.
+  if (left.count > 0 && left.rows_before_first < n) {
+    n = left.rows_before_first;
+    why = n == 0 ? No_Asymptote::None_Stable : No_Asymptote::Too_Few_Before_Left_Out;
   }
   m.BK_FitA = m.BK_FitB = m.BK_RSquared = 0.0;
   if (n >= 3) Fit_Hyperbola(m, n);

@@ -74,12 +74,16 @@ TEST(PileBucklingRun, NoStabilityIsReadFromTrialsBeyondTheLimitOrBeyondBuckling)
     double qmin, qmax;
     std::vector<int> named;  // trials left out
     int stable;              // rows on the stable branch
+    std::string why;         // the end of the first line saying why no asymptote was found
   } cases[] = {
-      {"the minimum thrust passes 0.1 in", 0.1, 6, 0.0, 500000.0, {1, 2, 3, 6}, 0},
-      {"and so with 31 thrusts", 0.1, 31, 0.0, 1500000.0, {1, 2, 3, 4, 5, 6, 10, 11, 26}, 0},
-      {"100 kips passes 0.48 in, larger thrusts deflect against the shear", 0.48, 6, 0.0, 500000.0, {2}, 1},
-      {"50 kips passes 1 in, 450 kips deflects with the shear", 1.0, 3, -350000.0, 450000.0, {2}, 1},
-      {"none passes 100 in, 100 kips deflects against the shear", 100.0, 6, 0.0, 500000.0, {}, 1},
+      {"the minimum thrust passes 0.1 in", 0.1, 6, 0.0, 500000.0, {1, 2, 3, 6}, 0, ""},
+      {"and so with 31 thrusts", 0.1, 31, 0.0, 1500000.0, {1, 2, 3, 4, 5, 6, 10, 11, 26}, 0, ""},
+      {"100 kips passes 0.48 in, larger thrusts deflect against the shear", 0.48, 6, 0.0, 500000.0, {2}, 1,
+       "give head deflections"},
+      {"50 kips passes 1 in, 450 kips deflects with the shear", 1.0, 3, -350000.0, 450000.0, {2}, 1,
+       "come before the first"},
+      {"none passes 100 in, 100 kips deflects against the shear", 100.0, 6, 0.0, 500000.0, {}, 1,
+       "give head deflections"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,6 +130,8 @@ TEST(PileBucklingRun, NoStabilityIsReadFromTrialsBeyondTheLimitOrBeyondBuckling)
       EXPECT_FALSE(Contains(report, stable_line));
       EXPECT_FALSE(Contains(report, "Lateral pile deflection at minimum axial thrust"));
     } else {
+      EXPECT_TRUE(Contains(report, "\nNo asymptote was found: fewer than three analysed thrusts " + c.why + "\n"))
+          << report;
       // The minimum thrust, and its own deflection.
       EXPECT_TRUE(Contains(report, stable_line + Field_12(c.qmin) + " lbs\n")) << report;
       EXPECT_TRUE(Contains(report, "Lateral pile deflection at minimum axial thrust, y(1)  = " +
