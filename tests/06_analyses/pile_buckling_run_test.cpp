@@ -63,9 +63,9 @@ Buckling_Run Run_Round_Bar(double limit, int steps, double qmin, double qmax) {
 // smaller limit the rows are those trials not named, and each named trial's
 // deflection is its row of 100 in. Stable are only the rows before the first
 // named trial, of the sign of the minimum thrust's: none where the minimum
-// thrust itself passed the limit (there, before the mend, the rows of
-// 300 and 400 kips, deflecting against the shear, gave "stable at 400000.
-// lbs"; with 31 thrusts a fit on such rows gave a capacity of 26 million lbs).
+// thrust itself passed the limit (read as stable, the rows of 300 and 400
+// kips there, deflecting against the shear, would give 400 kips; with 31
+// thrusts a fit on such rows would give a capacity of 26 million lbs).
 TEST(PileBucklingRun, NoStabilityIsReadFromTrialsBeyondTheLimitOrBeyondBuckling) {
   struct Case {
     const char* name;
