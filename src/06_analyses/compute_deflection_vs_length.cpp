@@ -1,6 +1,7 @@
 #include "06_analyses/compute_deflection_vs_length.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -26,13 +27,22 @@ constexpr int kTrialUnsolvedWarning = -415;
 // The lines of a failed trial's error that its warning repeats, at most.
 constexpr std::size_t kMaxProblemLines = 6;
 
-// Where the series ends short of its last length: a shorter pile whose trial
-// does not converge or passes the deflection limit, and then or instead one
-// whose nodes miss a soil layer or whose trial fails with an error (none of
-// them: the series was not cut short).
-struct Series_Cut {
+// A shorter pile whose trial converged beyond the deflection limit (left out),
+// or did not converge or passed the limit while iterating (the series ended).
+struct Unsolved_Length {
+  double length = 0.0;  // in inches or meters
   Unsolved_Trial unsolved;
-  double unsolved_length = 0.0;  // its trial length, in inches or meters
+  bool ended = false;
+};
+
+// Where the series is short of lengths: shorter piles whose trials were not
+// solved, and then or instead one whose nodes miss a soil layer or whose trial
+// fails with an error (none of them: the series was not cut short).
+struct Series_Cut {
+  std::array<Unsolved_Length, kMaxTrials> unsolved{};
+  int unsolved_count = 0;
+  int rows_before_first = 0;  // rows kept before the first unsolved length
+  int rows = 0;               // rows kept in all
   int layer = 0;
   int error = 0;           // the failed trial's error number (100 + n input, 200 + n runtime)
   int load_case = 0;
@@ -72,15 +82,27 @@ std::vector<std::string> Problem_Lines(const std::string& block) {
 void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
   const bool us = m.IUNITS == i_Units_USCS;
-  if (cut.unsolved.cause != Trial_Outcome::Converged) {
-    const double unsolved = us ? cut.unsolved_length / 12.0 : cut.unsolved_length;
+  if (cut.unsolved_count > 0) {
+    std::vector<Named_Trial> named;
+    for (int i = 0; i < cut.unsolved_count; ++i) {
+      const Unsolved_Length& u = cut.unsolved[i];
+      named.push_back({"Load case " + Format_I0(cut.load_case),
+                       "the trial pile length of " + Format_F0(us ? u.length / 12.0 : u.length, 3, comma) +
+                           kWarningJoin + (us ? "ft" : "m"),
+                       u.unsolved});
+    }
+    const bool one = cut.unsolved_count == 1;
+    std::string ending;
+    if (cut.rows == cut.rows_before_first) {
+      ending = one ? "The results end with the pile length solved before it."
+                   : "The results end with the pile length solved before the first of them.";
+    } else {
+      ending = one ? "It is left out of the results; shorter pile lengths were still analysed."
+                   : "They are left out of the results; shorter pile lengths were still analysed.";
+      if (cut.unsolved[cut.unsolved_count - 1].ended) ending += " The series ends with the last of them.";
+    }
     Write_Records(m, channel, {""});
-    for (const std::string& line :
-         Unsolved_Trial_Lines(m, comma, "Load case " + Format_I0(cut.load_case),
-                              "the trial pile length of " + Format_F0(unsolved, 3, comma) + kWarningJoin +
-                                  (us ? "ft" : "m"),
-                              cut.unsolved, "The results end with the pile length solved before it."))
-      Write_Records(m, channel, {line});
+    for (const std::string& line : Unsolved_Trial_Lines(m, comma, named, ending)) Write_Records(m, channel, {line});
     Write_Records(m, channel, {""});
   }
   const std::string length = Format_F0(us ? cut.length / 12.0 : cut.length, 3, comma) + (us ? " ft" : " m");
@@ -114,7 +136,7 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
 }
 
 bool Series_Cut_Short(const Series_Cut& cut) {
-  return cut.layer > 0 || cut.error > 0 || cut.unsolved.cause != Trial_Outcome::Converged;
+  return cut.layer > 0 || cut.error > 0 || cut.unsolved_count > 0;
 }
 
 // Solves trial t of the series. A shorter pile that fails is a finding of the
@@ -268,25 +290,29 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
         std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance) {
       const int j = ++m.Num_DL_Points[k];
       Record_Trial(m, j);
-      cut.unsolved = {};
+      cut.rows = j;
       continue;
     }
-    // The first shorter pile after the last row kept that was not solved is
-    // why the table ends there. One that converged beyond the deflection limit
-    // is left out and shorter ones are still tried; one that did not converge
-    // or passed the limit while iterating ends the series. The pile's own
-    // length is the load case's, which has told its own outcome.
-    if (t > 1 && cut.unsolved.cause == Trial_Outcome::Converged) {
-      cut.unsolved = Unsolved_Trial_Of(m, r);
-      cut.unsolved_length = length;
+    // Every shorter pile not solved is named, also where rows follow it. One
+    // that converged beyond the deflection limit is left out and shorter ones
+    // are still tried; one that did not converge or passed the limit while
+    // iterating ends the series. The pile's own length is the load case's,
+    // which has told its own outcome.
+    const bool ended = r.outcome != Trial_Outcome::Converged;
+    if (t > 1) {
+      const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
+      if (unsolved.cause != Trial_Outcome::Converged) {
+        if (cut.unsolved_count == 0) cut.rows_before_first = m.Num_DL_Points[k];
+        cut.unsolved[cut.unsolved_count++] = {length, unsolved, ended};
+      }
     }
-    if (r.outcome != Trial_Outcome::Converged) break;
+    if (ended) break;
   }
   // The warnings that end the series where it did, also where every length was
   // tried and the last ones converged beyond the limit.
   if (Series_Cut_Short(cut)) {
     Series_Cut_Warning(m, kMessages, cut);
-    if (cut.unsolved.cause != Trial_Outcome::Converged) Add_Warning(m, kTrialUnsolvedWarning);
+    if (cut.unsolved_count > 0) Add_Warning(m, kTrialUnsolvedWarning);
     if (cut.error > 0) Add_Warning(m, kTrialFailedWarning);
     if (cut.layer > 0) Add_Warning(m, kSeriesCutWarning);
   }

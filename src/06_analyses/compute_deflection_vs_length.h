@@ -20,9 +20,9 @@ namespace tarvo {
 // error with its Problem lines (warning code -414). So does a shorter trial that
 // does not converge or passes the deflection limit while it iterates; one that
 // converges beyond the limit is left out and shorter lengths are still tried.
-// The first trial not solved after the last row kept is named, with the
-// iterations limit or the deflection reached (warning code -415), before any
-// -414 or -412 of a later trial. Restores PileLength and HInc; the
+// Every shorter trial not solved is named, also one followed by rows kept,
+// with the iterations limit or the deflection reached (warning code -415),
+// before any -414 or -412 of a later trial. Restores PileLength and HInc; the
 // report keeps the detail the user chose. An error in the trial at the pile's
 // own length is left in i_Error_Code (the run then ends) and nothing is
 // reported.

@@ -1,9 +1,11 @@
 #include "06_analyses/compute_pile_buckling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "06_analyses/largest_moment_and_shear.h"
 #include "06_analyses/solve_trial_pile.h"
@@ -23,23 +25,47 @@ constexpr int kCapacityWarning = -356;
 constexpr int kNoCapacityWarning = -411;
 constexpr int kTrialUnsolvedWarning = -416;
 
-// The trial that ended the thrusts short of the last (trial 0: none did).
-struct Buckling_Stop {
+// A trial left out of the results: converged beyond the deflection limit, or
+// the one that ended the thrusts (not converged, or past the limit while iterating).
+struct Left_Out_Trial {
   int trial = 0;
   double thrust = 0.0;
   Unsolved_Trial unsolved;
+  bool ended = false;  // no trial followed it
 };
 
-void Stop_Warning(Model& m, Channel channel, const Buckling_Stop& stop) {
+// The trials left out, in order, and the steps recorded before the first of
+// them: a pile that passed the limit at a thrust is not on its stable branch
+// at the next ones, so only those steps are stable.
+struct Left_Out_Trials {
+  std::array<Left_Out_Trial, kMaxAnalysisPoints> trials{};
+  int count = 0;
+  int rows_before_first = 0;
+};
+
+void Left_Out_Warning(Model& m, Channel channel, const Left_Out_Trials& left) {
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
+  std::vector<Named_Trial> named;
+  for (int i = 0; i < left.count; ++i) {
+    const Left_Out_Trial& t = left.trials[i];
+    named.push_back({"Pile buckling trial " + Format_I0(t.trial),
+                     "an axial thrust of " + Unpadded(Format_ES(t.thrust, 12, 4, comma)) + kWarningJoin +
+                         Trimmed_Text(m.UnitLabelForce),
+                     t.unsolved});
+  }
+  const bool one = left.count == 1;
+  std::string ending;
+  if (m.Num_Buckling_Points == left.rows_before_first) {
+    ending = one ? "The results end with the axial thrust solved before it."
+                 : "The results end with the axial thrust solved before the first of them.";
+  } else {
+    // Steps recorded after one are shown, but taken for no capacity.
+    ending = one ? "It is left out of the results, and no trial after it is taken as stable."
+                 : "They are left out of the results, and no trial after the first of them is taken as stable.";
+    if (left.trials[left.count - 1].ended) ending += " The trials end with the last of them.";
+  }
   Write_Records(m, channel, {""});
-  for (const std::string& line :
-       Unsolved_Trial_Lines(m, comma, "Pile buckling trial " + Format_I0(stop.trial),
-                            "an axial thrust of " + Unpadded(Format_ES(stop.thrust, 12, 4, comma)) + kWarningJoin +
-                                Trimmed_Text(m.UnitLabelForce),
-                            stop.unsolved,
-                            "The results end with the axial thrust solved before it."))
-    Write_Records(m, channel, {line});
+  for (const std::string& line : Unsolved_Trial_Lines(m, comma, named, ending)) Write_Records(m, channel, {line});
   Write_Records(m, channel, {""});
 }
 
@@ -239,22 +265,40 @@ void Note_And_Plot_Records(Model& m, int n) {
   for (int j = 1; j <= n; ++j) Write_Line18(m, j);
 }
 
-// Too few steps of one sign, or a fit without a positive slope: there is no
+// Why the steps give no capacity.
+enum class No_Asymptote { Too_Few_Of_One_Sign, Too_Few_Before_Left_Out, Slope_Not_Positive, None_Stable };
+
+// Too few stable steps, or a fit without a positive slope: there is no
 // asymptote, so no capacity is reported, only the largest thrust at which the
-// pile stood. The capacity and the fit go to the plot as not-a-number.
-void No_Asymptote_Block(Model& m, int n) {
-  if (n < 3) {
-    Write_Records(m, kReport,
-                  {"No asymptote was found: fewer than three analysed thrusts give head deflections",
-                   "of one sign, too few for the hyperbolic fit."});
-  } else {
-    Write_Records(m, kReport, {"No asymptote was found: the fitted slope a is not a positive number."});
+// pile stood, if any. The capacity and the fit go to the plot as not-a-number.
+void No_Asymptote_Block(Model& m, int n, No_Asymptote why) {
+  switch (why) {
+    case No_Asymptote::Too_Few_Of_One_Sign:
+      Write_Records(m, kReport,
+                    {"No asymptote was found: fewer than three analysed thrusts give head deflections",
+                     "of one sign, too few for the hyperbolic fit."});
+      break;
+    case No_Asymptote::Too_Few_Before_Left_Out:
+      Write_Records(m, kReport,
+                    {"No asymptote was found: fewer than three analysed thrusts come before the first",
+                     "one that passed the maximum deflection limit, too few for the hyperbolic fit."});
+      break;
+    case No_Asymptote::Slope_Not_Positive:
+      Write_Records(m, kReport, {"No asymptote was found: the fitted slope a is not a positive number."});
+      break;
+    case No_Asymptote::None_Stable:
+      Write_Records(m, kReport,
+                    {"No axial thrust was found at which the pile was stable within the maximum",
+                     "deflection limit: the pile passed it at the minimum axial thrust."});
+      break;
   }
   Write_Records(m, kReport, {"No pile buckling capacity is reported.", ""});
-  Write_Label_Real_Unit_Line(m, "Largest axial thrust at which the pile was stable", m.BK_Thrust[n],
-                             m.UnitLabelForce);
-  Write_Label_Real_Unit_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1],
-                             m.UnitLabelLength);
+  if (n > 0) {
+    Write_Label_Real_Unit_Line(m, "Largest axial thrust at which the pile was stable", m.BK_Thrust[n],
+                               m.UnitLabelForce);
+    Write_Label_Real_Unit_Line(m, "Lateral pile deflection at minimum axial thrust, y(1)", m.BK_HeadDefl[1],
+                               m.UnitLabelLength);
+  }
   const double none = std::numeric_limits<double>::quiet_NaN();
   m.BK_Capacity = m.BK_FitA = m.BK_FitB = m.BK_RSquared = none;
   Add_Warning(m, kNoCapacityWarning);
@@ -277,7 +321,7 @@ void Compute_Pile_Buckling(Model& m) {
   m.Num_Buckling_Points = 0;
 
   const Trial_Settings settings = Profile_Load_Trial_Settings(m.i_DistLoadProfile, 0);
-  Buckling_Stop stop;
+  Left_Out_Trials left;
 
   for (int i = 1; i <= N; ++i) {
     m.HInc = m.Num_Pile_Increments > 0 ? m.PileLength / m.Num_Pile_Increments : 0.0;
@@ -290,21 +334,23 @@ void Compute_Pile_Buckling(Model& m) {
     if (r.outcome == Trial_Outcome::Converged && std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit &&
         std::fabs(m.DYMax) < m.Convergence_Tolerance) {
       Record_Step(m, thrust);
-      stop = {};
       continue;
     }
-    // The first trial after the last step recorded that was not solved is why
-    // the table ends there. One that converged beyond the deflection limit is
-    // left out and larger thrusts are still tried; one that did not converge
-    // or passed the limit while iterating ends the trials.
+    // A trial that converged beyond the deflection limit is left out and
+    // larger thrusts are still tried; one that did not converge or passed the
+    // limit while iterating ends the trials. Either is named.
     const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
-    if (stop.trial == 0 && unsolved.cause != Trial_Outcome::Converged) stop = {i, thrust, unsolved};
-    if (r.outcome != Trial_Outcome::Converged) break;
+    const bool ended = r.outcome != Trial_Outcome::Converged;
+    if (unsolved.cause != Trial_Outcome::Converged) {
+      if (left.count == 0) left.rows_before_first = m.Num_Buckling_Points;
+      left.trials[left.count++] = {i, thrust, unsolved, ended};
+    }
+    if (ended) break;
   }
   // Without a step recorded, runtime error 47 says why.
-  if (m.Num_Buckling_Points == 0) stop = {};
-  if (stop.trial > 0) {
-    Stop_Warning(m, kMessages, stop);
+  const bool named = left.count > 0 && m.Num_Buckling_Points > 0;
+  if (named) {
+    Left_Out_Warning(m, kMessages, left);
     Add_Warning(m, kTrialUnsolvedWarning);
   }
 
@@ -334,16 +380,23 @@ void Compute_Pile_Buckling(Model& m) {
   }
   Results_Table(m, n);
   ++m.Num_Special_Analyses_Reported;
-  if (stop.trial > 0) Stop_Warning(m, kReport, stop);
+  if (named) Left_Out_Warning(m, kReport, left);
   Moment_Capacity_Line(m, n);
 
   // A head deflection that turns sign is a step beyond buckling: it and the
   // steps after it are off the curve being fitted, however few steps there are.
+  No_Asymptote why = No_Asymptote::Too_Few_Of_One_Sign;
   for (int j = 2; j <= n; ++j) {
     if (m.BK_HeadDefl[j] * m.BK_HeadDefl[1] <= 0.0) {
       n = j - 1;
       break;
     }
+  }
+  // So are the steps after a trial left out: only those before it lie on the
+  // pile's stable branch, and none where the minimum thrust itself passed the limit.
+  if (left.count > 0 && left.rows_before_first < n) {
+    n = left.rows_before_first;
+    why = n == 0 ? No_Asymptote::None_Stable : No_Asymptote::Too_Few_Before_Left_Out;
   }
   m.BK_FitA = m.BK_FitB = m.BK_RSquared = 0.0;
   if (n >= 3) Fit_Hyperbola(m, n);
@@ -354,7 +407,7 @@ void Compute_Pile_Buckling(Model& m) {
                 {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))",
                  ""});
   if (!fitted) {
-    No_Asymptote_Block(m, n);
+    No_Asymptote_Block(m, n, n >= 3 ? No_Asymptote::Slope_Not_Positive : why);
     return;
   }
   Write_Real_Unit_Line(m, "Pile buckling capacity estimated from hyperbolic curve = ", m.BK_Capacity, m.UnitLabelForce);

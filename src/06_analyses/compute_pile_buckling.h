@@ -17,10 +17,15 @@ namespace tarvo {
 // capacity (not-a-number in BK_Capacity and "Line 17a") and add warning -411.
 // A trial that does not converge or passes the deflection limit while it
 // iterates ends the trials; one that converges beyond the limit is left out
-// and larger thrusts are still tried. Once a step is recorded, the first trial
-// not solved after the last step recorded is named with its thrust and the
-// iterations limit or the deflection reached, in the message file and below
-// the results table (warning -416).
+// and larger thrusts are still tried. A pile whose deflection grows with the
+// thrust cannot come back within the limit on its stable branch, so only the
+// steps recorded before the first trial left out give the capacity, the fit,
+// the largest stable thrust and y(1); the table shows every step. Where the
+// minimum thrust itself passed the limit no thrust is stable: no capacity is
+// reported (warning -411). Once a step is recorded, every trial left out,
+// wherever it falls, is named with its thrust and the iterations limit or the
+// deflection reached, in the message file and below the results table
+// (warning -416).
 void Compute_Pile_Buckling(Model& m);
 
 }  // namespace tarvo

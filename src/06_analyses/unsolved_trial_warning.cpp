@@ -26,26 +26,32 @@ Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r) {
   return u;
 }
 
-std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, const std::string& subject,
-                                              const std::string& where, const Unsolved_Trial& u,
-                                              const std::string& ending) {
+namespace {
+
+std::string Cause(const Model& m, bool comma, const Named_Trial& t) {
+  const Unsolved_Trial& u = t.unsolved;
   const bool us = m.IUNITS == i_Units_USCS;
   const std::string unit = std::string(1, kWarningJoin) + Trimmed_Text(m.UnitLabelLength);
   const auto value = [&](double x) { return Unpadded(Format_ES(x, 12, 4, comma)) + unit; };
-  std::string cause;
   if (u.cause == Trial_Outcome::Failed_Deflection_Limit) {
     const std::string at = u.at_head ? "the pile-head deflection"
                                      : "the deflection at a depth of " +
                                            Format_F0(us ? u.depth / 12.0 : u.depth, 3, comma) + kWarningJoin +
                                            (us ? "ft" : "m");
-    cause = subject + " passed the maximum deflection limit of " + value(u.limit) + " at " + where + ": " + at +
-            " reached " + value(u.deflection) + ".";
-  } else {
-    cause = subject + " did not converge at " + where + " within the limit of " + Format_I0(u.iterations_limit) +
-            " iterations.";
+    return t.subject + " passed the maximum deflection limit of " + value(u.limit) + " at " + t.where + ": " +
+           at + " reached " + value(u.deflection) + ".";
   }
+  return t.subject + " did not converge at " + t.where + " within the limit of " + Format_I0(u.iterations_limit) +
+         " iterations.";
+}
+
+}  // namespace
+
+std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, std::span<const Named_Trial> trials,
+                                              const std::string& ending) {
   std::vector<std::string> lines;
-  Append_Warning_Paragraph(lines, "WARNING:  ", cause);
+  for (std::size_t i = 0; i < trials.size(); ++i)
+    Append_Warning_Paragraph(lines, i == 0 ? "WARNING:  " : std::string(10, ' '), Cause(m, comma, trials[i]));
   Append_Warning_Paragraph(lines, std::string(10, ' '), ending);
   return lines;
 }

@@ -2,6 +2,7 @@
 // The warning that ends a series of trials (deflection against pile length,
 // pile buckling) at a trial that was not solved, instead of leaving its table
 // short without a word.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,18 @@ struct Unsolved_Trial {
 // a converged trial whose head deflection is beyond the limit passed it too.
 Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r);
 
-// "WARNING:  " + `subject` (e.g. "Load case 2") and the cause at `where` (e.g.
-// "the trial pile length of 16.500 ft"), then `ending` in a paragraph of its
-// own; lines of at most 80 columns, continued from column 11. A value and its
-// unit joined by kWarningJoin stay on one line.
-std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, const std::string& subject,
-                                              const std::string& where, const Unsolved_Trial& u,
+// One trial named by such a warning: `subject` (e.g. "Load case 2"), `where`
+// (e.g. "the trial pile length of 16.500 ft") and the cause.
+struct Named_Trial {
+  std::string subject, where;
+  Unsolved_Trial unsolved;
+};
+
+// "WARNING:  " and the cause of the first trial, then the cause of each further
+// trial as a paragraph of its own, then `ending`; lines of at most 80 columns,
+// continued from column 11. A value and its unit joined by kWarningJoin stay
+// on one line.
+std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, std::span<const Named_Trial> trials,
                                               const std::string& ending);
 
 }  // namespace tarvo

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "06_analyses/elastic_soil_fixture.h"
+#include "06_analyses/round_bar_input.h"
 #include "06_analyses/seam_pile_input.h"
 #include "11_services/fortran_fields.h"
 #include "support/test_support.h"
@@ -451,6 +452,46 @@ TEST(DeflectionVsLengthRun, ShorterTrialThatIsNotSolvedEndsItsSeriesWithAWarning
     EXPECT_TRUE(Contains(run.report, "Summary of Pile-head Responses for Conventional Analyses"));
     EXPECT_NEAR(mp->HeadDefl[1], free_mp->HeadDefl[1], 1e-12);
   }
+}
+
+// A slender bar 20 ft above the ground under 45 kips of thrust, near its
+// buckling load: shortening the embedded part lowers that load, so the 30 ft
+// pile converges beyond a deflection limit of 5 in, the 28 ft one, past
+// buckling, far beyond it against the shear, and the shorter piles, past
+// buckling too, within it. Both left-out lengths are named below the last row with the
+// deflections of the same series with a limit of 1000 in, although rows follow them;
+// the rows are those of that series less the two.
+TEST(DeflectionVsLengthRun, ShorterTrialsLeftOutBeforeRowsKeptAreNamed) {
+  auto free_mp = Make_Model();
+  const test::RunResult free_run = test::Run_Input(*free_mp, test::Round_Bar_Input(1000.0, true, 45000.0, ""));
+  ASSERT_EQ(free_mp->Num_DL_Points[1], 10) << free_run.report;  // 40 ft down to 22 ft
+  auto mp = Make_Model();
+  const test::RunResult run = test::Run_Input(*mp, test::Round_Bar_Input(5.0, true, 45000.0, ""));
+  EXPECT_EQ(run.status, -415) << run.messages;
+  ASSERT_EQ(mp->Num_DL_Points[1], 8) << run.report;
+  const int kept[] = {1, 2, 3, 4, 5, 8, 9, 10};  // the rows of the free series
+  for (int j = 1; j <= 8; ++j) {
+    EXPECT_EQ(mp->DL_Length[j], free_mp->DL_Length[kept[j - 1]]) << j;
+    EXPECT_EQ(mp->DL_HeadDefl[j], free_mp->DL_HeadDefl[kept[j - 1]]) << j;
+  }
+  ASSERT_EQ(free_mp->DL_Length[6], 30.0 * 12.0);
+  ASSERT_EQ(free_mp->DL_Length[7], 28.0 * 12.0);
+  const std::string warning =
+      "WARNING:  Load case 1 passed the maximum deflection limit of 5.0000E+00 in at\n"
+      "          the trial pile length of 30.000 ft: the pile-head deflection reached\n"
+      "          " + Format_ES_Text(free_mp->DL_HeadDefl[6]) + " in.\n"
+      "          Load case 1 passed the maximum deflection limit of 5.0000E+00 in at\n"
+      "          the trial pile length of 28.000 ft: the pile-head deflection reached\n"
+      "          " + Format_ES_Text(free_mp->DL_HeadDefl[7]) + " in.\n"
+      "          They are left out of the results; shorter pile lengths were still\n"
+      "          analysed.\n";
+  EXPECT_EQ(Count(run.messages, warning), 1) << run.messages;
+  // Below the last row.
+  EXPECT_TRUE(Contains(run.report, "\n   22.00000 ")) << run.report;
+  const auto last_row = run.report.find("\n   22.00000 ");
+  EXPECT_EQ(run.report.find("\n\n" + warning), run.report.find('\n', last_row + 1)) << run.report;
+  EXPECT_TRUE(Contains(run.report, "The following warning was reported 1 times\n\n\n"
+                                   "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****\n"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "06_analyses/elastic_soil_fixture.h"
 #include "11_services/fortran_fields.h"
@@ -342,14 +343,16 @@ TEST(PileBuckling, NoRecordedStepIsRuntimeError47) {
 // limit of twice the head deflection without thrust: the head deflection grows
 // about as 1 / (1 - Q / sqrt(k EI)), so the fourth trial (0.6) passes the limit.
 // Converged beyond it, that trial is left out and the fifth (0.8) is still
-// tried, beyond it too: warning -416 names the fourth in the message file and
-// below the table, and the three thrusts before it stay the results.
-TEST(PileBuckling, ATrialBeyondTheDeflectionLimitEndsTheThrustsWithAWarning) {
+// tried, beyond it too: warning -416 names both, each with the deflection of
+// the beam-column, in the message file and below the table, and the three
+// thrusts before them stay the results.
+TEST(PileBuckling, TrialsBeyondTheDeflectionLimitEndTheThrustsWithAWarning) {
   Elastic_Pile p;
   p.length = 1800.0;
   p.k = 10000.0;
-  const double P_cr = std::sqrt(p.k * p.EI());
-  const double y0 = test::Solve_Long_Pile(p.EI(), p.k, 0.0, 1, 3000.0, 0.0).Y(0.0);
+  const double EI = p.EI(), beta = p.Beta(), h = p.length / p.increments;
+  const double P_cr = std::sqrt(p.k * EI);
+  const double y0 = test::Solve_Long_Pile(EI, p.k, 0.0, 1, 3000.0, 0.0).Y(0.0);
   auto mp = Make_Model();
   auto& m = *mp;
   CapturedSinks sinks(m);
@@ -361,27 +364,36 @@ TEST(PileBuckling, ATrialBeyondTheDeflectionLimitEndsTheThrustsWithAWarning) {
   EXPECT_EQ(m.Num_Buckling_Points, 3);
   EXPECT_EQ(m.Warning_Count[416], 1);
   EXPECT_DOUBLE_EQ(m.BK_Thrust[3], 0.4 * P_cr);
-  const std::string warning = "WARNING:  Pile buckling trial 4 passed the maximum deflection limit of\n          " +
-                              Unpadded(Format_ES(2.0 * y0, 12, 4)) + " in at an axial thrust of " +
-                              Unpadded(Format_ES(0.6 * P_cr, 12, 4)) +
-                              " lbs: the pile-head\n          deflection reached ";
-  const std::string ending =
-      " in.\n"
-      "          The results end with the axial thrust solved before it.\n";
+  const auto named = [&](int trial, double Q, const std::string& lead) {
+    return lead + "Pile buckling trial " + std::to_string(trial) +
+           " passed the maximum deflection limit of\n          " + Unpadded(Format_ES(2.0 * y0, 12, 4)) +
+           " in at an axial thrust of " + Unpadded(Format_ES(Q, 12, 4)) +
+           " lbs: the pile-head\n          deflection reached ";
+  };
+  const std::string fourth = named(4, 0.6 * P_cr, "WARNING:  "), fifth = named(5, 0.8 * P_cr, "          ");
+  const std::string ending = "          The results end with the axial thrust solved before the first of them.\n";
   const std::string report = sinks.report(), messages = sinks.messages();
   for (const std::string* text : {&report, &messages}) {
-    const auto at = text->find(warning);
+    const auto at = text->find(fourth);
     ASSERT_NE(at, std::string::npos) << *text;
-    // Beyond the limit, and short of the trial's solution: about 2.5 y0.
-    const double reached = std::stod(text->substr(at + warning.size()));
-    EXPECT_GT(reached, 2.0 * y0);
-    EXPECT_LT(reached, 2.6 * y0);
-    EXPECT_EQ(text->substr(at + warning.size() + 10, ending.size()), ending);
+    // The second paragraph follows the first's deflection, the ending the second's.
+    const std::size_t values = 10 + std::string(" in.\n").size();
+    ASSERT_EQ(text->substr(at + fourth.size() + values, fifth.size()), fifth) << *text;
+    const std::size_t next = at + fourth.size() + values + fifth.size();
+    EXPECT_EQ(text->substr(next + values, ending.size()), ending) << *text;
+    // Each trial converged: its deflection is the beam-column's at its thrust.
+    for (const auto& [from, Q] : {std::pair{at + fourth.size(), 0.6 * P_cr}, std::pair{next, 0.8 * P_cr}}) {
+      const double reached = std::stod(text->substr(from));
+      const double exact = test::Solve_Long_Pile(EI, p.k, Q, 1, 3000.0, 0.0).Y(0.0);
+      const double kDiscretisation = (beta * h) * (beta * h) / (1.0 - Q / P_cr);
+      EXPECT_GT(reached, 2.0 * y0);
+      EXPECT_NEAR(reached / exact, 1.0, kDiscretisation) << Q / P_cr;
+    }
   }
   // Below the table's three rows, before the fit.
-  EXPECT_LT(report.find(warning), report.find("Hyperbolic Fit of Pile Buckling Behavior"));
-  EXPECT_GT(report.find(warning), report.find("------------   ------------   ------------   ------------"));
-  EXPECT_LT(messages.find("pile buckling trial 5\n"), messages.find(warning));
+  EXPECT_LT(report.find(fourth), report.find("Hyperbolic Fit of Pile Buckling Behavior"));
+  EXPECT_GT(report.find(fourth), report.find("------------   ------------   ------------   ------------"));
+  EXPECT_LT(messages.find("pile buckling trial 5\n"), messages.find(fourth));
   EXPECT_EQ(Count(messages, "Computing lateral response of pile buckling trial "), 5);
 }
 
