@@ -156,6 +156,8 @@ void File_Error(Model& m, const std::string& path, std::string_view what, std::s
 // The system's text for the error number of a failed call (0 when it set none).
 std::string System_Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
+bool Same_File(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // The reason an open by Open_Regular_File failed.
 std::string Open_Failure_Reason() {
   return errno == 0 ? "it is not a regular file" : System_Reason(errno);
@@ -181,14 +183,38 @@ bool Open_Run_Files(Model& m) {
     return false;
   }
   const bool comma = m.Decimal_Separator_Mode == "COMMA";
+  // What each output opened turned out to be: an output that is the input, or
+  // an output opened before, is refused before it is emptied, so that no run
+  // writes over its own input or splices two outputs into one file, whatever
+  // the names lead to by the time they are opened.
+  struct stat opened[3] {};
+  const char* opened_what[3] = {};
+  int count = 0;
   for (const Output_File& f : Output_Files(m)) {
     f.sink->comma = f.sink != &m.Plot && comma;  // the plot file always uses the point
     struct stat output {};
-    const int fd = Open_Regular_File(*f.path, O_RDWR | O_CREAT | O_TRUNC, output);
+    const int fd = Open_Regular_File(*f.path, O_RDWR | O_CREAT, output);
     if (fd < 0) {
       File_Error(m, *f.path, f.what, Open_Failure_Reason());
       return false;
     }
+    std::string same;
+    if (Same_File(output, info)) same = "it is the input data file";
+    for (int i = 0; same.empty() && i < count; ++i)
+      if (Same_File(output, opened[i])) same = std::string("it is the ") + opened_what[i];
+    if (!same.empty()) {
+      close(fd);
+      File_Error(m, *f.path, f.what, same);
+      return false;
+    }
+    if (ftruncate(fd, 0) != 0) {
+      const int error = errno;
+      close(fd);
+      File_Error(m, *f.path, f.what, System_Reason(error));
+      return false;
+    }
+    opened[count] = output;
+    opened_what[count++] = f.what;
     errno = 0;
     f.sink->file = fdopen(fd, "w+");
     if (!f.sink->file) {

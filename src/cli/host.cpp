@@ -206,6 +206,17 @@ std::optional<Refusal> Lock_Round(Output_Locks& locks, const Run_Files& files, b
   return locks.Look_After_Waits(files, settled, input.fd());
 }
 
+// What the private folder's link to an output leads to: the file the host
+// holds open as `fd`, through the process's own table of descriptors, else
+// (no such table, or no descriptor) the output's whole path.
+std::string Held_File_Link(int fd, const std::string& path) {
+  if (fd < 0) return path;
+  const std::string held = "/proc/self/fd/" + std::to_string(fd);
+  struct stat by_link {}, by_fd {};
+  if (stat(held.c_str(), &by_link) != 0 || fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return path;
+  return held;
+}
+
 // Makes a folder the current directory for one call, and returns afterwards.
 // A starting directory the user may not enter (a folder of another user's, left
 // by runuser or sudo -u) cannot be returned to, and is not needed: every path
@@ -366,27 +377,32 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
   {
     Private_Folder work;
     std::string error;
-    const bool ready = work.Make(error) && work.Add_Link(name, at + name, error) &&
-                       work.Add_Link(stem + ".report", at + stem + ".report", error) &&
-                       work.Add_Link(stem + ".plot", at + stem + ".plot", error) &&
-                       work.Add_Link(stem + ".messages", at + stem + ".messages", error) &&
-                       work.Write_Names(Input_Line(resolved, name) + "\n" + stem + ".report\n" +
-                                            stem + ".plot\n" + stem + ".messages\n",
-                                        error);
-    if (!ready) {
+    if (!work.Make(error)) refused = Refusal{error, 3};
+    bool settled = false;
+    for (int round = 0; !refused && !settled && round < kRounds; ++round)
+      refused = Lock_Round(locks, files, settled, input_held);
+    if (!refused && !settled) refused = Never_Settled();
+    // The links are made once the files are settled: each output's leads to
+    // the file locked for it, so that the library writes the very file checked
+    // whatever its name leads to by the time the library opens it.
+    const std::string outputs[3] = {stem + ".report", stem + ".plot", stem + ".messages"};
+    for (std::size_t i = 0; !refused && i < 3; ++i) {
+      if (!work.Add_Link(outputs[i], Held_File_Link(locks.Fd(i), at + outputs[i]), error))
+        refused = Refusal{error, 3};
+    }
+    if (!refused &&
+        !(work.Add_Link(name, at + name, error) &&
+          work.Write_Names(Input_Line(resolved, name) + "\n" + outputs[0] + "\n" + outputs[1] + "\n" +
+                               outputs[2] + "\n",
+                           error))) {
       refused = Refusal{error, 3};
-    } else {
-      bool settled = false;
-      for (int round = 0; !refused && !settled && round < kRounds; ++round)
-        refused = Lock_Round(locks, files, settled, input_held);
-      if (!refused && !settled) refused = Never_Settled();
-      // Watched by their whole paths: the process is in the private folder
-      // while the run goes on.
-      if (!refused) {
-        watch.Writing({{files.report, at + stem + ".report"},
-                       {files.plot, at + stem + ".plot"},
-                       {files.messages, at + stem + ".messages"}});
-      }
+    }
+    // Watched by their whole paths: the process is in the private folder
+    // while the run goes on.
+    if (!refused) {
+      watch.Writing({{files.report, at + outputs[0]},
+                     {files.plot, at + outputs[1]},
+                     {files.messages, at + outputs[2]}});
     }
     if (!refused) {
       In_Folder in(work.Path());

@@ -146,8 +146,8 @@ Output_Locks::Lock_Result Output_Locks::Lock_One(std::size_t index, const std::s
 }
 
 // Whether the file made to be locked, open as `fd`, is still as it was made:
-// the one its name leads to, empty, and untouched since (any open that
-// truncates it, as the library's does, changes its times).
+// the one its name leads to, empty, and untouched since (the library empties
+// each output it opens, which changes its times).
 bool Output_Locks::Never_Opened(const Held& h) {
   struct stat locked {}, now {};
   return fstat(h.fd, &locked) == 0 && stat(h.made.c_str(), &now) == 0 &&

@@ -66,6 +66,10 @@ class Output_Locks {
   // regular file (exit code 2).
   std::optional<Refusal> Look_After_Waits(const Run_Files& files, bool& settled, int& input_fd);
 
+  // The descriptor output `index` (report, plot, messages) is held open by,
+  // or -1.
+  int Fd(std::size_t index) const { return index < held_.size() ? held_[index].fd : -1; }
+
   // Whether `file` is one of the outputs locked.
   bool Holds(const struct stat& file) const;
 

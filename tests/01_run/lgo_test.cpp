@@ -211,6 +211,15 @@ TEST(RunDriver, AFileThatCannotBeOpenedIsRuntimeError18WithTheSystemsReason) {
        "Problem: The plot output file /dev/null could not be opened: it is not a regular file.\n", true},
       {"sock\nout.report\nout.plot\nout.msg\n",
        "Problem: The input data file sock could not be opened: it is not a regular file.\n", false},
+      // No output is written over the input or over another output, whatever
+      // name leads to it.
+      {"in.dat\nin.dat\nout.plot\nout.msg\n",
+       "Problem: The output report file in.dat could not be opened: it is the input data file.\n", false},
+      {"in.dat\nout.report\nout.plot\nlink.dat\n",
+       "Problem: The runtime message file link.dat could not be opened: it is the input data file.\n", true},
+      {"in.dat\nout.report\n./out.report\nout.msg\n",
+       "Problem: The plot output file ./out.report could not be opened: it is the output report file.\n",
+       true},
   };
   const std::string solution =
       "Solution: Check that the path in NAMES.DAT is correct and that the file can be read or "
@@ -218,6 +227,7 @@ TEST(RunDriver, AFileThatCannotBeOpenedIsRuntimeError18WithTheSystemsReason) {
   for (const Case& c : cases) {
     ScratchDir dir;
     Write_File(dir / "in.dat", "TARVOP11\nEND\n");
+    std::filesystem::create_hard_link(dir / "in.dat", dir / "link.dat");
     std::filesystem::create_directory(dir / "adir");
     ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
     const Socket_File socket(dir / "sock");
@@ -237,6 +247,7 @@ TEST(RunDriver, AFileThatCannotBeOpenedIsRuntimeError18WithTheSystemsReason) {
       EXPECT_TRUE(Contains(Read_File(dir / "out.report"),
                            "**** Runtime Error No. 18 ****\n\n" + c.problem + solution));
     }
+    EXPECT_EQ(Read_File(dir / "in.dat"), "TARVOP11\nEND\n") << c.names;
   }
 }
 

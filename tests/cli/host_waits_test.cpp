@@ -307,6 +307,36 @@ TEST_F(HostProcess, RefusesAPipePutInForTheInputWhileItLocksAnOutputAgain) {
   EXPECT_EQ(Read_File(folder_ / "x.report"), "newer\n");
 }
 
+TEST_F(HostProcess, AnOutputReplacedByTheInputAfterItsChecksNeverTakesTheReport) {
+  // The report's name is made a link to the input after the host's last look,
+  // just before the library opens the report: with an input file given, the
+  // library writes the file the host checked and locked; on NAMES.DAT, which
+  // the library reads by its names, the library refuses the report as the
+  // input. Either way the input is never written.
+  const std::string input = Example("sand_shaft_si.inp");
+  for (const bool names : {false, true}) {
+    for (const char* file : {"x.report", "x.plot", "x.messages", "NAMES.DAT", "spare"}) fs::remove(folder_ / file);
+    Write_File(folder_ / "x.inp", input);
+    if (names) Write_File(folder_ / "NAMES.DAT", "x.inp\nx.report\nx.plot\nx.messages\n");
+    fs::create_hard_link(folder_ / "x.inp", folder_ / "spare");
+    Call call = In_Folder(names ? std::vector<std::string>{} : std::vector<std::string>{"x.inp"});
+    call.environment = {std::string("LD_PRELOAD=") + TARVO_FILE_SWAP_SHIM_PATH,
+                        "TARVO_TEST_REPLACE_AT_OPEN=.report " + (folder_ / "spare").string() + " " +
+                            (folder_ / "x.report").string(),
+                        "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const Outcome run = Host(call).Wait(kRunTime);
+    EXPECT_FALSE(run.hung) << names;
+    EXPECT_FALSE(fs::exists(folder_ / "spare")) << names << ": the link must have been put in";
+    EXPECT_EQ(Read_File(folder_ / "x.inp"), input) << names << ": " << run.err;
+    if (names) {
+      EXPECT_EQ(run.exit_code, 2) << run.err;
+      EXPECT_TRUE(Contains(run.err, "Problem: The output report file x.report could not be opened: it is the "
+                                    "input data file."))
+          << run.err;
+    }
+  }
+}
+
 TEST_F(HostProcess, RemovesOutputsMadeToLockThemWhereDatesAreRounded) {
   // A file system that keeps no date before 1980 (FAT) cannot keep the date
   // the host gives an output it makes to lock it: the outputs the library

@@ -1,7 +1,6 @@
 // Preloaded into a tarvo process by the host's tests, to make the memory run
 // out in the middle of a run: once the library has opened an output whose name
-// ends in TARVO_TEST_FAIL_ALLOCATION_AFTER (the one open(2) of a run that
-// truncates a file is the library's opening of an output), the next
+// ends in TARVO_TEST_FAIL_ALLOCATION_AFTER (see Opens_An_Output), the next
 // operator new throws std::bad_alloc, as it does when the memory is
 // exhausted. Every other allocation is served as usual.
 #include <dlfcn.h>
@@ -28,7 +27,7 @@ bool Ends_With(const char* text, const char* suffix) {
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   const int fd = real(path, flags, mode);
   const char* suffix = std::getenv("TARVO_TEST_FAIL_ALLOCATION_AFTER");
-  if (fd >= 0 && !g_done && suffix && (flags & O_TRUNC) && path && Ends_With(path, suffix)) g_armed = true;
+  if (fd >= 0 && !g_done && suffix && Opens_An_Output(flags) && path && Ends_With(path, suffix)) g_armed = true;
   return fd;
 }
 

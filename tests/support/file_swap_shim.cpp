@@ -4,6 +4,9 @@
 //   (O_CREAT | O_EXCL, the host making an output to lock it) whose name ends
 //   in SUFFIX first stops the process (SIGSTOP), so that the test can make
 //   that file itself, as another program would, and then let it go on;
+// - TARVO_TEST_REPLACE_AT_OPEN="SUFFIX FROM TO": just before the library opens
+//   the first output whose name ends in SUFFIX, FROM is renamed to TO (the
+//   user's path of that output, which the host has checked and locked);
 // - TARVO_TEST_REPLACE_AT_CLOSE="SUFFIX FROM": once the first output opened
 //   for writing whose name ends in SUFFIX is closed, FROM is renamed over the
 //   file it is (through the links the library opens it by).
@@ -40,12 +43,12 @@ int g_watched = -1;
 std::string g_watched_path;
 bool g_replaced = false;
 
-// The library opens each output once, truncating it: watch the first such open
-// of the file named, by its descriptor, until the stream on it is closed.
+// The library opens each output once (see Opens_An_Output): watch the first
+// such open of the file named, by its descriptor, until its stream is closed.
 void Watch_Output(const char* path, int flags, int fd) {
   const char* asked = std::getenv("TARVO_TEST_REPLACE_AT_CLOSE");
   const char* blank = asked ? std::strchr(asked, ' ') : nullptr;
-  if (fd < 0 || !blank || g_replaced || g_watched >= 0 || !(flags & O_TRUNC) || !path ||
+  if (fd < 0 || !blank || g_replaced || g_watched >= 0 || !Opens_An_Output(flags) || !path ||
       !Ends_With(path, asked, static_cast<std::size_t>(blank - asked)))
     return;
   // The file itself, not the link to it that the library may open it by.
@@ -56,10 +59,25 @@ void Watch_Output(const char* path, int flags, int fd) {
   }
 }
 
+bool g_replaced_at_open = false;
+
+void Replace_Before_Opening(const char* path, int flags) {
+  const char* asked = std::getenv("TARVO_TEST_REPLACE_AT_OPEN");
+  const char* from = asked ? std::strchr(asked, ' ') : nullptr;
+  const char* to = from ? std::strchr(from + 1, ' ') : nullptr;
+  if (g_replaced_at_open || !to || !path || !Opens_An_Output(flags) ||
+      !Ends_With(path, asked, static_cast<std::size_t>(from - asked)))
+    return;
+  g_replaced_at_open = true;
+  const std::string source(from + 1, to);
+  if (std::rename(source.c_str(), to + 1) != 0) std::abort();
+}
+
 }  // namespace
 
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   Stop_Before_Making(path, flags);
+  Replace_Before_Opening(path, flags);
   const int fd = real(path, flags, mode);
   Watch_Output(path, flags, fd);
   return fd;

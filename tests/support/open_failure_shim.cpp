@@ -3,8 +3,8 @@
 // "STEP SUFFIX ERRNO": the first such open of a file whose name ends in SUFFIX
 // fails with the error number ERRNO. STEP is "open" (the host's open(2) of an
 // existing file for writing), "create" (the host's open(2) that makes a file)
-// or "fopen" (the library's opening of an output, the one open(2) that truncates
-// the file; the step keeps the name of the call it once was). With
+// or "fopen" (the library's opening of an output, the one open(2) that may make
+// a file but not only make it; the step keeps the name of the call it once was). With
 // TARVO_TEST_ROUND_DATES set, a file's times set before 1980 are kept as
 // 1 January 1980, as a FAT file system keeps them.
 #include <dlfcn.h>
@@ -38,7 +38,7 @@ int Failure(const char* step, const char* path) {
 
 int Failure_Of_Open(const char* path, int flags) {
   if ((flags & O_ACCMODE) == O_RDONLY) return 0;
-  if (flags & O_TRUNC) return Failure("fopen", path);
+  if (Opens_An_Output(flags)) return Failure("fopen", path);
   return Failure((flags & O_CREAT) ? "create" : "open", path);
 }
 

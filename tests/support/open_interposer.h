@@ -13,6 +13,11 @@ using Mode_Open = int (*)(const char*, int, ...);
 
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode);
 
+// The library's open of an output: it may make the file, but not only make it
+// (the host makes an output to lock it with O_EXCL, and opens one that exists
+// without O_CREAT).
+inline bool Opens_An_Output(int flags) { return (flags & (O_CREAT | O_EXCL)) == O_CREAT; }
+
 namespace shim_detail {
 
 inline Mode_Open Real_Open(const char* name) { return reinterpret_cast<Mode_Open>(dlsym(RTLD_NEXT, name)); }

@@ -1,9 +1,9 @@
 // Preloaded into a tarvo process by the host's tests, to place a signal at an
 // exact moment of a run: just before the library opens an output, or just
 // after it closes one. TARVO_TEST_SIGNAL_AT is "open SUFFIX" or "close SUFFIX";
-// the output is the first one the library opens to write from its start (the
-// one open(2) of a run that truncates) whose name ends in SUFFIX, and the
-// signal is SIGTERM.
+// the output is the first one the library opens (the open(2) that may make a
+// file but not only make it) whose name ends in SUFFIX, and the signal is
+// SIGTERM.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -46,7 +46,7 @@ bool g_done = false;
 
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   const Moment moment = Asked();
-  const bool chosen = !g_done && moment.suffix && (flags & O_TRUNC) && path && Ends_With(path, moment.suffix);
+  const bool chosen = !g_done && moment.suffix && Opens_An_Output(flags) && path && Ends_With(path, moment.suffix);
   if (chosen && moment.at_open) {
     g_done = true;
     raise(SIGTERM);
