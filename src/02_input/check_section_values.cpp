@@ -142,9 +142,6 @@ bool Input_Curves(Model& m, const Section_Record& r, const Places& p) {
 // cannot recover from; at k^2 psi ft reaches f'c and the concrete cracks at -e0.
 // Such a value is mostly f'c given in ksi or MPa.
 constexpr double kPsiPerKPa = 0.145037738;
-// The least f'c in kPa typed as printed (387.83 for 387.830097) lies below it by
-// a few parts in ten million: it is taken as the least f'c itself.
-constexpr double kLeastAsPrinted = 1.0e-6;
 
 bool Concrete_Cracks(Model& m, const Section_Record& r, const Places& p, bool prestressed) {
   const double k = prestressed ? 4.0 : 7.5;
@@ -152,11 +149,16 @@ bool Concrete_Cracks(Model& m, const Section_Record& r, const Places& p, bool pr
   // A section read before any Units line is taken in US customary units; the
   // input is refused later unless the Units line says so.
   const bool us = m.IUNITS != i_Units_SI;
-  if (!((us ? r.Fc : kPsiPerKPa * r.Fc) < least_psi * (1.0 - kLeastAsPrinted))) return true;
+  if (!((us ? r.Fc : kPsiPerKPa * r.Fc) < least_psi)) return true;
+  // A value that prints as the least f'c (387.83 kPa for 387.830097) is taken
+  // as it, so that no refusal reads "is below" between two equal numbers; the
+  // concrete then cracks at -e0.
   const std::string least = Value_With_Unit(m, kConcreteStrength, us ? least_psi : least_psi / kPsiPerKPa);
+  const std::string given = Value_With_Unit(m, kConcreteStrength, r.Fc);
+  if (given == least) return true;
   Raise_Input_Error(m, 92,
                     {"Problem:  The compressive strength of concrete f'c " + p.of + " = " +
-                         Value_With_Unit(m, kConcreteStrength, r.Fc) + " is below " + least + ",",
+                         given + " is below " + least + ",",
                      std::string("          where its tensile strength, ") + (prestressed ? "4" : "7.5") +
                          " sqrt(f'c) in psi, would exceed f'c and the concrete",
                      "          would have no cracking strain.",

@@ -1134,6 +1134,11 @@ TEST(InputValueRanges, ConcreteThatCannotCrackIsRefusedAsItsStrength) {
       {&us_prestressed, "0.75\n6000.0", "0.75\n30.0", "", "", "psi", ""},
       {&si_prestressed, "20.0\n40000.0", "20.0\n110.3", "1.1030E+02", "1.1032E+02", "kPa", "4"},
       {&si_prestressed, "20.0\n40000.0", "20.0\n110.32", "", "", "kPa", ""},
+      // Just below the least strength but printed as it: taken as it, never
+      // refused as "below" an equal number.
+      {&si_prestressed, "20.0\n40000.0", "20.0\n110.316", "", "", "kPa", ""},
+      {&si_prestressed, "20.0\n40000.0", "20.0\n110.314", "1.1031E+02", "1.1032E+02", "kPa", "4"},
+      {&us_prestressed, "0.75\n6000.0", "0.75\n15.9996", "", "", "psi", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to + " " + c.unit);
