@@ -58,9 +58,10 @@ const char* kUsage =
     "short among them), or an input that cannot be read or outputs that cannot be\n"
     "written, 3 any other status, a run refused before it starts (an input that is\n"
     "one of its own outputs, two outputs that are one file, outputs another run is\n"
-    "writing, a name NAMES.DAT cannot carry), or a standard output that cannot be\n"
-    "written. A signal that ends a run removes the private working folder and\n"
-    "names the outputs it leaves incomplete.\n";
+    "writing, a name NAMES.DAT cannot carry), an output replaced by another file\n"
+    "while the run went on, or a standard output that cannot be written. A signal\n"
+    "that ends a run removes the private working folder and names the outputs it\n"
+    "leaves incomplete.\n";
 
 // Whether the host was started without a standard output (`>&-`): what it
 // would write there cannot be written, as to any output that fails.
@@ -299,6 +300,9 @@ int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& lo
   // what became of them is read while its files still count as the run's.
   const std::string outputs_state = status == 999 ? watch.Outputs_State() : std::string();
   watch.Run_Ended();
+  // Looked at before anything goes: a file put in an output's place during the
+  // run must not pass for the run's output.
+  const std::vector<std::string> replaced = refused ? std::vector<std::string>{} : locks.Replaced_During_Run();
   locks.Remove_Unopened();
   std::ostringstream outcome;
   if (!refused && files) Tell_Run_Outcome(status, *files, outputs_state, outcome);
@@ -313,9 +317,11 @@ int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& lo
     return code;
   }
   std::cerr << outcome.str();
+  for (const std::string& line : replaced) std::cerr << "tarvo: " << line << "\n";
   tell_unremoved();
   std::cerr.flush();
-  return Finish(status);
+  const int code = Finish(status);
+  return replaced.empty() ? code : 3;
 }
 
 // Runs one input file through a private working folder (see private_folder.h).

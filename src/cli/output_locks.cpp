@@ -173,6 +173,19 @@ void Output_Locks::Remove_Unopened() {
 
 std::vector<std::string> Output_Locks::Take_Unremoved() { return std::exchange(unremoved_, {}); }
 
+std::vector<std::string> Output_Locks::Replaced_During_Run() const {
+  std::vector<std::string> lines;
+  for (const Held& h : held_) {
+    struct stat locked {}, now {};
+    if (h.fd < 0 || fstat(h.fd, &locked) != 0) continue;
+    if (stat(h.name.c_str(), &now) == 0 && Same_Inode(locked, now)) continue;
+    lines.push_back("the " + std::string(h.what) + " " + Shown(h.name) +
+                    " was replaced by another file while the run went on: what the run wrote is not "
+                    "there, or not all of it; run again");
+  }
+  return lines;
+}
+
 void Output_Locks::Release() {
   Remove_Unopened();
   for (Held& h : held_) {

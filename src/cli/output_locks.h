@@ -73,6 +73,11 @@ class Output_Locks {
   // Whether `file` is one of the outputs locked.
   bool Holds(const struct stat& file) const;
 
+  // After the run: a line for each output held whose name no longer leads to
+  // the file held for it (another file put in its place while the run went
+  // on), naming it, for the standard error stream.
+  std::vector<std::string> Replaced_During_Run() const;
+
   // Removes the outputs made only to be locked that the run never opened,
   // keeping every lock: done as soon as the run has ended, before anything
   // that can block. A file made is known by its device and inode, empty and

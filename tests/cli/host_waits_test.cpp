@@ -165,8 +165,11 @@ TEST_F(HostProcess, ReadsTheMessageFileBackOnlyAsARegularFile) {
                       "ASAN_OPTIONS=verify_asan_link_order=0"};
   const Outcome run = Host(call).Wait(kRunTime);
   EXPECT_FALSE(run.hung);
-  EXPECT_EQ(run.exit_code, 1) << run.err;
-  EXPECT_EQ(run.err, "");
+  // The pipe is no message file of the run's: no case is named from it, and
+  // the host says that the file was replaced.
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(run.err, "tarvo: the runtime message file 'pile.messages' was replaced by another file while the "
+                     "run went on: what the run wrote is not there, or not all of it; run again\n");
   EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
   struct stat info {};
   EXPECT_TRUE(lstat((folder_ / "pile.messages").c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
@@ -312,7 +315,8 @@ TEST_F(HostProcess, AnOutputReplacedByTheInputAfterItsChecksNeverTakesTheReport)
   // just before the library opens the report: with an input file given, the
   // library writes the file the host checked and locked; on NAMES.DAT, which
   // the library reads by its names, the library refuses the report as the
-  // input. Either way the input is never written.
+  // input. Either way the input is never written, and the host says that the
+  // report's name no longer leads to the report.
   const std::string input = Example("sand_shaft_si.inp");
   for (const bool names : {false, true}) {
     for (const char* file : {"x.report", "x.plot", "x.messages", "NAMES.DAT", "spare"}) fs::remove(folder_ / file);
@@ -328,8 +332,11 @@ TEST_F(HostProcess, AnOutputReplacedByTheInputAfterItsChecksNeverTakesTheReport)
     EXPECT_FALSE(run.hung) << names;
     EXPECT_FALSE(fs::exists(folder_ / "spare")) << names << ": the link must have been put in";
     EXPECT_EQ(Read_File(folder_ / "x.inp"), input) << names << ": " << run.err;
+    EXPECT_EQ(run.exit_code, 3) << run.err;
+    EXPECT_TRUE(Contains(run.err, "tarvo: the output report 'x.report' was replaced by another file while the run "
+                                  "went on: what the run wrote is not there, or not all of it; run again\n"))
+        << run.err;
     if (names) {
-      EXPECT_EQ(run.exit_code, 2) << run.err;
       EXPECT_TRUE(Contains(run.err, "Problem: The output report file x.report could not be opened: it is the "
                                     "input data file."))
           << run.err;
