@@ -65,7 +65,7 @@ void Compute_HPile_Moment(Model& m) {
       Force_Moment(m, m.StrainState.InsertSteelForce, m.IHPTopSlice, m.IHPBotSlice);
 }
 
-void Compute_Section_Moment(Model& m, int t) {
+double fn_Section_Moment(Model& m) {
   auto& st = m.StrainState;
   st.ConcreteMoment = st.CoreConcreteMoment = st.RebarMoment = st.CoreMoment = st.CasingMoment =
       st.HPileMoment = 0.0;
@@ -127,6 +127,11 @@ void Compute_Section_Moment(Model& m, int t) {
     default:
       break;
   }
+  return moment;
+}
+
+void Compute_Section_Moment(Model& m, int t) {
+  double moment = fn_Section_Moment(m);
   const int p = m.CurPoint;
   // The stored moment never falls from one point to the next when softening is adjusted.
   if (m.b_AdjustSoftening && p > 1) moment = std::max(moment, m.MomentPt[t][p - 1]);

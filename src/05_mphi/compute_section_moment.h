@@ -8,6 +8,9 @@
 namespace tarvo {
 
 void Compute_Section_Moment(Model& m, int t);
+// The section's moment of the strip state now in StrainState, as it is (no
+// softening adjustment); sets the component moments.
+double fn_Section_Moment(Model& m);
 
 // Component moments, each one total of StrainState.
 void Compute_Concrete_Moment(Model& m);
