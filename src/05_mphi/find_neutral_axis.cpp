@@ -144,6 +144,12 @@ class Search {
     }
   }
 
+  // True when a balance that bends the way of the curvature was found within
+  // a few tolerances of the previous depth: no other can be nearer.
+  bool Near_Previous() const {
+    return have_bending_ && std::fabs(bending_.stored - previous_) <= kResidualSlack * tolerance_;
+  }
+
   // True when a balance that bends the way of the curvature was found and no
   // other lies between it and the previous depth: the residual there has the
   // sign the balance's slope gives it.
@@ -203,7 +209,9 @@ class Search {
     const double moment_allowed = allowed * m_.rd_Depth / 2.0;
     if (std::fabs(bending) <= moment_allowed) return kNoBalance;  // the zero force of a section cracked through
     if (bending > 0.0) {
-      if (!have_bending_ || std::fabs(b.stored - previous_) < std::fabs(bending_.stored - previous_)) {
+      // Two searches ending on one balance keep the first one's depth.
+      if (!have_bending_ ||
+          std::fabs(b.stored - previous_) < std::fabs(bending_.stored - previous_) - 2.0 * tolerance_) {
         bending_ = b;
         have_bending_ = true;
       }
@@ -272,7 +280,7 @@ void Find_Neutral_Axis(Model& m, int t) {
   // continues the curve. Failing that, a balance is looked for between the
   // depths tried.
   search.Newton(middle, kMaxIterations, true);
-  if (!search.Settled() && previous != middle && std::isfinite(previous)) {
+  if (p > 1 && previous != middle && std::isfinite(previous) && !search.Near_Previous()) {
     search.Newton(previous, kNewtonIterations, false);
   }
   if (!search.Settled()) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "05_mphi/compute_section_moment.h"
 #include "05_mphi/find_neutral_axis.h"
 #include "support/test_support.h"
 
@@ -26,10 +27,9 @@ std::string Number(double x) {
   return text;
 }
 
-std::string Options(bool ei_only) {
-  return std::string(
-             "TARVOP11\nTITLE\nNeutral axis of confined rectangles\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\n"
-             "ComputeEIOnly ") +
+std::string Options(bool ei_only, bool si = false) {
+  return std::string("TARVOP11\nTITLE\nNeutral axis of confined rectangles\n\n\n\n\nOPTIONS\nUnits ") +
+         (si ? "SI" : "USCS") + "\nUseLRFD NO\nComputeEIOnly " +
          (ei_only ? "YES" : "NO") +
          "\nLoading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
          "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
@@ -169,7 +169,9 @@ TEST(NeutralAxisRuns, OtherConfinedRectanglesBalanceEveryPoint) {
 // Point 122 of the first section searched again with no useful start besides
 // mid-depth: the previous depth is mid-depth itself, or a depth at which the
 // whole section has crushed. The Newton searches fail; the residual's changes
-// of sign along the depth still give the balance the curve found.
+// of sign along the depth still give a balance whose moment has the
+// curvature's sign, no farther from the previous depth than the one the curve
+// found (crushing strips make several balances at this curvature).
 TEST(NeutralAxisRuns, BalanceIsFoundWithoutAStartNearIt) {
   auto mp = Make_Model();
   Model& m = *mp;
@@ -186,35 +188,160 @@ TEST(NeutralAxisRuns, BalanceIsFoundWithoutAStartNearIt) {
     ASSERT_EQ(m.i_Error_Code, 0);
     const double residual = fn_Axial_Force_Residual(m, m.NeutralAxisPt[1][122], 0.0);
     EXPECT_LE(std::fabs(residual), Residual_Allowed(kSixtyByTwentyFour, m.CurvaturePt[1][122]));
+    Compute_Section_Moment(m, 1);
+    EXPECT_GT(m.MomentPt[1][122], 0.0);
     constexpr double kTwoSearchTolerances = 2e-6;  // in
-    EXPECT_NEAR(m.NeutralAxisPt[1][122], found, kTwoSearchTolerances);
+    EXPECT_LE(std::fabs(m.NeutralAxisPt[1][122] - previous), std::fabs(found - previous) + kTwoSearchTolerances);
   }
 }
 
-// A plain 24 in square without bars, cracked at zero thrust: the cracked
-// tension side carries nothing, so any depth inside the section leaves the
-// compression zone unbalanced. Uncracked, the section bends about mid-depth
-// and cracks once phi D / 2 passes the cracking strain e0 (1 - sqrt(1 + ft /
-// f'c)), e0 = 1.7 f'c / Ec, ft = -7.5 sqrt(f'c) psi: the first point past it
-// ends the curve, and the run, with runtime error 16.
-TEST(NeutralAxisRuns, PlainSectionPastCrackingAtZeroThrustKeepsRuntimeError16) {
-  const std::string plain =
-      "SECTIONS\n1\n1\n0\n30.0\n0.0\n24\n24\n4000\n0.75\nUse default concrete tensile strength\n"
-      "Use internal stress-strain curve for concrete\nNo rebar\nUnconfined Section\n"
-      "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
-  auto mp = Make_Model();
-  const auto run = test::Run_Input(*mp, Options(false) + plain + kSoil + "LOADING\n1\n1 1 50000.0 0.0 0.0 1 1\nEND\n");
-  EXPECT_EQ(mp->i_Error_Code, 216);
-  EXPECT_TRUE(Contains(run.report,
-                       "**** Runtime Error No. 16 ****\n\nLocation of neutral axis was not found within 1,000 "
-                       "iterations.\nConvergence for location of neutral axis is not possible.\n"));
-  EXPECT_TRUE(Contains(run.messages, "The analysis ended due to runtime error No. 16.")) << run.messages;
-  const double fc = 4.0, ec = 57.0 * std::sqrt(4000.0), e0 = 1.7 * fc / ec;
-  const double cracking_strain = e0 * (1.0 - std::sqrt(1.0 - 7.5 * std::sqrt(4000.0) / 1000.0 / fc));
-  const int p = mp->CurPoint;
-  ASSERT_GT(p, 1);
-  EXPECT_GT(mp->CurvaturePt[1][p] * 12.0, cracking_strain);
-  EXPECT_LE(mp->CurvaturePt[1][p - 1] * 12.0, cracking_strain);
+// Sections whose search once stored depths that are no bending state of the
+// section: a midpoint bisected across a strip's crushing (a 62 x 144 in and a
+// 60 in square confined rectangle, the depth then below the section with a
+// moment of the other sign, ending the curve); mid-depth taken where a strip
+// reaches its crushing strain exactly there (a confined 64 in circle, at
+// points 66 and 76, a zigzag in the moment); a far balance of the other
+// moment's sign taken where one next to the previous depth exists (a 34 in
+// prestressed square with a 13 in void). At every stored point the force,
+// recomputed at the stored depth, balances the thrust within what the depth
+// tolerance allows; the moment has the curvature's sign; and no other depth
+// balances the thrust nearer the previous point's depth than the stored one
+// (the residual keeps its sign over a grid of the depths as near), so the
+// curve goes on from where it was. Each curve ends by a strain rule past the
+// point once faulty.
+struct Bending_Case {
+  const char* what;
+  std::string section;  // the SECTIONS block
+  std::string thrust;   // the AXIAL THRUST LOADING block
+  double fc_ksi, concrete_area, steel_area;  // for the stiffest tangent
+  int once_faulty_at;
+};
+
+// A 64 in shaft, f'c 4 ksi, 48 #14 bars under 6 in of cover, a 0.5 in spiral at 6 in.
+const char kShaft64[] =
+    "SECTIONS\n1\n1\n1\n30.0\n0.0\n64\n4000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+    "Rebar in circle\n60000.0\n29000000.0\n48\n1\n10\n1.693\n2.25\n6.0\n0.0\nConfined Section\n1\n4\n1\n"
+    "60000.0\n0.5\n0.2\n6.0\nNo strain hardening\nDo not Compute ElastoPlastic Moment Curvature\n"
+    "Do not Adjust Softening of Moment Curvature\n";
+
+TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
+  const Rectangle square{"", 60.0, 60.0, 9000.0, 5, 5, 1.27, 1.27, 3.0, 2, 6.0, 2500000.0, 0};
+  const Rectangle wide{"", 62.0, 144.0, 10450.0, 10, 6, 1.41, 1.56, 3.0, 4, 4.0, 3404000.0, 0};
+  // 24 half-inch strands autopositioned on the perimeter, jacked to 0.7 fpu.
+  const std::string prestressed =
+      "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n13\n0.75\n7000\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n24\n" +
+      Number(24 * 0.7 * 0.153 * 270000.0) +
+      "\n0.2\n3.0\n1\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+  constexpr double kPi = 3.141592653589793;
+  const Bending_Case cases[] = {
+      {"60 x 60 in confined square, f'c 9 ksi, 16 #10 bars, 2,500 kips", Section(square),
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 2500000\nEND\n", 9.0, 3600.0, 16 * 1.27, 81},
+      {"62 x 144 in confined rectangle, f'c 10.45 ksi, 28 #11 bars, 3,404 kips", Section(wide),
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 3404000\nEND\n", 10.45, 62.0 * 144.0, 28 * 1.56, 101},
+      {"64 in confined circle, f'c 4 ksi, 48 #14 bars, 0.28 of the axial capacity", kShaft64,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.28\nEND\n", 4.0, kPi * 32.0 * 32.0, 48 * 2.25, 66},
+      {"34 in prestressed square with a 13 in void, f'c 7 ksi, 0.334 of the axial capacity", prestressed,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.334\nEND\n", 7.0, 34.0 * 34.0 - kPi * 6.5 * 6.5, 24 * 0.153, 90},
+  };
+  for (const Bending_Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    Model& m = *mp;
+    Expect_Normal_End(test::Run_Input(m, Options(true) + c.section + kSoil + c.thrust));
+    const int n = m.NumCurvePoints[1];
+    ASSERT_GE(n, c.once_faulty_at);
+    const double thrust = m.MPhiThrust[1];
+    const double ec = 57.0 * std::sqrt(1000.0 * c.fc_ksi);
+    // As Residual_Allowed: the parabola's steepest tangent over the concrete, Es over the steel.
+    const double stiffest = 2.0 * ec / 1.7 * c.concrete_area + 29000.0 * c.steel_area;
+    constexpr double kTolerance = 1e-6;  // in, the search's
+    constexpr int kGrid = 200;
+    m.CurThrust = 1;
+    for (int p = 1; p <= n; ++p) {
+      SCOPED_TRACE(p);
+      const double z = m.NeutralAxisPt[1][p];
+      const double phi = m.CurvaturePt[1][p];
+      EXPECT_GT(m.MomentPt[1][p], 0.0);
+      m.CurPoint = p;
+      EXPECT_LE(std::fabs(fn_Axial_Force_Residual(m, z, thrust)), 2.0 * phi * kTolerance * stiffest) << z;
+      if (p == 1) continue;
+      // A change of sign no larger than the stiffest tangent allows over its
+      // interval is a balance; a larger one is a strip crushing or cracking.
+      const double before = m.NeutralAxisPt[1][p - 1];
+      double a = before, f_a = fn_Axial_Force_Residual(m, a, thrust);
+      for (int i = 1; i <= kGrid; ++i) {
+        const double b = before + (z - before) * i / kGrid, f_b = fn_Axial_Force_Residual(m, b, thrust);
+        if (f_a * f_b < 0.0 && std::fabs(f_b - f_a) <= phi * stiffest * std::fabs(b - a)) {
+          EXPECT_LE(std::min(std::fabs(z - a), std::fabs(z - b)), std::fabs(b - a) + 2.0 * kTolerance)
+              << "a balance between " << a << " and " << b << " lies between " << before << " and " << z;
+        }
+        a = b;
+        f_a = f_b;
+      }
+    }
+  }
+}
+
+// Plain sections without bars, cracked at zero thrust: the cracked tension
+// side carries nothing, so any depth inside the section leaves the compression
+// zone unbalanced, and the force vanishes only where no strip is compressed.
+// Uncracked, each bends about a depth z (mid-depth where the concrete's curve
+// is the same in tension and compression) and cracks once phi (D - z) passes
+// the cracking strain e0 (1 - sqrt(1 + ft / f'c)), e0 = 1.7 f'c / Ec, ft =
+// -7.5 sqrt(f'c) psi: the first point past it ends the curve, and the run,
+// with runtime error 16, and no moment capacity is reported. A 24 in square; a
+// 47.24 in circle confined by a spiral, whose curve once went on past cracking
+// at the zero force of its first strip (moments of 1e-9 in-kip, a nominal
+// moment of 0.000 and the lateral case failing); an 1,800 mm circle in SI.
+TEST(NeutralAxisRuns, PlainSectionsPastCrackingAtZeroThrustKeepRuntimeError16) {
+  struct Plain {
+    const char* what;
+    bool si;
+    std::string section, rest;
+    double depth, fc_ksi;
+  };
+  const std::string tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+  const std::string us_rest = std::string(kSoil) + "LOADING\n1\n1 1 50000.0 0.0 0.0 1 1\nEND\n";
+  const std::string si_rest =
+      "SOIL LAYERS\n2\n6 0.0 6.0\n18.0 36.0 24400.0\n18.0 36.0 24400.0\n7 6.0 25.0\n10.0 34.0 33900.0\n"
+      "10.5 35.0 33900.0\nPILE BATTER AND SLOPE\n0.0\n0.0\nLOADING\n1\n1 1 300.0 0.0 0.0 0 1\nEND\n";
+  constexpr double kKPaPerKsi = 6894.757291;
+  const Plain cases[] = {
+      {"24 in square", false,
+       "SECTIONS\n1\n1\n0\n30.0\n0.0\n24\n24\n4000\n0.75\nUse default concrete tensile strength\n"
+       "Use internal stress-strain curve for concrete\nNo rebar\nUnconfined Section\n" + tail,
+       us_rest, 24.0, 4.0},
+      {"47.24 in circle with a spiral", false,
+       "SECTIONS\n1\n1\n1\n30.0\n0.0\n47.24\n5076\n0.75\nUse default concrete tensile strength\n"
+       "Use internal stress-strain curve for concrete\nNo rebar\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n"
+       "6.0\nNo strain hardening\n" + tail,
+       us_rest, 47.24, 5.076},
+      {"1,800 mm circle in SI", true,
+       "SECTIONS\n1\n1\n1\n20.0\n0.0\n1800\n30000\n19\nUse default concrete tensile strength\n"
+       "Use internal stress-strain curve for concrete\nNo rebar\nUnconfined Section\n" + tail,
+       si_rest, 1.8, 30000.0 / kKPaPerKsi},
+  };
+  for (const Plain& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    const auto run = test::Run_Input(*mp, Options(false, c.si) + c.section + c.rest);
+    EXPECT_EQ(mp->i_Error_Code, 216);
+    EXPECT_TRUE(Contains(run.report,
+                         "**** Runtime Error No. 16 ****\n\nLocation of neutral axis was not found within 1,000 "
+                         "iterations.\nConvergence for location of neutral axis is not possible.\n"));
+    EXPECT_FALSE(Contains(run.report, "Summary of Results for Nominal Moment Capacity"));
+    EXPECT_TRUE(Contains(run.messages, "The analysis ended due to runtime error No. 16.")) << run.messages;
+    const double ec = 57.0 * std::sqrt(1000.0 * c.fc_ksi), e0 = 1.7 * c.fc_ksi / ec;
+    const double cracking_strain = e0 * (1.0 - std::sqrt(1.0 - 7.5 * std::sqrt(1000.0 * c.fc_ksi) / 1000.0 / c.fc_ksi));
+    // The last point stored is uncracked at its depth; at the next even that depth cracks the section.
+    const int p = mp->CurPoint;
+    ASSERT_GT(p, 1);
+    const double uncracked = c.depth - mp->NeutralAxisPt[1][p - 1];
+    EXPECT_LE(mp->CurvaturePt[1][p - 1] * uncracked, cracking_strain);
+    EXPECT_GT(mp->CurvaturePt[1][p] * uncracked, cracking_strain);
+  }
 }
 
 }  // namespace
