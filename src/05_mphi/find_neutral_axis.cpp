@@ -275,10 +275,10 @@ void Find_Neutral_Axis(Model& m, int t) {
   const double previous = p > 1 ? m.NeutralAxisPt[t][p - 1] : middle;
   Search search(m, t, previous);
   // From mid-depth first. Newton can land where the whole section has crushed
-  // and the force no longer changes, or on a far balance of the other
-  // moment's sign; the previous point's depth lies near the balance that
-  // continues the curve. Failing that, a balance is looked for between the
-  // depths tried.
+  // and the force no longer changes, on a jump, or on a far balance where
+  // crushing strips make several; the previous point's depth lies near the
+  // balance that continues the curve. Failing that, a balance is looked for
+  // between the depths tried.
   search.Newton(middle, kMaxIterations, true);
   if (p > 1 && previous != middle && std::isfinite(previous) && !search.Near_Previous()) {
     search.Newton(previous, kNewtonIterations, false);
