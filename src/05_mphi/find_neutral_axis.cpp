@@ -21,6 +21,9 @@ constexpr int kBisections = 200;        // halvings of a bracket, far more than 
 // A balance's residual may be as large as the force change over this many
 // depth tolerances: Newton stops within one, and one-sided slopes differ at a kink.
 constexpr double kResidualSlack = 10.0;
+// A first Newton step from the previous depth that lands within this fraction
+// of the way from the balance found from mid-depth heads for that balance.
+constexpr double kHeading = 0.1;
 // What a depth a search ended on is: no balance; a balance whose moment has
 // the curvature's sign; a balance of the other sign.
 constexpr int kNoBalance = 0, kBending = 1, kReversed = -1;
@@ -61,10 +64,12 @@ class Search {
   // Newton's method from z with a central-difference slope, for at most
   // `iterations` steps; true when it ended on a depth judged a balance. With
   // `bisect_bracket`, a bracket found by the 100th step is bisected (the first
-  // search's rescue).
-  bool Newton(double z, int iterations, bool bisect_bracket) {
+  // search's rescue). With `stop_at_found`, a first step that lands next to
+  // the balance found before ends the search: it leads there.
+  bool Newton(double z, int iterations, bool bisect_bracket, bool stop_at_found = false) {
+    const double start = z;
     double best_z = z;
-    double best_f = fn_Axial_Force_Residual(m_, z, thrust_);
+    double best_f = 0.0;
     // Depths known to give too much and too little force, for the bisection.
     bool have_above = false, have_below = false;
     double z_above = 0.0, z_below = 0.0;
@@ -96,6 +101,9 @@ class Search {
       const double slope = (f_above - f_below) / (2.0 * delta_);
       const double step = slope != 0.0 ? -f / slope : kFlatStep;
       const double z_new = z + step;
+      if (stop_at_found && k == 1 && have_bending_ &&
+          std::fabs(z_new - bending_.stored) <= kHeading * std::fabs(bending_.stored - start))
+        return false;
       // A residual that is not a number never converges: stop at the limit as well.
       if (k >= iterations || !std::isfinite(z_new)) return false;
       // A flat residual moves the depth a little and goes on: its tiny step is no
@@ -281,7 +289,7 @@ void Find_Neutral_Axis(Model& m, int t) {
   // between the depths tried.
   search.Newton(middle, kMaxIterations, true);
   if (p > 1 && previous != middle && std::isfinite(previous) && !search.Near_Previous()) {
-    search.Newton(previous, kNewtonIterations, false);
+    search.Newton(previous, kNewtonIterations, false, true);
   }
   if (!search.Settled()) {
     search.Scan_Depth();
