@@ -17,6 +17,25 @@ namespace {
 using test::CapturedSinks;
 using test::Contains;
 
+// One computed curve (thrust 1) of a reinforced-concrete section in US units
+// with the elastoplastic option: `points` points of curvature phi(p) and moment
+// M(p), the first-yield point `first_yield` (0: none).
+template <class Curvature, class Moment>
+void Set_One_Curve(Model& m, int points, int first_yield, Curvature phi, Moment M) {
+  m.SectionUnitsCode = 1;
+  m.i_CurrentSection = 1;
+  m.Material_Model_Code = 2;
+  m.b_CALTRANS_Curve = true;
+  m.NumMPhiThrusts = 1;
+  m.NumCurvePoints[1] = points;
+  m.FirstYieldPoint[1] = first_yield;
+  for (int p = 1; p <= points; ++p) {
+    m.CurvaturePt[1][p] = phi(p);
+    m.MomentPt[1][p] = M(p);
+    m.EIPt[1][p] = M(p) / phi(p);
+  }
+}
+
 // A reinforced-concrete curve that never yields has no anchor for the
 // idealisation: the report says so under the heading, and the computed curve
 // is the one stored.
@@ -24,18 +43,7 @@ TEST(ElastoplasticCurve, CurveWithoutAnAnchorKeepsTheComputedCurveAndSaysSo) {
   auto mp = Make_Model();
   Model& m = *mp;
   CapturedSinks sinks(m);
-  m.SectionUnitsCode = 1;
-  m.i_CurrentSection = 1;
-  m.Material_Model_Code = 2;
-  m.b_CALTRANS_Curve = true;
-  m.NumMPhiThrusts = 1;
-  m.NumCurvePoints[1] = 5;
-  m.FirstYieldPoint[1] = 0;
-  for (int p = 1; p <= 5; ++p) {
-    m.CurvaturePt[1][p] = 1e-5 * p;
-    m.MomentPt[1][p] = 100.0 * p;
-    m.EIPt[1][p] = 1e7;
-  }
+  Set_One_Curve(m, 5, 0, [](int p) { return 1e-5 * p; }, [](int p) { return 100.0 * p; });
   Compute_Elastoplastic_Curve(m, 1);
   Store_MPhi_Curves(m);
   EXPECT_TRUE(Contains(sinks.report(),
@@ -159,18 +167,7 @@ TEST(ElastoplasticCurve, CurveFlatPastFirstYieldEndsItsElasticBranchAtThatPoint)
   auto mp = Make_Model();
   Model& m = *mp;
   CapturedSinks sinks(m);
-  m.SectionUnitsCode = 1;
-  m.i_CurrentSection = 1;
-  m.Material_Model_Code = 2;
-  m.b_CALTRANS_Curve = true;
-  m.NumMPhiThrusts = 1;
-  m.NumCurvePoints[1] = 8;
-  m.FirstYieldPoint[1] = 3;
-  for (int p = 1; p <= 8; ++p) {
-    m.CurvaturePt[1][p] = 1e-4 * p;
-    m.MomentPt[1][p] = 1000.0 * std::min(p, 3);
-    m.EIPt[1][p] = m.MomentPt[1][p] / m.CurvaturePt[1][p];
-  }
+  Set_One_Curve(m, 8, 3, [](int p) { return 1e-4 * p; }, [](int p) { return 1000.0 * std::min(p, 3); });
   Compute_Elastoplastic_Curve(m, 1);
   Store_MPhi_Curves(m);
   EXPECT_FALSE(Expect_Sound_Idealisation(m, 1));
