@@ -180,11 +180,18 @@ Trial_Result Solve_Series_Trial(Model& m, int k, int t, const Trial_Settings& se
 // The width of a row's length in the table.
 constexpr int kLengthWidth = 11;
 
-// The pile of trial fraction `fraction` of the length L0 (inches or meters): the
-// length its row prints, read back as the input reads a length (feet to inches
-// by 12). The product itself can miss it in the last bits (0.4 x 240 in is
-// 95.99999999999997 in), and a node meant for a layer top then lands a hair
-// above it, without soil.
+// The largest relative difference between the product fraction x L0 and the
+// length its row prints that is only the product's rounding (a few units in
+// the last place of a double).
+constexpr double kProductRoundOff = 1e-12;
+
+// The pile of trial fraction `fraction` of the length L0 (inches or meters).
+// Where the product differs from the length its row prints only by its
+// rounding (0.4 x 240 in is 95.99999999999997 in, printed 8.00000 ft), the
+// trial is the printed length read back as the input reads a length (feet to
+// inches by 12): otherwise a node meant for a layer top lands a hair above it,
+// without soil. A length whose decimals run past the print (30 % of 20 m in
+// feet, 19.685039... ft, a layer boundary) stays the product.
 double Trial_Length(const Model& m, double L0, double fraction) {
   const bool us = m.IUNITS == i_Units_USCS;
   const double length = fraction * L0;
@@ -194,7 +201,8 @@ double Trial_Length(const Model& m, double L0, double fraction) {
   double printed = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), printed);
   if (error != std::errc() || !(printed > 0.0)) return length;
-  return us ? printed * 12.0 : printed;
+  if (us) printed *= 12.0;
+  return std::fabs(printed - length) <= kProductRoundOff * length ? printed : length;
 }
 
 // Records trial j's largest moment and shear (sign kept) over the nodes.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -540,6 +541,34 @@ TEST(DeflectionVsLengthRun, EachRowIsThePileOfTheLengthItPrints) {
     EXPECT_NEAR(series_mp->DL_HeadDefl[j], mp->HeadDefl[1], kConvergence);
     EXPECT_NEAR(series_mp->DL_HeadDefl[j], mp->YNode[1], kConvergence);
   }
+}
+
+
+// One shaft in two input forms, 20 m in SI and 65.6168 ft in US customary
+// units, with a layer boundary at 6 m. The row of 30 % is a pile whose tip is
+// that boundary in both: in feet its length, 19.685039... ft, runs past the
+// print (19.68504), and the trial is the fraction of the pile, not the printed
+// rounding of it (which put the tip into the layer below, a row 0.5 % off).
+TEST(DeflectionVsLengthRun, RowWhoseLengthRunsPastThePrintIsTheFractionOfThePile) {
+  auto si_mp = Make_Model();
+  const test::RunResult si = test::Run_Input(*si_mp, test::Read_File(test::Example_Path("sand_shaft_si.inp")));
+  auto us_mp = Make_Model();
+  const test::RunResult us = test::Run_Input(*us_mp, test::Read_File(test::Example_Path("sand_shaft_us.inp")));
+  ASSERT_LE(si.status, 0) << si.messages;
+  ASSERT_LE(us.status, 0) << us.messages;
+  constexpr int kThirtyPercent = 15;
+  constexpr double kInchesPerMeter = 1000.0 / 25.4;
+  for (const int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    ASSERT_GE(si_mp->Num_DL_Points[k], kThirtyPercent);
+    ASSERT_GE(us_mp->Num_DL_Points[k], kThirtyPercent);
+  }
+  // The rows of the latest series, load case 2.
+  EXPECT_EQ(si_mp->DL_Length[kThirtyPercent], 6.0);
+  EXPECT_NEAR(us_mp->DL_Length[kThirtyPercent], 6.0 * kInchesPerMeter, 1e-12 * us_mp->DL_Length[kThirtyPercent]);
+  // The twins agree within the US run's convergence tolerance (1e-5 in).
+  constexpr double kConvergence = 1e-5;
+  EXPECT_NEAR(us_mp->DL_HeadDefl[kThirtyPercent], kInchesPerMeter * si_mp->DL_HeadDefl[kThirtyPercent], kConvergence);
 }
 
 }  // namespace
