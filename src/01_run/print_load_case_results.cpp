@@ -86,7 +86,9 @@ void Write_Head_Conditions(Model& m, int c) {
   const double load1 = lrfd ? m.FactoredShear[c] : m.Load1[c];
   const double load2 = lrfd ? m.FactoredMoment[c] : m.Load2[c];
   const double thrust = lrfd ? m.FactoredAxial[c] : m.AxialThrust[c];
-  auto F = [comma](double x, int d) { return Format_F(x, 12, d, comma); };
+  // A value too large for its fixed field (a rotational stiffness of 2.0E+10
+  // in-lb/rad) is written in exponent form, as the loading table writes it.
+  auto F = [comma](double x, int d) { return Format_F_Or_Real_In_Width(x, 12, d, comma); };
   auto ES = [comma](double x) { return Format_ES(x, 12, 3, comma); };
   const int force_d = us ? 1 : 3;
   switch (type) {

@@ -63,12 +63,20 @@ void Compute_Elastoplastic_Curve(Model& m, int t) {
       mp = (mp + hi) / 2.0;
     }
   }
-  const double curv[5] = {0.0, 0.0, phik, eik != 0.0 ? mp / eik : 0.0, C[n]};
-  const double mom[5] = {0.0, 0.0, mk, mp, mp};
+  // The idealised curve holds Mp past its elastic branch and never steps back:
+  // where the equal-area Mp lies below the anchor's moment, the elastic branch
+  // (the anchor's stiffness) ends at Mp itself, and point 2 is point 3; the
+  // plastic branch ends at the last computed curvature, or at point 3 if that
+  // lies beyond it.
+  const bool below_anchor = mp < mk;
+  // Mp / EIk at Mp = Mk can round an ulp below the anchor's own curvature.
+  const double phiy = eik == 0.0 ? 0.0 : below_anchor ? mp / eik : std::max(mp / eik, phik);
+  const double curv[5] = {0.0, 0.0, below_anchor ? phiy : phik, phiy, std::max(C[n], phiy)};
+  const double mom[5] = {0.0, 0.0, below_anchor ? mp : mk, mp, mp};
   for (int q = 1; q <= 4; ++q) {
     m.EPCurvature[t][q] = curv[q];
     m.EPMoment[t][q] = mom[q];
-    m.EPEI[t][q] = q <= 3 ? eik : (C[n] != 0.0 ? mp / C[n] : 0.0);
+    m.EPEI[t][q] = q <= 3 ? eik : (curv[4] != 0.0 ? mp / curv[4] : 0.0);
   }
 
   const bool us = m.SectionUnitsCode == 1;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -175,6 +177,34 @@ Trial_Result Solve_Series_Trial(Model& m, int k, int t, const Trial_Settings& se
   return r;
 }
 
+// The width of a row's length in the table.
+constexpr int kLengthWidth = 11;
+
+// The largest relative difference between the product fraction x L0 and the
+// length its row prints that is only the product's rounding (a few units in
+// the last place of a double).
+constexpr double kProductRoundOff = 1e-12;
+
+// The pile of trial fraction `fraction` of the length L0 (inches or meters).
+// Where the product differs from the length its row prints only by its
+// rounding (0.4 x 240 in is 95.99999999999997 in, printed 8.00000 ft), the
+// trial is the printed length read back as the input reads a length (feet to
+// inches by 12): otherwise a node meant for a layer top lands a hair above it,
+// without soil. A length whose decimals run past the print (30 % of 20 m in
+// feet, 19.685039... ft, a layer boundary) stays the product.
+double Trial_Length(const Model& m, double L0, double fraction) {
+  const bool us = m.IUNITS == i_Units_USCS;
+  const double length = fraction * L0;
+  std::string text;
+  Append_Real_In_Width(text, us ? length / 12.0 : length, kLengthWidth, false);
+  text = Unpadded(text);
+  double printed = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), printed);
+  if (error != std::errc() || !(printed > 0.0)) return length;
+  if (us) printed *= 12.0;
+  return std::fabs(printed - length) <= kProductRoundOff * length ? printed : length;
+}
+
 // Records trial j's largest moment and shear (sign kept) over the nodes.
 void Record_Trial(Model& m, int j) {
   const Largest_Actions largest = Largest_Moment_And_Shear(m);
@@ -218,7 +248,7 @@ void Report(Model& m, int k, int points, const Series_Cut& cut) {
                      : "   meters        meters         kN-m           kN  ");
   Write_String(m, "------------  ------------  ------------  ------------");
   for (int j = 1; j <= points; ++j) {
-    Write_Real_In_Width(m, us ? m.DL_Length[j] / 12.0 : m.DL_Length[j], 11);
+    Write_Real_In_Width(m, us ? m.DL_Length[j] / 12.0 : m.DL_Length[j], kLengthWidth);
     Write_Real_In_Width(m, m.DL_HeadDefl[j], 14);
     Write_Real_In_Width(m, m.DL_MaxMoment[j], 14);
     Write_Real_In_Width(m, m.DL_MaxShear[j], 14);
@@ -257,8 +287,9 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   cut.load_case = k;
 
   for (int t = 1; t <= kMaxTrials; ++t) {
-    const double length = (1.0 - (t - 1) * 0.05) * L0;
-    if (m.HeadAboveGround + 0.05 * L0 > length) break;
+    const double fraction = 1.0 - (t - 1) * 0.05;
+    if (m.HeadAboveGround + 0.05 * L0 > fraction * L0) break;
+    const double length = t == 1 ? L0 : Trial_Length(m, L0, fraction);
     // The node build takes the pile length from the input's; the trial's stands in for it.
     m.PileLengthInput = length;
     m.PileLength = length;

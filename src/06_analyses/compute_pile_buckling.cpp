@@ -191,15 +191,19 @@ void Moment_Capacity_Line(Model& m, int n) {
     if (std::fabs(m.BK_MaxMoment[j]) > std::fabs(largest)) largest = m.BK_MaxMoment[j];
   const double Mn = m.StoreNominalMoment[1][1];
   // Only a moment-curvature analysis gives the section a plastic moment; with
-  // elastic bending stiffness there is none to compare with.
-  if (m.i_Analysis_Type < i_Analysis_With_EI || !std::isfinite(Mn) || !(std::fabs(Mn) > 0.0)) {
+  // elastic bending stiffness there is none to compare with, nor with a
+  // capacity so small beside the moment that the ratio does not fit its field.
+  const double ratio = std::fabs(100.0 * largest / Mn);
+  const std::string percent = Format_F(ratio, 6, 2, m.Report.comma);
+  if (m.i_Analysis_Type < i_Analysis_With_EI || !std::isfinite(Mn) || !(std::fabs(Mn) > 0.0) ||
+      !std::isfinite(ratio) || percent.find('*') != std::string::npos) {
     Write_Records(m, kReport,
                   {"", "Maximum moment is not compared with a plastic moment capacity: pile section 1",
                    "has no plastic moment capacity in this analysis.", ""});
     return;
   }
   Write_Records(m, kReport,
-                {"", "Maximum moment is " + Format_F(std::fabs(100.0 * largest / Mn), 6, 2, m.Report.comma) +
+                {"", "Maximum moment is " + percent +
                          "% of the plastic moment capacity of pile section 1",
                  ""});
 }

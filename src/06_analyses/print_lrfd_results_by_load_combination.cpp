@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "06_analyses/write_column_line.h"
 #include "11_services/errors.h"
@@ -262,12 +263,26 @@ void Unsolved_Row(Model& m, int j, int s) {
   });
 }
 
-// The failures of one check (moment or shear) in the printed table.
+bool Moment_Checked(const Model& m, int s) { return !Elastic(m, s); }
+
+// The failures of one check (moment or shear) in the printed table, and which
+// sections it checks at all.
 struct Check_Outcome {
   std::string_view name;
   bool printed = false;
+  bool (*checked)(const Model&, int) = nullptr;
   int failed_combinations = 0;
 };
+
+// "1", "1 and 3", "1, 3 and 4".
+std::string Number_List(const std::vector<int>& numbers) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+    text += Format_I0(numbers[i]);
+  }
+  return text;
+}
 
 bool Column_Printed(const Model& m, int code) {
   const auto entries = std::span<const int>(m.LRFD_Column_List).subspan(1, kNumLRFDColumns);
@@ -277,7 +292,11 @@ bool Column_Printed(const Model& m, int code) {
 // The closing lines of the table: one per combination without a solution, then
 // one per check the table prints, naming it, so that no line calls a check
 // passed that failed in another. "All ... have passed" is kept for a table in
-// which every combination was solved and passed that check.
+// which every combination was solved and passed that check. A check passes only
+// the sections it checked: where some section has no capacity for it (an
+// elastic section, or one without a shear capacity), the line names the
+// sections checked and the next line those not checked; where no section has
+// one, the line says the check was not made.
 void Closing_Lines(Model& m, std::span<const Check_Outcome> checks, int checked_combinations) {
   const int cases = Case_Count(m);
   Write_String(m, "");
@@ -291,15 +310,30 @@ void Closing_Lines(Model& m, std::span<const Check_Outcome> checks, int checked_
   for (const Check_Outcome& check : checks) {
     if (!check.printed) continue;
     const std::string name(check.name);
+    std::vector<int> checked, unchecked;
+    for (int s = 1; s <= Section_Count(m); ++s) (check.checked(m, s) ? checked : unchecked).push_back(s);
+    if (checked_combinations > 0 && checked.empty() && !unchecked.empty()) {
+      Write_String(m, "No pile section was checked for " + name + " capacity: no section has a " + name +
+                          " capacity to check.");
+      continue;
+    }
+    const std::string sections = unchecked.empty() ? "all pile sections"
+                                 : checked.size() == 1 ? "pile section " + Number_List(checked)
+                                                       : "pile sections " + Number_List(checked);
     if (check.failed_combinations > 0)
       Write_String(m, Format_I0(check.failed_combinations) + " LRFD load combinations have failed the " + name +
                           " capacity check.");
     else if (checked_combinations == cases)
-      Write_String(m, "All LRFD load combinations have passed the " + name +
-                          " capacity check for all pile sections.");
+      Write_String(m, "All LRFD load combinations have passed the " + name + " capacity check for " + sections +
+                          ".");
     else if (checked_combinations > 0)
-      Write_String(m, "The other LRFD load combinations have passed the " + name +
-                          " capacity check for all pile sections.");
+      Write_String(m, "The other LRFD load combinations have passed the " + name + " capacity check for " +
+                          sections + ".");
+    if (checked_combinations > 0 && !unchecked.empty())
+      Write_String(m, (unchecked.size() == 1 ? "Pile section " + Number_List(unchecked) + " has no "
+                                              : "Pile sections " + Number_List(unchecked) + " have no ") +
+                          name + " capacity to check and " + (unchecked.size() == 1 ? "was" : "were") +
+                          " not checked.");
   }
 }
 
@@ -309,7 +343,8 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
   Compute_Checks(m);
   Write_Header(m);
   const int cases = Case_Count(m), sections = Section_Count(m);
-  Check_Outcome checks[2] = {{"moment", Column_Printed(m, 7)}, {"shear", Column_Printed(m, 15)}};
+  Check_Outcome checks[2] = {{"moment", Column_Printed(m, 7), Moment_Checked},
+                             {"shear", Column_Printed(m, 15), Shear_Checked}};
   Check_Outcome& moment_check = checks[0];
   Check_Outcome& shear_check = checks[1];
   int checked_combinations = 0;

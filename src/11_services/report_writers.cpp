@@ -81,6 +81,14 @@ void Append_PY_Cell(std::string& out, double v, bool comma) {
 
 }  // namespace
 
+std::string Format_F_Or_Real_In_Width(double x, int w, int d, bool comma) {
+  std::string field = Format_F(x, w, d, comma);
+  if (!std::isfinite(x) || field.find('*') == std::string::npos) return field;
+  field.clear();
+  Append_Real_In_Width(field, x, w, comma);
+  return field;
+}
+
 void Append_Real_In_Width(std::string& out, double x, int W, bool comma) {
   if (std::isnan(x)) {
     Append_A(out, "  Not-a-Number", W);

@@ -16,6 +16,10 @@ namespace tarvo {
 void Write_Real_In_Width(Model& m, double x, int W);
 // The same field as text, for building lines of other channels (mode from `comma`).
 void Append_Real_In_Width(std::string& out, double x, int W, bool comma);
+// Fw.d where the value's digits fit; a finite value that would print as w
+// asterisks is written as Append_Real_In_Width writes it in w characters (in
+// exponent form, as the input echo's tables show large values).
+std::string Format_F_Or_Real_In_Width(double x, int w, int d, bool comma);
 // n as IW; a W outside 1..16 becomes 10 (and the caller's W is set to 10).
 void Write_Integer_In_Width(Model& m, int n, int& W);
 void Write_Line_End(Model& m);

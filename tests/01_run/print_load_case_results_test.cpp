@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -256,6 +257,45 @@ TEST(PrintLoadCaseResults, NodeRecordColumns) {
     EXPECT_EQ(line.substr(119, 14), label);
   }
   EXPECT_EQ(node, 21);
+}
+
+
+// A pile cap's rotational restraint of 1.6 to 2.5E+10 in-lb/rad is common; it
+// printed as twelve asterisks in F12.1. Every value line of the head conditions
+// holds its value, read back from the line, and the table's values stay fixed
+// point where they fit.
+TEST(PrintLoadCaseResults, LargeHeadValuesPrintAsNumbers) {
+  const struct {
+    int type;
+    double load1, load2, thrust;
+    const char* label;  // the line read back
+    double value;
+    const char* field;  // as the line shows it
+  } cases[] = {
+      {3, 10000.0, 1.6e10, 50000.0, "Rotational stiffness", 1.6e10, "  1.6000E+10 in-lb/rad"},
+      {3, 10000.0, 2.0e10, 50000.0, "Rotational stiffness", 2.0e10, "  2.0000E+10 in-lb/rad"},
+      {3, 10000.0, 2.5e10, 50000.0, "Rotational stiffness", 2.5e10, "  2.5000E+10 in-lb/rad"},
+      {3, 10000.0, 9.0e9, 50000.0, "Rotational stiffness", 9.0e9, "9000000000.0 in-lb/rad"},
+      {1, 10000.0, -1.5e10, 50000.0, "Applied moment at pile head", -1.5e10, " -1.5000E+10 in-lbs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto mp = Make_Model();
+    Model& m = *mp;
+    test::CapturedSinks sinks(m);
+    US_Case(m);
+    m.i_LoadType[1] = c.type, m.Load1[1] = c.load1, m.Load2[1] = c.load2, m.AxialThrust[1] = c.thrust;
+    Print_Load_Case_Results(m, 1, 6, true, true);
+    const std::string report = sinks.report();
+    const std::string label = Label_Equals(c.label);
+    const auto at = report.find("\n" + label);
+    ASSERT_NE(at, std::string::npos) << report;
+    const std::string line = report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(line, label + c.field);
+    EXPECT_NEAR(std::strtod(line.c_str() + label.size(), nullptr), c.value, 5e-5 * std::fabs(c.value));
+    const std::string head = report.substr(0, report.find("  Depth "));
+    EXPECT_EQ(head.find('*'), std::string::npos) << head;
+  }
 }
 
 }  // namespace

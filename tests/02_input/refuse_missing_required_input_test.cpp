@@ -138,7 +138,7 @@ TEST(RefuseMissingRequiredInput, LinesWithAMeaningWhenAbsentStillRun) {
       {"an elastic section without ComputeEIOnly NO", Example(),
        "Pile Structural Properties and Geometry"},
       {"an LRFD check of an elastic section without ComputeEIOnly NO", Lrfd(),
-       "All LRFD load combinations have passed the moment capacity check for all pile sections."},
+       "No pile section was checked for moment capacity: no section has a moment capacity to check."},
       // A curve of one point gives its value at every tip deflection.
       {"tip shear curve of one point",
        test::Replaced(Changed("UseTipShear NO\n", "UseTipShear YES\n"), "END\n", "TIP SHEAR\n1\n1 0.0 0.0\nEND\n"),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -492,6 +493,82 @@ TEST(DeflectionVsLengthRun, ShorterTrialsLeftOutBeforeRowsKeptAreNamed) {
   EXPECT_EQ(run.report.find("\n\n" + warning), run.report.find('\n', last_row + 1)) << run.report;
   EXPECT_TRUE(Contains(run.report, "The following warning was reported 1 times\n\n\n"
                                    "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****\n"));
+}
+
+
+// The 6 in elastic round bar, `feet` long in 40 increments, over an elastic
+// subgrade of 100 pci from 5 ft below its head; a head shear of 100 lbs, the
+// series asked for where `series` is set. Lengths of 8 and 10 ft put a node on
+// the top of the soil (60 in = 25 x 2.4 in = 20 x 3 in).
+std::string Bar_With_Soil_From_Five_Feet(double feet, bool series) {
+  std::ostringstream v;
+  v.precision(17);
+  v << "TARVOP11\nTITLE\nElastic round bar 6 in across, soil from 5 ft\n\n\n\n\nOPTIONS\nUnits USCS\n"
+       "UseLRFD NO\nLoading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\n"
+       "UseTipMoment NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\n"
+       "ComputePushover NO\nComputePileBuckling NO\nNumberPileIncrements\n40\nIterationsLimit\n100\n"
+       "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\n"
+       "PrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n1\n1\n11\n"
+    << feet << "\n2\n" << test::kRoundBarModulus << "\n6.0\n6.0\n28.274334\n28.274334\n" << test::kRoundBarInertia
+    << "\n" << test::kRoundBarInertia
+    << "\nSOIL LAYERS\n1\n16 5.0 60.0\n110.0 100.0\n110.0 100.0\nPILE BATTER AND SLOPE\n0.0\n0.0\n"
+       "LOADING\n1\n1 1 100.0 0.0 0.0 "
+    << (series ? "0 1" : "1 1") << "\nEND\n";
+  return v.str();
+}
+
+// Every row of the series is the pile of the length it prints, as an input of
+// that length gives it: 0.4 x 240 in is 95.99999999999997 in, whose node meant
+// for the top of the soil lands a hair above it and takes no spring, and the
+// row deflected a quarter more than the 8 ft pile does.
+TEST(DeflectionVsLengthRun, EachRowIsThePileOfTheLengthItPrints) {
+  auto series_mp = Make_Model();
+  const test::RunResult series = test::Run_Input(*series_mp, Bar_With_Soil_From_Five_Feet(20.0, true));
+  ASSERT_EQ(series.status, 0) << series.messages;
+  ASSERT_EQ(series_mp->Num_DL_Points[1], 14) << series.report;  // 20 ft down to 7 ft
+  // Rows by their trial: 20 ft, 13 ft (0.65 x 240 is 155.99999999999997 in),
+  // 10 ft, 9 ft (107.99999999999999 in) and 8 ft.
+  for (const int j : {1, 8, 11, 12, 13}) {
+    const double feet = 21 - j;
+    SCOPED_TRACE(feet);
+    auto mp = Make_Model();
+    const test::RunResult own = test::Run_Input(*mp, Bar_With_Soil_From_Five_Feet(feet, false));
+    ASSERT_EQ(own.status, 0) << own.messages;
+    EXPECT_EQ(series_mp->DL_Length[j], mp->PileLength);
+    EXPECT_EQ(series_mp->DL_Length[j], 12.0 * feet);
+    // The same equations solved from another start: equal within the convergence tolerance.
+    constexpr double kConvergence = 1e-5;
+    EXPECT_NEAR(series_mp->DL_HeadDefl[j], mp->HeadDefl[1], kConvergence);
+    EXPECT_NEAR(series_mp->DL_HeadDefl[j], mp->YNode[1], kConvergence);
+  }
+}
+
+
+// One shaft in two input forms, 20 m in SI and 65.6168 ft in US customary
+// units, with a layer boundary at 6 m. The row of 30 % is a pile whose tip is
+// that boundary in both: in feet its length, 19.685039... ft, runs past the
+// print (19.68504), and the trial is the fraction of the pile, not the printed
+// rounding of it (which put the tip into the layer below, a row 0.5 % off).
+TEST(DeflectionVsLengthRun, RowWhoseLengthRunsPastThePrintIsTheFractionOfThePile) {
+  auto si_mp = Make_Model();
+  const test::RunResult si = test::Run_Input(*si_mp, test::Read_File(test::Example_Path("sand_shaft_si.inp")));
+  auto us_mp = Make_Model();
+  const test::RunResult us = test::Run_Input(*us_mp, test::Read_File(test::Example_Path("sand_shaft_us.inp")));
+  ASSERT_LE(si.status, 0) << si.messages;
+  ASSERT_LE(us.status, 0) << us.messages;
+  constexpr int kThirtyPercent = 15;
+  constexpr double kInchesPerMeter = 1000.0 / 25.4;
+  for (const int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    ASSERT_GE(si_mp->Num_DL_Points[k], kThirtyPercent);
+    ASSERT_GE(us_mp->Num_DL_Points[k], kThirtyPercent);
+  }
+  // The rows of the latest series, load case 2.
+  EXPECT_EQ(si_mp->DL_Length[kThirtyPercent], 6.0);
+  EXPECT_NEAR(us_mp->DL_Length[kThirtyPercent], 6.0 * kInchesPerMeter, 1e-12 * us_mp->DL_Length[kThirtyPercent]);
+  // The twins agree within the US run's convergence tolerance (1e-5 in).
+  constexpr double kConvergence = 1e-5;
+  EXPECT_NEAR(us_mp->DL_HeadDefl[kThirtyPercent], kInchesPerMeter * si_mp->DL_HeadDefl[kThirtyPercent], kConvergence);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -165,28 +166,70 @@ TEST(PileBuckling, TooFewStepsOfOneSignReportNoCapacity) {
   }
 }
 
+// The buckling report of a drilled shaft of elastic stiffness whose section 1
+// has the plastic moment `nominal` stored, analysed as a run with
+// moment-curvature curves where `with_curves` is set; `largest` receives the
+// largest |maximum moment| of the trials.
+std::string Shaft_Buckling_Report(bool with_curves, double nominal, double& largest) {
+  Elastic_Pile p;
+  p.length = 1800.0;
+  p.k = 10000.0;
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  test::Set_Up_Elastic_Soil_Pile(m, p);
+  if (with_curves) m.i_Analysis_Type = i_Analysis_With_EI;
+  m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
+  m.Pile_Sections[1].AxialCapacityCompression = 1.0e9;
+  m.StoreNominalMoment[1][1] = nominal;
+  Set_Buckling(m, 3, 0.0, 1000.0, 3000.0);
+  Compute_Pile_Buckling(m);
+  EXPECT_EQ(m.i_Error_Code, 0);
+  largest = 0.0;
+  for (int j = 1; j <= m.Num_Buckling_Points; ++j) largest = std::max(largest, std::fabs(m.BK_MaxMoment[j]));
+  return sinks.report();
+}
+
 TEST(PileBuckling, ElasticBendingStiffnessHasNoPlasticMomentRatio) {
   // A drilled shaft analysed with elastic EI has no moment-curvature, so no
   // plastic moment: a stored value (0, or one left by another file) is not used.
   for (double stored : {0.0, 5.0e6}) {
-    Elastic_Pile p;
-    p.length = 1800.0;
-    p.k = 10000.0;
-    auto mp = Make_Model();
-    auto& m = *mp;
-    CapturedSinks sinks(m);
-    test::Set_Up_Elastic_Soil_Pile(m, p);
-    m.Pile_Sections[1].Section_Type_Code = kSectionDrilledShaft;
-    m.Pile_Sections[1].AxialCapacityCompression = 1.0e9;
-    m.StoreNominalMoment[1][1] = stored;
-    Set_Buckling(m, 3, 0.0, 1000.0, 3000.0);
-    Compute_Pile_Buckling(m);
-    ASSERT_EQ(m.i_Error_Code, 0);
-    const std::string report = sinks.report();
+    double largest = 0.0;
+    const std::string report = Shaft_Buckling_Report(false, stored, largest);
     EXPECT_TRUE(Contains(report, "\nMaximum moment is not compared with a plastic moment capacity: pile section 1\n"
                                  "has no plastic moment capacity in this analysis.\n"))
         << stored;
     EXPECT_FALSE(Contains(report, "% of the plastic moment capacity")) << stored;
+  }
+}
+
+// A plastic moment so small beside the maximum moment that the ratio would not
+// fit its field (F6.2, up to 999.99 %) is not compared either; a ratio that
+// fits is printed, 100 |M| / Mp.
+TEST(PileBuckling, RatioThatDoesNotFitIsNotCompared) {
+  double largest = 0.0;
+  const std::string not_compared =
+      "\nMaximum moment is not compared with a plastic moment capacity: pile section 1\n"
+      "has no plastic moment capacity in this analysis.\n";
+  EXPECT_TRUE(Contains(Shaft_Buckling_Report(true, 1e-6, largest), not_compared));
+  ASSERT_GT(largest, 0.0);
+  const struct {
+    double nominal;
+    const char* percent;  // nullptr: not compared
+  } cases[] = {{largest / 10.0, nullptr}, {largest / 9.99, "999.00"}, {4.0 * largest, " 25.00"}};
+  for (const auto& c : cases) {
+    double again = 0.0;
+    const std::string report = Shaft_Buckling_Report(true, c.nominal, again);
+    ASSERT_EQ(again, largest);
+    if (c.percent == nullptr) {
+      EXPECT_TRUE(Contains(report, not_compared)) << c.nominal;
+      EXPECT_FALSE(Contains(report, "% of the plastic moment capacity")) << c.nominal;
+    } else {
+      EXPECT_TRUE(Contains(report, "\nMaximum moment is " + std::string(c.percent) +
+                                       "% of the plastic moment capacity of pile section 1\n"))
+          << report;
+    }
+    EXPECT_FALSE(Contains(report, "**")) << c.nominal;
   }
 }
 

@@ -53,9 +53,11 @@ TEST(LRFDRun, CombinationsOfTheElasticSubgradeExample) {
   EXPECT_FALSE(Contains(run.report, "Shear force at pile head                               =      100.000"));
   EXPECT_TRUE(Contains(run.report, "Summary of Pile Responses for LRFD Analyses"));
   EXPECT_TRUE(Contains(run.report, "LRFD Performance by Load Case Combination"));
-  // An elastic section has no capacity to fail.
+  // An elastic section has no capacity to check: nothing is called passed.
   EXPECT_TRUE(Contains(run.report,
-                       "\nAll LRFD load combinations have passed the moment capacity check for all pile sections.\n"));
+                       "\nNo pile section was checked for moment capacity: no section has a moment capacity to "
+                       "check.\n"));
+  EXPECT_FALSE(Contains(run.report, "have passed"));
   EXPECT_TRUE(Contains(run.plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 2\n"));
 }
 

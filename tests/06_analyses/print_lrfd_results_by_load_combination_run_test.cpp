@@ -215,3 +215,71 @@ TEST(LRFDPerformanceRun, EachLineAndTheWarningNameTheCheckThatFailed) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// The H-pile run with its 25 m section replaced by `sections` (their count line
+// and sections): 12.5 m of the H-pile ("H") and 12.5 m of the elastic 600 mm
+// pile ("E"), in the order given.
+std::string Lrfd_Sections(const std::string& order) {
+  const std::string h_pile = "12\n25.0\n500.0\n500.0\n4\n200000000.0\n600.0\n378.0\n356.0\n17.9\n17.9\n19400.0\n437000000.0\n";
+  const double length = 25.0 / static_cast<double>(order.size());
+  std::string sections = "SECTIONS\n" + std::to_string(order.size()) + "\n";
+  for (std::size_t s = 0; s < order.size(); ++s) {
+    std::ostringstream part;
+    part << s + 1 << "\n"
+         << (order[s] == 'H' ? "12" : "11") << "\n"
+         << length << "\n"
+         << (order[s] == 'H' ? "500.0\n500.0\n4\n200000000.0\n600.0\n378.0\n356.0\n17.9\n17.9\n19400.0\n437000000.0\n"
+                             : "2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n6361725123.5\n");
+    sections += part.str();
+  }
+  return Replaced(H_Pile_Lrfd("30.0", true, false), "SECTIONS\n1\n1\n" + h_pile, sections);
+}
+
+// The closing lines name what each check checked: an elastic section has no
+// moment or shear capacity and an H-pile section has both (the shear check is
+// printed where section 1 has a shear capacity). Where every section was
+// checked and passed the line is the one it always was.
+TEST(LRFDPerformanceRun, ClosingLinesNameTheSectionsChecked) {
+  const struct {
+    const char* order;
+    const char* closing;  // the lines after the table's last row
+  } cases[] = {
+      {"H",
+       "All LRFD load combinations have passed the moment capacity check for all pile sections.\n"
+       "All LRFD load combinations have passed the shear capacity check for all pile sections.\n"},
+      {"E", "No pile section was checked for moment capacity: no section has a moment capacity to check.\n"},
+      {"EE", "No pile section was checked for moment capacity: no section has a moment capacity to check.\n"},
+      {"HE",
+       "All LRFD load combinations have passed the moment capacity check for pile section 1.\n"
+       "Pile section 2 has no moment capacity to check and was not checked.\n"
+       "All LRFD load combinations have passed the shear capacity check for pile section 1.\n"
+       "Pile section 2 has no shear capacity to check and was not checked.\n"},
+      {"EH",
+       "All LRFD load combinations have passed the moment capacity check for pile section 2.\n"
+       "Pile section 1 has no moment capacity to check and was not checked.\n"},
+      {"HEH",
+       "All LRFD load combinations have passed the moment capacity check for pile sections 1 and 3.\n"
+       "Pile section 2 has no moment capacity to check and was not checked.\n"
+       "All LRFD load combinations have passed the shear capacity check for pile sections 1 and 3.\n"
+       "Pile section 2 has no shear capacity to check and was not checked.\n"},
+      {"EHEE",
+       "All LRFD load combinations have passed the moment capacity check for pile section 2.\n"
+       "Pile sections 1, 3 and 4 have no moment capacity to check and were not checked.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    auto mp = Make_Model();
+    const auto run = Run_Input(*mp, Lrfd_Sections(c.order));
+    ASSERT_EQ(mp->Num_Converged_Cases, 2) << run.messages;
+    EXPECT_EQ(mp->Num_Pile_Sections, static_cast<int>(std::string(c.order).size()));
+    const std::string tables = Performance_Tables(run.report) + "\n";
+    EXPECT_TRUE(Contains(tables, "\n\n" + std::string(c.closing))) << tables;
+    EXPECT_EQ(Count(tables, "capacity check"), Count(c.closing, "capacity check")) << tables;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo

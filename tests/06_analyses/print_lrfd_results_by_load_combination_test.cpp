@@ -122,9 +122,13 @@ TEST(LRFDPerformanceChecks, NarrowReportWithShearCapacityPrintsTwoTables) {
   // Each table's line speaks of its own check: the moment table's failure does
   // not make the shear table's pass untrue, nor the reverse.
   EXPECT_EQ(Count(report, "LRFD load combinations have"), 2);
-  const auto moment_line = report.find("\n\n1 LRFD load combinations have failed the moment capacity check.\n\n");
-  const auto shear_line =
-      report.find("\n\nAll LRFD load combinations have passed the shear capacity check for all pile sections.\n");
+  // Section 2, elastic, has neither capacity: it is named as not checked.
+  const auto moment_line = report.find(
+      "\n\n1 LRFD load combinations have failed the moment capacity check.\n"
+      "Pile section 2 has no moment capacity to check and was not checked.\n\n");
+  const auto shear_line = report.find(
+      "\n\nAll LRFD load combinations have passed the shear capacity check for pile section 1.\n"
+      "Pile section 2 has no shear capacity to check and was not checked.\n");
   ASSERT_NE(moment_line, std::string::npos) << report;
   ASSERT_NE(shear_line, std::string::npos) << report;
   EXPECT_LT(moment_line, shear_line);
@@ -161,7 +165,8 @@ TEST(LRFDPerformanceChecks, CombinationWithoutSolutionIsNotChecked) {
   EXPECT_TRUE(Contains(report, "\n" + row("  1     1   ") + row("        2   "))) << report;
   EXPECT_TRUE(Contains(report,
                        "\n\nLRFD Load Case No. 1 has no solution due to runtime error No. 10 and was not checked.\n"
-                       "The other LRFD load combinations have passed the moment capacity check for all pile sections.\n"))
+                       "The other LRFD load combinations have passed the moment capacity check for pile section 1.\n"
+                       "Pile section 2 has no moment capacity to check and was not checked.\n"))
       << report;
   EXPECT_TRUE(Contains(report, "\nLRFD Load Case No.                    = 2\n"));
 
@@ -216,7 +221,8 @@ TEST(LRFDPerformanceChecks, SectionWithoutShearCapacityHasNoShearCheck) {
   EXPECT_EQ(Count(report, "     N/A    "), 6);
   EXPECT_TRUE(Contains(report,
                        "\nAll LRFD load combinations have passed the moment capacity check for all pile sections.\n"
-                       "All LRFD load combinations have passed the shear capacity check for all pile sections.\n"));
+                       "All LRFD load combinations have passed the shear capacity check for pile sections 1 and 3.\n"
+                       "Pile section 2 has no shear capacity to check and was not checked.\n"));
   // The section's own node of largest shear, 69 ft below the head.
   EXPECT_TRUE(Contains(report, "Pile Section No.                      = 3\n"
                                "Node Number of Maximum Shear Force    = 70\n"
