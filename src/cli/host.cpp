@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -58,7 +59,8 @@ const char* kUsage =
     "short among them), or an input that cannot be read or outputs that cannot be\n"
     "written, 3 any other status, a run refused before it starts (an input that is\n"
     "one of its own outputs, two outputs that are one file, outputs another run is\n"
-    "writing, a name NAMES.DAT cannot carry), an output replaced by another file\n"
+    "writing, a name NAMES.DAT cannot carry, a standard output or error stream that\n"
+    "is a file of the run, too many files open), an output replaced by another file\n"
     "while the run went on, or a standard output that cannot be written. A signal\n"
     "that ends a run removes the private working folder and names the outputs it\n"
     "leaves incomplete.\n";
@@ -84,18 +86,35 @@ bool Print(const std::string& text, const char* what) {
 // A standard stream the host was started without (`2>&-`) is opened on
 // /dev/null, before anything else is opened: else the first file opened
 // would take its descriptor, and what is meant for the stream (a signal's
-// line, the status line) would be written over that file. A standard output
-// the host was started without still fails the status line.
-void Open_Standard_Streams() {
+// line, the status line) would be written over that file. Where /dev/null
+// cannot be opened (a root without /dev), the stream is one end of a pipe
+// whose other end is closed: reading it finds its end, writing it fails. A
+// standard output the host was started without still fails the status line.
+// False when a stream can be given neither.
+bool Open_Standard_Streams() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     if (fd == STDOUT_FILENO) g_output_closed = true;
-    const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (null >= 0 && null != fd) {
-      dup2(null, fd);
-      close(null);
+    int stream = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (stream < 0) {
+      int ends[2];
+      if (pipe(ends) != 0) return false;
+      stream = ends[fd == STDIN_FILENO ? 0 : 1];
+      const int other = ends[fd == STDIN_FILENO ? 1 : 0];
+      // The pipe may have taken this very descriptor for its other end.
+      if (other == fd) {
+        if (dup2(stream, fd) != fd) return false;
+        close(stream);
+        continue;
+      }
+      close(other);
+    }
+    if (stream != fd) {
+      if (dup2(stream, fd) != fd) return false;
+      close(stream);
     }
   }
+  return true;
 }
 
 // SIGPIPE as the process found it, while the host itself ignores it.
@@ -159,7 +178,7 @@ void Take_File_Size_Limit_As_Write_Failure() {
 }
 
 int Refuse(const Refusal& refusal) {
-  std::cerr << "tarvo: " << refusal.line << "\n";
+  if (!refusal.line.empty()) std::cerr << "tarvo: " << refusal.line << "\n";
   return refusal.exit_code;
 }
 
@@ -186,8 +205,8 @@ class Kept_Open {
 constexpr int kRounds = 8;
 
 Refusal Never_Settled() {
-  return {"the files of the run changed during each of " + std::to_string(kRounds) +
-              " waits for a lease on them; run again; nothing was written",
+  return {"the names of the run's files led to other files each of the " + std::to_string(kRounds) +
+              " times they were checked; run again when they stay put; nothing was written",
           3};
 }
 
@@ -205,17 +224,6 @@ std::optional<Refusal> Lock_Round(Output_Locks& locks, const Run_Files& files, b
   if (auto refusal = locks.Confirm_Existing(files)) return refusal;
   if (auto refusal = locks.Lock_Missing(files)) return refusal;
   return locks.Look_After_Waits(files, settled, input.fd());
-}
-
-// What the private folder's link to an output leads to: the file the host
-// holds open as `fd`, through the process's own table of descriptors, else
-// (no such table, or no descriptor) the output's whole path.
-std::string Held_File_Link(int fd, const std::string& path) {
-  if (fd < 0) return path;
-  const std::string held = "/proc/self/fd/" + std::to_string(fd);
-  struct stat by_link {}, by_fd {};
-  if (stat(held.c_str(), &by_link) != 0 || fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return path;
-  return held;
 }
 
 // Makes a folder the current directory for one call, and returns afterwards.
@@ -246,6 +254,121 @@ class In_Folder {
   int previous_;
   bool entered_ = false;
 };
+
+// What the library opens a file of the run through: the file the host holds
+// open as `fd`, through the process's own table of descriptors, so that the
+// library reads and writes the very file checked and locked whatever its name
+// leads to by then; else (no such table, or no descriptor) `whole`, the file's
+// whole path.
+std::string Held_Path(int fd, const std::string& whole) {
+  if (fd < 0) return whole;
+  const std::string held = "/proc/self/fd/" + std::to_string(fd);
+  struct stat by_link {}, by_fd {};
+  if (stat(held.c_str(), &by_link) != 0 || fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return whole;
+  return held;
+}
+
+// `path`, from the current directory, as a whole path that reaches the file
+// from the private folder too; as it is where the current directory has no
+// path the system can give.
+std::string Whole_Path(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  char here[PATH_MAX];
+  if (!getcwd(here, sizeof here)) return path;
+  const std::string folder = here;
+  return (folder == "/" ? folder : folder + "/") + path;
+}
+
+// The NAMES.DAT the library reads in the private folder: the four names it
+// shows (the report's banner, the error blocks), as the user gave them, then
+// the paths it opens the four files through (see TARVO_OPENED_THROUGH): those
+// of the files the host holds, `held` (input, report, plot, message file),
+// each else by its whole path, `whole`.
+std::string Names_For_Library(const std::array<std::string, 4>& shown,
+                              const std::array<int, 4>& held,
+                              const std::array<std::string, 4>& whole) {
+  std::string names;
+  for (const std::string& name : shown) names += name + "\n";
+  names += TARVO_OPENED_THROUGH "\n";
+  for (std::size_t i = 0; i < 4; ++i) names += Held_Path(held[i], whole[i]) + "\n";
+  return names;
+}
+
+// A standard output or error stream that is the input or an output of the
+// run (`tarvo p.inp > p.report`, /dev/stdout named as the plot file): the
+// status line or an error block would be written over that file, or the
+// library's lines over what the stream holds. Refused, and told on the
+// standard error stream unless that is itself a file of the run.
+std::optional<Refusal> Check_Standard_Streams(const Run_Files& files, const Output_Locks& locks,
+                                              int input_fd) {
+  struct Run_File {
+    int fd;
+    std::string what;
+  };
+  std::vector<Run_File> run_files = {{input_fd, "the input data file " + Shown(files.input)}};
+  const std::array<Output, 3> outputs = Outputs(files);
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    run_files.push_back({locks.Fd(i), "the " + std::string(outputs[i].what) + " " + Shown(*outputs[i].path)});
+  const auto file_of_run = [&](int stream) -> const Run_File* {
+    struct stat info {};
+    if (fstat(stream, &info) != 0) return nullptr;
+    for (const Run_File& file : run_files) {
+      struct stat held {};
+      if (file.fd >= 0 && fstat(file.fd, &held) == 0 && Same_Inode(info, held)) return &file;
+    }
+    return nullptr;
+  };
+  const Run_File* output = file_of_run(STDOUT_FILENO);
+  if (file_of_run(STDERR_FILENO)) return Refusal{"", 3};
+  if (!output) return std::nullopt;
+  return Refusal{"the standard output is " + output->what +
+                     ": the status line would be written over it; nothing was written",
+                 3};
+}
+
+// A run opens up to this many files at once besides the standard streams:
+// the host's own (the private folder, the input, NAMES.DAT, the three
+// outputs, the folder it returns to), the library's (its three outputs) and
+// the system's (the time zone, for the report's date).
+constexpr int kFilesOfARun = 12;
+
+// A limit on open files (ulimit -n) that leaves fewer would fail an open in
+// the middle of the run, reported as a file that cannot be read: told as what
+// it is before anything is opened.
+std::optional<Refusal> Check_Free_Descriptors() {
+  int taken[kFilesOfARun];
+  int count = 0, error = 0;
+  for (; count < kFilesOfARun; ++count) {
+    taken[count] = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (taken[count] < 0) {
+      error = errno;
+      break;
+    }
+  }
+  for (int i = 0; i < count; ++i) close(taken[i]);
+  if (count == kFilesOfARun) return std::nullopt;
+  return Refusal{"too many files are open for a run, which needs " + std::to_string(kFilesOfARun) +
+                     " more at once and may open only " + std::to_string(count) + ": " +
+                     std::strerror(error) +
+                     "; raise the limit on open files (ulimit -n); nothing was written",
+                 3};
+}
+
+// Runs the library in the private folder on the NAMES.DAT text `names`: a
+// refusal when the folder cannot take it or cannot be entered.
+std::optional<Refusal> Run_Library(Private_Folder& work, const std::string& names, int decimal_mode,
+                                   int& status) {
+  std::string error;
+  if (!work.Write_Names(names, error)) return Refusal{error, 3};
+  In_Folder in(work.Path());
+  if (!in.entered()) {
+    return Refusal{"cannot enter the private working folder " + Shown(work.Path()) + ": " +
+                       std::strerror(errno),
+                   3};
+  }
+  status = LGO(kInterfaceNumber, decimal_mode, 0);
+  return std::nullopt;
+}
 
 // An input's name must reach the library whole through one line of NAMES.DAT,
 // and so must its outputs' names, which must also fit the folder's name limit
@@ -283,7 +406,7 @@ std::optional<Refusal> Check_Input_Name(const std::string& input, const std::str
 
 // The line of NAMES.DAT that names the input: its absolute path when the line
 // can carry it, so that the report shows the input's folder under "Path to file
-// locations:", else the link's bare name (the folder line is then empty).
+// locations:", else its bare name (the folder line is then empty).
 std::string Input_Line(const std::string& folder, const std::string& name) {
   const std::string path = (folder == "/" ? folder : folder + "/") + name;
   if (path.size() <= kNamesField && path.find_first_of("\n\r") == std::string::npos) return path;
@@ -305,7 +428,8 @@ int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& lo
   const std::vector<std::string> replaced = refused ? std::vector<std::string>{} : locks.Replaced_During_Run();
   locks.Remove_Unopened();
   std::ostringstream outcome;
-  if (!refused && files) Tell_Run_Outcome(status, *files, outputs_state, outcome);
+  if (!refused && files)
+    Tell_Run_Outcome(status, *files, Held_Outputs{locks.Fd(0), locks.Fd(2)}, outputs_state, outcome);
   locks.Release();
   const std::vector<std::string> unremoved = locks.Take_Unremoved();
   const auto tell_unremoved = [&] {
@@ -372,9 +496,9 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                        " bytes at most); move the files to a folder with a shorter path",
                    3});
   }
+  if (auto refusal = Check_Free_Descriptors()) return Refuse(*refusal);
   int status = 0;
-  // Held open through the run, so that no lease that would hold the library's
-  // open of it can be taken on it.
+  // The input as checked, which the library reads through this descriptor.
   Kept_Open input_held;
   // Held until the outcome is read back from the outputs.
   Output_Locks locks;
@@ -388,37 +512,19 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
     for (int round = 0; !refused && !settled && round < kRounds; ++round)
       refused = Lock_Round(locks, files, settled, input_held);
     if (!refused && !settled) refused = Never_Settled();
-    // The links are made once the files are settled: each output's leads to
-    // the file locked for it, so that the library writes the very file checked
-    // whatever its name leads to by the time the library opens it.
+    if (!refused) refused = Check_Standard_Streams(files, locks, input_held.fd());
     const std::string outputs[3] = {stem + ".report", stem + ".plot", stem + ".messages"};
-    for (std::size_t i = 0; !refused && i < 3; ++i) {
-      if (!work.Add_Link(outputs[i], Held_File_Link(locks.Fd(i), at + outputs[i]), error))
-        refused = Refusal{error, 3};
-    }
-    if (!refused &&
-        !(work.Add_Link(name, at + name, error) &&
-          work.Write_Names(Input_Line(resolved, name) + "\n" + outputs[0] + "\n" + outputs[1] + "\n" +
-                               outputs[2] + "\n",
-                           error))) {
-      refused = Refusal{error, 3};
-    }
     // Watched by their whole paths: the process is in the private folder
     // while the run goes on.
     if (!refused) {
       watch.Writing({{files.report, at + outputs[0]},
                      {files.plot, at + outputs[1]},
                      {files.messages, at + outputs[2]}});
-    }
-    if (!refused) {
-      In_Folder in(work.Path());
-      if (!in.entered()) {
-        refused = Refusal{"cannot enter the private working folder " + Shown(work.Path()) + ": " +
-                              std::strerror(errno),
-                          3};
-      } else {
-        status = LGO(kInterfaceNumber, decimal_mode, 0);
-      }
+      const std::string names = Names_For_Library(
+          {Input_Line(resolved, name), outputs[0], outputs[1], outputs[2]},
+          {input_held.fd(), locks.Fd(0), locks.Fd(1), locks.Fd(2)},
+          {at + name, at + outputs[0], at + outputs[1], at + outputs[2]});
+      refused = Run_Library(work, names, decimal_mode, status);
     }
   }
   return Conclude(status, refused, locks, watch, &files);
@@ -427,16 +533,21 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
 // One round on the NAMES.DAT of the current directory: reads it, checks the
 // files it names, locks them (see Lock_Round), and then, after the last wait
 // and without waiting, reads it again: `settled` when it still names those
-// files and is none of them, held open as `names` (the library reads it by
-// its name). A NAMES.DAT changed meanwhile is read afresh in the next round.
+// files and is none of them, with `text` what it holds. A NAMES.DAT changed
+// meanwhile is read afresh in the next round.
 std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>& files,
-                                   bool& settled, Kept_Open& input, Kept_Open& names) {
+                                   bool& settled, Kept_Open& input, std::string& text) {
   const std::string what = "NAMES.DAT in the current folder";
   settled = false;
   int fd = -1;
   if (auto refusal = Open_Readable_File("NAMES.DAT", what, fd)) return refusal;
-  const std::optional<Run_Files> named = Parse_Names(Names_Text(fd));
+  text = Names_Text(fd);
   close(fd);
+  if (auto refusal = Check_Names_Fit(text)) {
+    locks.Release();
+    return refusal;
+  }
+  const std::optional<Run_Files> named = Parse_Names(text);
   if (named != files) locks.Release();
   files = named;
   // A NAMES.DAT short of four names is left to the library, which says which.
@@ -451,6 +562,7 @@ std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>
     settled = false;
   }
   mode_t kind = 0;
+  Kept_Open names;
   names.Reset(Open_Without_Waiting("NAMES.DAT", O_RDONLY, kind));
   if (names.fd() < 0) {
     const int error = errno;
@@ -458,7 +570,8 @@ std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>
     locks.Release();
     return Unreadable(what, kind, error);
   }
-  if (Parse_Names(Names_Text(names.fd())) != files) return std::nullopt;
+  text = Names_Text(names.fd());
+  if (Check_Names_Fit(text) || Parse_Names(text) != files) return std::nullopt;
   struct stat info {}, input_info {};
   if (files && fstat(names.fd(), &info) == 0) {
     if (fstat(input.fd(), &input_info) == 0 && Same_Inode(info, input_info)) {
@@ -477,7 +590,9 @@ std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>
 }
 
 // Runs on the NAMES.DAT of the current directory, as the library is called by
-// any other program, after the same checks as for one input file.
+// any other program, after the same checks as for one input file. The library
+// itself reads a NAMES.DAT of the host's own, in the private folder, that
+// names the files checked as the user's NAMES.DAT names them.
 int Run_Names_File(int decimal_mode) {
   Take_File_Size_Limit_As_Write_Failure();
   Pipe_Signal_As_Found pipe_as_found;
@@ -494,21 +609,36 @@ int Run_Names_File(int decimal_mode) {
     }
     return 2;
   }
-  Kept_Open input_held, names_held;
+  if (auto refusal = Check_Free_Descriptors()) return Refuse(*refusal);
+  Kept_Open input_held;
   Output_Locks locks;
   std::optional<Run_Files> files;
   std::optional<Refusal> refused;
-  bool settled = false;
-  for (int round = 0; !refused && !settled && round < kRounds; ++round)
-    refused = Names_Round(locks, files, settled, input_held, names_held);
-  if (!refused && !settled) refused = Never_Settled();
   int status = 0;
-  if (!refused && files) {
-    watch.Writing({{files->report, files->report},
-                   {files->plot, files->plot},
-                   {files->messages, files->messages}});
+  {
+    Private_Folder work;
+    std::string error;
+    if (!work.Make(error)) refused = Refusal{error, 3};
+    std::string text;
+    bool settled = false;
+    for (int round = 0; !refused && !settled && round < kRounds; ++round)
+      refused = Names_Round(locks, files, settled, input_held, text);
+    if (!refused && !settled) refused = Never_Settled();
+    if (!refused && files) refused = Check_Standard_Streams(*files, locks, input_held.fd());
+    if (!refused && files) {
+      const std::array<std::string, 4> whole = {Whole_Path(files->input), Whole_Path(files->report),
+                                                Whole_Path(files->plot), Whole_Path(files->messages)};
+      watch.Writing({{files->report, whole[1]}, {files->plot, whole[2]}, {files->messages, whole[3]}});
+      const std::string names = Names_For_Library(
+          {files->input, files->report, files->plot, files->messages},
+          {input_held.fd(), locks.Fd(0), locks.Fd(1), locks.Fd(2)}, whole);
+      refused = Run_Library(work, names, decimal_mode, status);
+    } else if (!refused) {
+      // Short of four names: the library reads what the user wrote, and says
+      // which name is missing, opening no file.
+      refused = Run_Library(work, text, decimal_mode, status);
+    }
   }
-  if (!refused) status = LGO(kInterfaceNumber, decimal_mode, 0);
   return Conclude(status, refused, locks, watch, files ? &*files : nullptr);
 }
 
@@ -536,7 +666,8 @@ int Exit_Code(int status) {
 }
 
 int Run_Host(const std::vector<std::string>& args) {
-  Open_Standard_Streams();
+  // Nothing can be told: no standard stream could be given.
+  if (!Open_Standard_Streams()) return 3;
   Broken_Pipes_Fail_Writes broken_pipes;
   int decimal_mode = 1;
   std::string input;
