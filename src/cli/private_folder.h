@@ -2,7 +2,7 @@
 // A working folder of the host's own for one run of LGO: a fresh folder under
 // $TMPDIR (or /tmp) holding only the run's NAMES.DAT. The library runs there,
 // so it never reads a NAMES.DAT of the user's, and that NAMES.DAT names the
-// files the host checked and holds open (see Names_For_Library in host.cpp):
+// files the host checked and holds open (see library_run.h):
 // no file of the user's is renamed, replaced or locked by the library, and
 // runs in one folder never meet.
 //
