@@ -9,10 +9,19 @@
  *   decimal     2 writes reals in the report and message file with a decimal comma
  *   unused      not read
  *
+ * A NAMES.DAT may add, after its four names, the line TARVO_OPENED_THROUGH and
+ * four paths, one a line: the four files are then opened through those paths
+ * (a host that has checked the files and holds them open names its own
+ * descriptors there, /proc/self/fd/N), and the four names stay what the run
+ * reports (the report's banner, the error blocks). Without that line, lines
+ * after the fourth are not read.
+ *
  * Returns 0 for a normal run, the error number (100 + n for input error n,
  * 200 + n for runtime error n), -502 when no load case was analysed, -500 when a
  * case found no solution, or the warning part (one warning code, or -300).
  */
+#define TARVO_OPENED_THROUGH "Opened through:"
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -94,6 +95,12 @@ std::string Name_Field(std::string line) {
   return line;
 }
 
+// The line a NAMES.DAT may hold after its four names, followed by the four
+// paths the files are opened through in place of their names, which stay what
+// the run reports: a host that has checked the files and holds them open names
+// its own descriptors there. The public header calls it TARVO_OPENED_THROUGH.
+constexpr std::string_view kOpenedThrough = "Opened through:";
+
 bool Is_Blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
 void Names_Error(Model& m, int n, std::string_view text) {
@@ -101,8 +108,10 @@ void Names_Error(Model& m, int n, std::string_view text) {
   Set_Error_Code(m, Message_Code(200 + n), 200 + n);
 }
 
-// Reads NAMES.DAT; false when the run must end.
-bool Read_Names_File(Model& m) {
+// Reads NAMES.DAT; false when the run must end. `open_paths` gets what each of
+// the four files is opened through: its name, or the path given for it after
+// the line kOpenedThrough.
+bool Read_Names_File(Model& m, std::array<std::string, 4>& open_paths) {
   struct stat info {};
   std::string text;
   const int fd = Open_Regular_File("NAMES.DAT", O_RDONLY, info);
@@ -141,6 +150,16 @@ bool Read_Names_File(Model& m) {
       return false;
     }
   }
+  for (int i = 0; i < 4; ++i) open_paths[i] = *targets[i];
+  std::string line;
+  if (!std::getline(names, line) || Name_Field(line) != kOpenedThrough) return true;
+  std::array<std::string, 4> through;
+  for (std::string& path : through) {
+    if (!std::getline(names, path)) return true;
+    if (!path.empty() && path.back() == '\r') path.pop_back();
+    if (path.empty()) return true;
+  }
+  open_paths = through;
   return true;
 }
 
@@ -167,10 +186,10 @@ std::string Open_Failure_Reason() {
 // waiting on what its name leads to, and only a regular file is kept: a named
 // pipe or a device, even one put in the file's place while the run starts, is
 // refused rather than waited on or written to.
-bool Open_Run_Files(Model& m) {
+bool Open_Run_Files(Model& m, const std::array<std::string, 4>& open_paths) {
   const auto& names = m.Run_File_Names;
   struct stat info {};
-  const int input = Open_Regular_File(names.Input, O_RDONLY, info);
+  const int input = Open_Regular_File(open_paths[0], O_RDONLY, info);
   if (input < 0) {
     File_Error(m, names.Input, "input data file", Open_Failure_Reason());
     return false;
@@ -190,10 +209,11 @@ bool Open_Run_Files(Model& m) {
   struct stat opened[3] {};
   const char* opened_what[3] = {};
   int count = 0;
+  std::size_t next_path = 1;
   for (const Output_File& f : Output_Files(m)) {
     f.sink->comma = f.sink != &m.Plot && comma;  // the plot file always uses the point
     struct stat output {};
-    const int fd = Open_Regular_File(*f.path, O_RDWR | O_CREAT, output);
+    const int fd = Open_Regular_File(open_paths[next_path++], O_RDWR | O_CREAT, output);
     if (fd < 0) {
       File_Error(m, *f.path, f.what, Open_Failure_Reason());
       return false;
@@ -491,7 +511,8 @@ int Run_Analysis(Model& m, int interface_number, int decimal_mode) {
   if (interface_number != kInterfaceNumber) return 99;
 
   Per_Call_Resets(m);
-  if (Read_Names_File(m) && Open_Run_Files(m)) {
+  std::array<std::string, 4> open_paths;
+  if (Read_Names_File(m, open_paths) && Open_Run_Files(m, open_paths)) {
     m.Input.next = 1;  // the header line is read here
     if (Header_Word(m) != kHeaderWord) {
       Raise_Input_Error(m, 93,

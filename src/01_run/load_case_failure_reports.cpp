@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "07_solver/deflection_against_limit.h"
 #include "11_services/errors.h"
@@ -11,7 +12,9 @@ namespace tarvo {
 
 namespace {
 
-const std::string kHyphens80(80, '-');
+// A literal, not a std::string: nothing is allocated as the library is loaded,
+// where a failure could not be reported.
+constexpr std::string_view kHyphens80 = "--------------------------------------------------------------------------------";
 
 std::string Value_Line(std::string_view label, double x, bool comma, const std::string& unit) {
   std::string line(label);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "01_run/verify_output_balance.h"
 #include "07_solver/compute_node_response.h"
@@ -16,7 +17,9 @@ namespace tarvo {
 namespace {
 
 constexpr double kPlotZero = 1e-20;  // smaller magnitudes print as 0
-const std::string kRule(80, '-');
+// A literal, not a std::string: nothing is allocated as the library is loaded,
+// where a failure could not be reported.
+constexpr std::string_view kRule = "--------------------------------------------------------------------------------";
 
 // Column identifiers of the node table.
 enum Column { kDepth = 1, kDeflection, kMoment, kShear, kSlope, kStress, kStiffness, kSoilReaction,

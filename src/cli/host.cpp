@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <sstream>
 
 #include "cli/interruption.h"
+#include "cli/library_run.h"
 #include "cli/output_locks.h"
 #include "cli/private_folder.h"
 #include "cli/run_files.h"
@@ -27,8 +29,6 @@ namespace tarvo::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kInterfaceNumber = 11002;
 
 // The version the report's banner shows.
 constexpr const char* kProgramVersion = "2019-11.002";
@@ -58,7 +58,8 @@ const char* kUsage =
     "short among them), or an input that cannot be read or outputs that cannot be\n"
     "written, 3 any other status, a run refused before it starts (an input that is\n"
     "one of its own outputs, two outputs that are one file, outputs another run is\n"
-    "writing, a name NAMES.DAT cannot carry), an output replaced by another file\n"
+    "writing, a name NAMES.DAT cannot carry, a standard output or error stream that\n"
+    "is a file of the run, too many files open), an output replaced by another file\n"
     "while the run went on, or a standard output that cannot be written. A signal\n"
     "that ends a run removes the private working folder and names the outputs it\n"
     "leaves incomplete.\n";
@@ -84,18 +85,35 @@ bool Print(const std::string& text, const char* what) {
 // A standard stream the host was started without (`2>&-`) is opened on
 // /dev/null, before anything else is opened: else the first file opened
 // would take its descriptor, and what is meant for the stream (a signal's
-// line, the status line) would be written over that file. A standard output
-// the host was started without still fails the status line.
-void Open_Standard_Streams() {
+// line, the status line) would be written over that file. Where /dev/null
+// cannot be opened (a root without /dev), the stream is one end of a pipe
+// whose other end is closed: reading it finds its end, writing it fails. A
+// standard output the host was started without still fails the status line.
+// False when a stream can be given neither.
+bool Open_Standard_Streams() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     if (fd == STDOUT_FILENO) g_output_closed = true;
-    const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (null >= 0 && null != fd) {
-      dup2(null, fd);
-      close(null);
+    int stream = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (stream < 0) {
+      int ends[2];
+      if (pipe(ends) != 0) return false;
+      stream = ends[fd == STDIN_FILENO ? 0 : 1];
+      const int other = ends[fd == STDIN_FILENO ? 1 : 0];
+      // The pipe may have taken this very descriptor for its other end.
+      if (other == fd) {
+        if (dup2(stream, fd) != fd) return false;
+        close(stream);
+        continue;
+      }
+      close(other);
+    }
+    if (stream != fd) {
+      if (dup2(stream, fd) != fd) return false;
+      close(stream);
     }
   }
+  return true;
 }
 
 // SIGPIPE as the process found it, while the host itself ignores it.
@@ -159,7 +177,7 @@ void Take_File_Size_Limit_As_Write_Failure() {
 }
 
 int Refuse(const Refusal& refusal) {
-  std::cerr << "tarvo: " << refusal.line << "\n";
+  if (!refusal.line.empty()) std::cerr << "tarvo: " << refusal.line << "\n";
   return refusal.exit_code;
 }
 
@@ -186,8 +204,8 @@ class Kept_Open {
 constexpr int kRounds = 8;
 
 Refusal Never_Settled() {
-  return {"the files of the run changed during each of " + std::to_string(kRounds) +
-              " waits for a lease on them; run again; nothing was written",
+  return {"the names of the run's files led to other files each of the " + std::to_string(kRounds) +
+              " times they were checked; run again when they stay put; nothing was written",
           3};
 }
 
@@ -206,46 +224,6 @@ std::optional<Refusal> Lock_Round(Output_Locks& locks, const Run_Files& files, b
   if (auto refusal = locks.Lock_Missing(files)) return refusal;
   return locks.Look_After_Waits(files, settled, input.fd());
 }
-
-// What the private folder's link to an output leads to: the file the host
-// holds open as `fd`, through the process's own table of descriptors, else
-// (no such table, or no descriptor) the output's whole path.
-std::string Held_File_Link(int fd, const std::string& path) {
-  if (fd < 0) return path;
-  const std::string held = "/proc/self/fd/" + std::to_string(fd);
-  struct stat by_link {}, by_fd {};
-  if (stat(held.c_str(), &by_link) != 0 || fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return path;
-  return held;
-}
-
-// Makes a folder the current directory for one call, and returns afterwards.
-// A starting directory the user may not enter (a folder of another user's, left
-// by runuser or sudo -u) cannot be returned to, and is not needed: every path
-// was then given whole, since no other could be reached.
-class In_Folder {
- public:
-  explicit In_Folder(const std::string& folder)
-      : previous_(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {
-    entered_ = chdir(folder.c_str()) == 0;
-  }
-  ~In_Folder() {
-    if (previous_ < 0) {
-      // Not left in the private folder, which is about to go.
-      if (entered_ && chdir("/") != 0)
-        std::cerr << "tarvo: cannot leave the private working folder\n";
-      return;
-    }
-    if (fchdir(previous_) != 0) std::cerr << "tarvo: cannot return to the starting directory\n";
-    close(previous_);
-  }
-  In_Folder(const In_Folder&) = delete;
-  In_Folder& operator=(const In_Folder&) = delete;
-  bool entered() const { return entered_; }
-
- private:
-  int previous_;
-  bool entered_ = false;
-};
 
 // An input's name must reach the library whole through one line of NAMES.DAT,
 // and so must its outputs' names, which must also fit the folder's name limit
@@ -283,7 +261,7 @@ std::optional<Refusal> Check_Input_Name(const std::string& input, const std::str
 
 // The line of NAMES.DAT that names the input: its absolute path when the line
 // can carry it, so that the report shows the input's folder under "Path to file
-// locations:", else the link's bare name (the folder line is then empty).
+// locations:", else its bare name (the folder line is then empty).
 std::string Input_Line(const std::string& folder, const std::string& name) {
   const std::string path = (folder == "/" ? folder : folder + "/") + name;
   if (path.size() <= kNamesField && path.find_first_of("\n\r") == std::string::npos) return path;
@@ -305,7 +283,8 @@ int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& lo
   const std::vector<std::string> replaced = refused ? std::vector<std::string>{} : locks.Replaced_During_Run();
   locks.Remove_Unopened();
   std::ostringstream outcome;
-  if (!refused && files) Tell_Run_Outcome(status, *files, outputs_state, outcome);
+  if (!refused && files)
+    Tell_Run_Outcome(status, *files, Held_Outputs{locks.Fd(0), locks.Fd(2)}, outputs_state, outcome);
   locks.Release();
   const std::vector<std::string> unremoved = locks.Take_Unremoved();
   const auto tell_unremoved = [&] {
@@ -372,9 +351,9 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                        " bytes at most); move the files to a folder with a shorter path",
                    3});
   }
+  if (auto refusal = Check_Free_Descriptors()) return Refuse(*refusal);
   int status = 0;
-  // Held open through the run, so that no lease that would hold the library's
-  // open of it can be taken on it.
+  // The input as checked, which the library reads through this descriptor.
   Kept_Open input_held;
   // Held until the outcome is read back from the outputs.
   Output_Locks locks;
@@ -388,37 +367,19 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
     for (int round = 0; !refused && !settled && round < kRounds; ++round)
       refused = Lock_Round(locks, files, settled, input_held);
     if (!refused && !settled) refused = Never_Settled();
-    // The links are made once the files are settled: each output's leads to
-    // the file locked for it, so that the library writes the very file checked
-    // whatever its name leads to by the time the library opens it.
+    if (!refused) refused = Check_Standard_Streams(files, locks, input_held.fd());
     const std::string outputs[3] = {stem + ".report", stem + ".plot", stem + ".messages"};
-    for (std::size_t i = 0; !refused && i < 3; ++i) {
-      if (!work.Add_Link(outputs[i], Held_File_Link(locks.Fd(i), at + outputs[i]), error))
-        refused = Refusal{error, 3};
-    }
-    if (!refused &&
-        !(work.Add_Link(name, at + name, error) &&
-          work.Write_Names(Input_Line(resolved, name) + "\n" + outputs[0] + "\n" + outputs[1] + "\n" +
-                               outputs[2] + "\n",
-                           error))) {
-      refused = Refusal{error, 3};
-    }
     // Watched by their whole paths: the process is in the private folder
     // while the run goes on.
     if (!refused) {
       watch.Writing({{files.report, at + outputs[0]},
                      {files.plot, at + outputs[1]},
                      {files.messages, at + outputs[2]}});
-    }
-    if (!refused) {
-      In_Folder in(work.Path());
-      if (!in.entered()) {
-        refused = Refusal{"cannot enter the private working folder " + Shown(work.Path()) + ": " +
-                              std::strerror(errno),
-                          3};
-      } else {
-        status = LGO(kInterfaceNumber, decimal_mode, 0);
-      }
+      const std::string names = Names_For_Library(
+          {Input_Line(resolved, name), outputs[0], outputs[1], outputs[2]},
+          {input_held.fd(), locks.Fd(0), locks.Fd(1), locks.Fd(2)},
+          {at + name, at + outputs[0], at + outputs[1], at + outputs[2]});
+      refused = Run_Library(work, names, decimal_mode, status);
     }
   }
   return Conclude(status, refused, locks, watch, &files);
@@ -427,16 +388,21 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
 // One round on the NAMES.DAT of the current directory: reads it, checks the
 // files it names, locks them (see Lock_Round), and then, after the last wait
 // and without waiting, reads it again: `settled` when it still names those
-// files and is none of them, held open as `names` (the library reads it by
-// its name). A NAMES.DAT changed meanwhile is read afresh in the next round.
+// files and is none of them, with `text` what it holds. A NAMES.DAT changed
+// meanwhile is read afresh in the next round.
 std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>& files,
-                                   bool& settled, Kept_Open& input, Kept_Open& names) {
+                                   bool& settled, Kept_Open& input, std::string& text) {
   const std::string what = "NAMES.DAT in the current folder";
   settled = false;
   int fd = -1;
   if (auto refusal = Open_Readable_File("NAMES.DAT", what, fd)) return refusal;
-  const std::optional<Run_Files> named = Parse_Names(Names_Text(fd));
+  text = Names_Text(fd);
   close(fd);
+  if (auto refusal = Check_Names_Fit(text)) {
+    locks.Release();
+    return refusal;
+  }
+  const std::optional<Run_Files> named = Parse_Names(text);
   if (named != files) locks.Release();
   files = named;
   // A NAMES.DAT short of four names is left to the library, which says which.
@@ -451,6 +417,7 @@ std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>
     settled = false;
   }
   mode_t kind = 0;
+  Kept_Open names;
   names.Reset(Open_Without_Waiting("NAMES.DAT", O_RDONLY, kind));
   if (names.fd() < 0) {
     const int error = errno;
@@ -458,7 +425,8 @@ std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>
     locks.Release();
     return Unreadable(what, kind, error);
   }
-  if (Parse_Names(Names_Text(names.fd())) != files) return std::nullopt;
+  text = Names_Text(names.fd());
+  if (Check_Names_Fit(text) || Parse_Names(text) != files) return std::nullopt;
   struct stat info {}, input_info {};
   if (files && fstat(names.fd(), &info) == 0) {
     if (fstat(input.fd(), &input_info) == 0 && Same_Inode(info, input_info)) {
@@ -477,7 +445,9 @@ std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>
 }
 
 // Runs on the NAMES.DAT of the current directory, as the library is called by
-// any other program, after the same checks as for one input file.
+// any other program, after the same checks as for one input file. The library
+// itself reads a NAMES.DAT of the host's own, in the private folder, that
+// names the files checked as the user's NAMES.DAT names them.
 int Run_Names_File(int decimal_mode) {
   Take_File_Size_Limit_As_Write_Failure();
   Pipe_Signal_As_Found pipe_as_found;
@@ -494,21 +464,36 @@ int Run_Names_File(int decimal_mode) {
     }
     return 2;
   }
-  Kept_Open input_held, names_held;
+  if (auto refusal = Check_Free_Descriptors()) return Refuse(*refusal);
+  Kept_Open input_held;
   Output_Locks locks;
   std::optional<Run_Files> files;
   std::optional<Refusal> refused;
-  bool settled = false;
-  for (int round = 0; !refused && !settled && round < kRounds; ++round)
-    refused = Names_Round(locks, files, settled, input_held, names_held);
-  if (!refused && !settled) refused = Never_Settled();
   int status = 0;
-  if (!refused && files) {
-    watch.Writing({{files->report, files->report},
-                   {files->plot, files->plot},
-                   {files->messages, files->messages}});
+  {
+    Private_Folder work;
+    std::string error;
+    if (!work.Make(error)) refused = Refusal{error, 3};
+    std::string text;
+    bool settled = false;
+    for (int round = 0; !refused && !settled && round < kRounds; ++round)
+      refused = Names_Round(locks, files, settled, input_held, text);
+    if (!refused && !settled) refused = Never_Settled();
+    if (!refused && files) refused = Check_Standard_Streams(*files, locks, input_held.fd());
+    if (!refused && files) {
+      const std::array<std::string, 4> whole = {Whole_Path(files->input), Whole_Path(files->report),
+                                                Whole_Path(files->plot), Whole_Path(files->messages)};
+      watch.Writing({{files->report, whole[1]}, {files->plot, whole[2]}, {files->messages, whole[3]}});
+      const std::string names = Names_For_Library(
+          {files->input, files->report, files->plot, files->messages},
+          {input_held.fd(), locks.Fd(0), locks.Fd(1), locks.Fd(2)}, whole);
+      refused = Run_Library(work, names, decimal_mode, status);
+    } else if (!refused) {
+      // Short of four names: the library reads what the user wrote, and says
+      // which name is missing, opening no file.
+      refused = Run_Library(work, text, decimal_mode, status);
+    }
   }
-  if (!refused) status = LGO(kInterfaceNumber, decimal_mode, 0);
   return Conclude(status, refused, locks, watch, files ? &*files : nullptr);
 }
 
@@ -536,7 +521,8 @@ int Exit_Code(int status) {
 }
 
 int Run_Host(const std::vector<std::string>& args) {
-  Open_Standard_Streams();
+  // Nothing can be told: no standard stream could be given.
+  if (!Open_Standard_Streams()) return 3;
   Broken_Pipes_Fail_Writes broken_pipes;
   int decimal_mode = 1;
   std::string input;

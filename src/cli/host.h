@@ -1,7 +1,8 @@
 #pragma once
-// The command-line host of the engine: runs LGO in the current directory on the
-// NAMES.DAT there, or on one input file from a private working folder whose
-// NAMES.DAT leads to the input and to its outputs beside it.
+// The command-line host of the engine: runs LGO on the files the NAMES.DAT of
+// the current directory names, or on one input file and its outputs beside it,
+// once it has checked and locked them, from a private working folder whose
+// NAMES.DAT leads the library to the files the host holds.
 #include <string>
 #include <vector>
 

@@ -265,7 +265,55 @@ extern "C" void On_Interruption(int signal_number, siginfo_t* info, void*) {
   raise(signal_number);
 }
 
+const char* g_failure_name = nullptr;
+
+// Async-signal-safe: `name` in single quotes, line breaks and other control
+// characters as escapes, as Shown writes it.
+void Write_Quoted(const char* name) {
+  Write_Text("'");
+  for (const char* c = name; *c; ++c) {
+    const unsigned char u = static_cast<unsigned char>(*c);
+    if (u == '\n') {
+      Write_Text("\\n");
+    } else if (u == '\r') {
+      Write_Text("\\r");
+    } else if (u == '\t') {
+      Write_Text("\\t");
+    } else if (u < 0x20 || u == 0x7f) {
+      const char hex[] = "0123456789abcdef";
+      const char escape[4] = {'\\', 'x', hex[u >> 4], hex[u & 0xf]};
+      Write_Error(escape, sizeof escape);
+    } else {
+      Write_Error(c, 1);
+    }
+  }
+  Write_Text("'");
+}
+
 }  // namespace
+
+void Set_Failure_Name(const char* input) { g_failure_name = input; }
+
+void End_After_Internal_Failure() {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, nullptr);
+  if (g_cleanup) g_cleanup();
+  signal(SIGPIPE, SIG_IGN);
+  const int flags = fcntl(STDERR_FILENO, F_GETFL);
+  if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK);
+  Write_Text("tarvo: ");
+  if (g_failure_name) {
+    Write_Quoted(g_failure_name);
+  } else {
+    Write_Text("the run");
+  }
+  Write_Text(" ended with an internal failure, such as memory exhausted");
+  Write_Outputs_State();
+  Write_Text("\n");
+  if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(STDERR_FILENO, F_SETFL, flags);
+  _exit(3);
+}
 
 Interruptions_Held::Interruptions_Held() {
   sigset_t set;

@@ -84,4 +84,14 @@ void Made_Gone(std::size_t index);
 // null). Set while interruptions are held.
 void Set_Interruption_Cleanup(void (*cleanup)());
 
+// For a failure nothing else can report, such as an exception that cannot even
+// be made once the memory is exhausted (std::set_terminate): removes what a
+// signal removes (the private folder, the outputs made to lock them that the
+// run did not write), writes one line naming the input `input` (set before,
+// null for "the run"), saying so and what became of the outputs, and ends the
+// process with exit status 3. Async-signal-safe calls only: nothing is
+// allocated.
+void Set_Failure_Name(const char* input);
+[[noreturn]] void End_After_Internal_Failure();
+
 }  // namespace tarvo::cli

@@ -20,11 +20,12 @@ namespace {
 // the process, which no other folder escapes.
 const char* Hint(int error) {
   if (error == EFBIG) return "; raise the limit on the size of a file (ulimit -f)";
+  if (error == EMFILE) return "; raise the limit on open files (ulimit -n)";
   return "; set TMPDIR to a writable folder";
 }
 
-// NAMES.DAT, the input and the three outputs.
-constexpr int kMaxEntries = 5;
+// NAMES.DAT.
+constexpr int kMaxEntries = 1;
 
 // What the signal handler removes. Plain arrays: the handler may touch nothing
 // that allocates, and every change is made with the signals held.
@@ -88,19 +89,6 @@ bool Private_Folder::Make(std::string& error) {
   error = "cannot make a private working folder in " + std::string(set ? "TMPDIR " : "") +
           Shown(base) + ": " + std::strerror(failure) + Hint(failure);
   return false;
-}
-
-bool Private_Folder::Add_Link(const std::string& name, const std::string& target,
-                              std::string& error) {
-  Interruptions_Held held;
-  if (!Register(name, error)) return false;
-  if (symlinkat(target.c_str(), g_folder.fd, name.c_str()) != 0) {
-    const int failure = errno;
-    error = "cannot make a link in the private working folder " + Shown(Path()) + ": " +
-            std::strerror(failure) + Hint(failure);
-    return false;
-  }
-  return true;
 }
 
 bool Private_Folder::Write_Names(const std::string& text, std::string& error) {

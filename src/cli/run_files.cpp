@@ -350,14 +350,42 @@ std::string Names_Text(int fd) {
   return text;
 }
 
+namespace {
+
+// A NAMES.DAT line without the blanks (and the CR of a CRLF line) at its end,
+// which the library drops.
+std::string Without_Trailing_Blanks(std::string line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
+    line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+std::optional<Refusal> Check_Names_Fit(const std::string& text) {
+  static const char* const what[4] = {"input data file", "output report", "plot output file",
+                                      "runtime message file"};
+  std::istringstream names(text);
+  std::string line;
+  for (int i = 0; i < 4 && std::getline(names, line); ++i) {
+    const std::size_t size = Without_Trailing_Blanks(line).size();
+    if (size <= kNamesField) continue;
+    return Refusal{"line " + std::to_string(i + 1) + " of NAMES.DAT, the name of the " + what[i] +
+                       ", has " + std::to_string(size) + " bytes, more than the " +
+                       std::to_string(kNamesField) +
+                       " a line of NAMES.DAT can carry; shorten it; nothing was written",
+                   3};
+  }
+  return std::nullopt;
+}
+
 std::optional<Run_Files> Parse_Names(const std::string& text) {
   std::istringstream names(text);
   std::array<std::string, 4> lines;
   for (std::string& line : lines) {
     if (!std::getline(names, line)) return std::nullopt;
     if (line.size() > kNamesField) line.resize(kNamesField);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
-      line.pop_back();
+    line = Without_Trailing_Blanks(line);
     if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
   }
   return Run_Files{lines[0], lines[1], lines[2], lines[3]};

@@ -118,6 +118,10 @@ Refusal Names_File_Is_Output(const Output& out);
 
 // The text of the NAMES.DAT open as `fd`, as far as its fourth line.
 std::string Names_Text(int fd);
+// Each of the first four lines of a NAMES.DAT's text must carry its name
+// whole: one longer than a line's field (trailing blanks dropped) would be cut
+// to a name of another file (exit code 3).
+std::optional<Refusal> Check_Names_Fit(const std::string& text);
 // The first four lines of a NAMES.DAT's text, read the way the library reads
 // them (fields of 256 characters, trailing blanks dropped); none when a line
 // is missing or blank, which the library reports itself.

@@ -18,23 +18,21 @@ namespace {
 // Lines of an error block beyond these are left to the files.
 constexpr std::size_t kMaxBlockLines = 20;
 
-// The lines of the file at `path`, opened as every file of the run is: a named
-// pipe or a device put at an output's name during the run gives no lines,
-// rather than holding the host, which still holds its locks, for good.
-std::vector<std::string> Read_Lines(const std::string& path) {
+// The lines of the output the host holds open as `fd` (none for -1), read
+// from its start without moving its offset: the very file the run wrote,
+// whatever its name leads to by now, and a read that no lease can hold.
+std::vector<std::string> Read_Lines(int fd) {
   std::vector<std::string> lines;
-  mode_t kind = 0;
-  const int fd = Open_Checked_File(path, O_RDONLY, kind);
   if (fd < 0) return lines;
   std::string text;
   char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+  for (off_t at = 0;;) {
+    const ssize_t n = pread(fd, buffer, sizeof buffer, at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
+    at += n;
   }
-  close(fd);
   std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
@@ -276,13 +274,13 @@ bool Tells_A_Failed_Write(const std::vector<std::string>& block) {
 
 }  // namespace
 
-void Tell_Run_Outcome(int status, const Run_Files& files, std::string_view outputs_state,
-                      std::ostream& out) {
+void Tell_Run_Outcome(int status, const Run_Files& files, const Held_Outputs& held,
+                      std::string_view outputs_state, std::ostream& out) {
   if (status == 999) {
     // The library's own internal error has its text in the report; any other
     // failure escaped the library without a word (memory exhausted, for one).
     const std::vector<std::string> text =
-        Untitled_Text(Read_Lines(files.report), Untitled_Error_Start(status), false);
+        Untitled_Text(Read_Lines(held.report), Untitled_Error_Start(status), false);
     out << "tarvo: " << Shown(files.input) << " ended with an internal "
         << (text.empty() ? "failure" : "error") << " of the library (status " << status << ")";
     if (text.empty()) {
@@ -304,9 +302,9 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::string_view outpu
     const std::string other_title = input_error ? "Input Error No. " + std::to_string(status % 100)
                                                 : "Runtime Error No. " + std::to_string(status);
     std::vector<std::string> copies[2];
-    const std::string* paths[2] = {&files.messages, &files.report};
+    const int fds[2] = {held.messages, held.report};
     for (int i = 0; i < 2; ++i) {
-      const std::vector<std::string> lines = Read_Lines(*paths[i]);
+      const std::vector<std::string> lines = Read_Lines(fds[i]);
       copies[i] = Error_Block(lines, title);
       if (copies[i].empty()) copies[i] = Error_Block(lines, other_title);
       if (copies[i].empty() && input_error) copies[i] = Untitled_Input_Error(lines);
@@ -324,7 +322,7 @@ void Tell_Run_Outcome(int status, const Run_Files& files, std::string_view outpu
       for (const std::string& line : block) out << line << "\n";
     }
   } else if (status == -500) {
-    for (const Unsolved_Case& c : Unsolved_Cases(Read_Lines(files.messages))) {
+    for (const Unsolved_Case& c : Unsolved_Cases(Read_Lines(held.messages))) {
       out << "tarvo: load case " << c.load_case << " has no solution: runtime error No. "
           << c.runtime_error << ", " << Unsolved_Reason(c.runtime_error) << "\n";
     }

@@ -9,7 +9,13 @@
 
 namespace tarvo::cli {
 
-// Writes to `out`, for the status LGO returned:
+// The descriptors the host holds the report and the message file open by
+// (-1 for one it does not hold).
+struct Held_Outputs {
+  int report = -1, messages = -1;
+};
+
+// Writes to `out`, for the status LGO returned, from the outputs as `held`:
 // - an input or runtime error: one line naming the input and the error, then
 //   the error block's "Problem:" and "Solution:" lines (the block's text when it
 //   has no "Problem:" line, and a reader's "INPUT ERROR - " line above its
@@ -26,7 +32,7 @@ namespace tarvo::cli {
 // nothing otherwise, nor for the errors the library itself wrote to the
 // standard error stream because it could not open the message file or an
 // output (runtime error 18 for a file that could not be written is read back).
-void Tell_Run_Outcome(int status, const Run_Files& files, std::string_view outputs_state,
-                      std::ostream& out);
+void Tell_Run_Outcome(int status, const Run_Files& files, const Held_Outputs& held,
+                      std::string_view outputs_state, std::ostream& out);
 
 }  // namespace tarvo::cli

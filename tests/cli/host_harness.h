@@ -110,6 +110,7 @@ struct Call {
   fs::path tmpdir;
   bool as_other_user = false;
   fs::path standard_output = {};          // a file of the test's own when empty
+  fs::path standard_error = {};           // a file of the test's own when empty
   std::vector<int> ignored_signals = {};  // ignored from the start, as a shell's nohup does
   bool close_folder = false;              // the folder shut to everyone once the host is in it
   bool reader_gone = false;               // the standard output a pipe nobody reads any more
@@ -117,6 +118,7 @@ struct Call {
   bool output_full = false;  // the standard output a pipe that is full, whose reader reads nothing
   std::vector<std::string> environment = {};  // more variables, NAME=VALUE
   rlim_t address_space = 0;                   // a limit on it in bytes (ulimit -v), when not 0
+  rlim_t open_files = 0;                      // a limit on open files (ulimit -n), when not 0
   std::vector<int> closed = {};               // standard descriptors it is started without (2>&-)
 };
 
@@ -174,11 +176,12 @@ class Host {
     envp.push_back(nullptr);
     const bool drop_root = call.as_other_user && geteuid() == 0;
     const fs::path standard_output = call.standard_output.empty() ? out : call.standard_output;
+    const fs::path standard_error = call.standard_error.empty() ? err : call.standard_error;
     pid_ = fork();
     if (pid_ == 0) {
       for (int s : call.ignored_signals) signal(s, SIG_IGN);
       const int o = open(standard_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int e = open(standard_error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const rlimit no_core{0, 0};
       if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || !Enter(call.folder) ||
           (call.close_folder && chmod(".", 0) != 0) || setrlimit(RLIMIT_CORE, &no_core) != 0)
@@ -191,6 +194,8 @@ class Host {
       if (call.errors_to_output && dup2(1, 2) < 0) _exit(125);
       const rlimit address_space{call.address_space, call.address_space};
       if (call.address_space != 0 && setrlimit(RLIMIT_AS, &address_space) != 0) _exit(125);
+      const rlimit open_files{call.open_files, call.open_files};
+      if (call.open_files != 0 && setrlimit(RLIMIT_NOFILE, &open_files) != 0) _exit(125);
       if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         _exit(126);
       for (const int fd : call.closed) close(fd);

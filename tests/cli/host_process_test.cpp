@@ -885,12 +885,10 @@ TEST_F(HostProcess, KillLeavesOnlyAPrivateFolderBehind) {
     EXPECT_EQ(host.Wait().signal, SIGKILL);
   }
   EXPECT_EQ(Without_Outputs(View(folder_), "r"), before);
-  // What is left is the host's own: NAMES.DAT and links, in the temporary folder.
+  // What is left is the host's own: its NAMES.DAT, in the temporary folder.
   std::vector<fs::path> left(fs::directory_iterator(tmp_.path()), fs::directory_iterator());
   ASSERT_EQ(left.size(), 1u);
-  for (const auto& entry : fs::directory_iterator(left[0])) {
-    EXPECT_TRUE(entry.is_symlink() || entry.path().filename() == "NAMES.DAT") << entry.path();
-  }
+  EXPECT_EQ(Names_In(left[0]), std::vector<std::string>{"NAMES.DAT"});
   fs::remove_all(left[0]);
   // The next plain run is the user's own.
   const Outcome next = Run_Tarvo(In_Folder({}));
@@ -930,6 +928,35 @@ TEST_F(HostProcess, RefusesNamesANamesLineCannotCarry) {
   Write_File(folder_ / (stem + ".inp"), input);
   EXPECT_EQ(Run_Tarvo(In_Folder({stem + ".inp"})).exit_code, 0);
   EXPECT_TRUE(Contains(Read_File(folder_ / (stem + ".messages")), "The analysis ended normally."));
+}
+
+TEST_F(HostProcess, RefusesANamesFileLineLongerThanItCarries) {
+  // A line of NAMES.DAT is read as its first 256 bytes: a longer name, cut,
+  // would be another file of the user's, which the run would overwrite.
+  const std::string cut = std::string(243, ' ') + "x";
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "victim.report", "the user's victim.report\n");
+  Write_File(folder_ / "victim.inp", "the user's victim.inp\n");
+  struct Case {
+    std::string names, line;
+  };
+  const Case cases[] = {
+      {"x.inp\nvictim.report" + cut + "\nx.plot\nx.messages\n",
+       "line 2 of NAMES.DAT, the name of the output report, has 257 bytes"},
+      {"victim.inp   " + cut + "\nx.report\nx.plot\nx.messages\n",
+       "line 1 of NAMES.DAT, the name of the input data file, has 257 bytes"},
+  };
+  for (const Case& c : cases) {
+    Write_File(folder_ / "NAMES.DAT", c.names);
+    const Folder_View before = View(folder_);
+    const Outcome run = Run_Tarvo(In_Folder({}));
+    EXPECT_EQ(run.exit_code, 3) << c.line;
+    EXPECT_EQ(run.err, "tarvo: " + c.line +
+                           ", more than the 256 a line of NAMES.DAT can carry; shorten it; nothing "
+                           "was written\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(View(folder_), before) << c.line;
+  }
 }
 
 TEST_F(HostProcess, RunsAnInputInAFolderWhosePathHoldsALineBreak) {
@@ -1327,7 +1354,44 @@ TEST_F(HostProcess, SaysWhenTheLibraryFailsInside) {
     break;
   }
   EXPECT_TRUE(failed_inside) << "no limit made the library fail inside";
+  // Limits that leave the host too little to start or to make an exception
+  // (ulimit -v 8000): the process may fail to load at all (exit status 127),
+  // but never ends by a signal, and never without a line.
+  for (const rlim_t kilobytes : {6000, 7000, 8000, 9000, 10000}) {
+    remove_outputs();
+    Call call = In_Folder({"x.inp"});
+    call.address_space = kilobytes << 10;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.signal, 0) << kilobytes << ": " << run.err;
+    if (run.exit_code == 127) continue;
+    EXPECT_EQ(run.exit_code, 3) << kilobytes << ": " << run.err;
+    EXPECT_TRUE(run.err.starts_with("tarvo: 'x.inp' ended with an internal failure") &&
+                run.err.ends_with(", such as memory exhausted; nothing was written\n") && Lines(run.err) == 1)
+        << kilobytes << ": " << run.err;
+    EXPECT_EQ(View(folder_), before) << kilobytes;
+  }
 #endif
+}
+
+TEST_F(HostProcess, SaysTooManyFilesAreOpenUnderALowLimit) {
+  // Under ulimit -n 9 a run cannot open its files: said as such, before
+  // anything is written, in both ways of running.
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "NAMES.DAT", "x.inp\nn.report\nn.plot\nn.messages\n");
+  const Folder_View before = View(folder_);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"x.inp"}, std::vector<std::string>{}}) {
+    Call call = In_Folder(args);
+    call.open_files = 9;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 3) << args.size() << ": " << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("tarvo: too many files are open for a run")) << run.err;
+    EXPECT_TRUE(Contains(run.err, ": Too many open files; raise the limit on open files (ulimit -n); "
+                                  "nothing was written\n"))
+        << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_EQ(View(folder_), before);
+  }
 }
 
 // ----- The starting folder and the private folder ---------------------------------
@@ -1545,6 +1609,52 @@ TEST_F(HostProcess, FailsWhenTheStandardOutputCannotBeWritten) {
   }
   // The run itself was whole.
   EXPECT_TRUE(Contains(Read_File(folder_ / "x.messages"), "The analysis ended normally."));
+}
+
+TEST_F(HostProcess, RefusesAStandardStreamThatIsAFileOfTheRun) {
+  // `tarvo p.inp > p.report`, `tarvo p.inp 2> p.messages`, /dev/stdout named as
+  // the plot file: the status line or the error lines would be written over a
+  // file of the run. Refused before anything is written, and said on the
+  // standard error stream unless that is itself a file of the run.
+  const std::string input = Example("sand_shaft_si.inp");
+  const std::string nothing = "; nothing was written\n";
+  struct Case {
+    std::string what;
+    std::vector<std::string> args;
+    std::string output, error;  // the files of the folder the streams go to, or none
+    bool errors_to_output;      // 2>&1
+    std::string line;           // on the standard error stream
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      {"> p.report", {"p.inp"}, "p.report", "", false,
+       "tarvo: the standard output is the output report 'p.report': the status line would be "
+       "written over it" + nothing,
+       {"NAMES.DAT", "p.inp", "p.report"}},
+      {"2> p.messages", {"p.inp"}, "", "p.messages", false, "", {"NAMES.DAT", "p.inp", "p.messages"}},
+      {"> p.plot 2>&1", {"p.inp"}, "p.plot", "", true, "", {"NAMES.DAT", "p.inp", "p.plot"}},
+      {"/dev/stdout named as the plot file, > out.txt", {}, "out.txt", "", false,
+       "tarvo: the standard output is the plot output file '/dev/stdout': the status line would "
+       "be written over it" + nothing,
+       {"NAMES.DAT", "out.txt", "p.inp"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    Write_File(folder_ / "p.inp", input);
+    Write_File(folder_ / "NAMES.DAT", "p.inp\np.report\n/dev/stdout\np.messages\n");
+    Call call = In_Folder(c.args);
+    if (!c.output.empty()) call.standard_output = folder_ / c.output;
+    if (!c.error.empty()) call.standard_error = folder_ / c.error;
+    call.errors_to_output = c.errors_to_output;
+    const Outcome run = Run_Tarvo(call);
+    EXPECT_EQ(run.exit_code, 3) << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(run.err, c.line) << c.what;
+    EXPECT_EQ(Read_File(folder_ / (c.output.empty() ? c.error : c.output)), "") << c.what;
+    EXPECT_EQ(Names_In(folder_), c.left) << c.what;
+    EXPECT_EQ(Read_File(folder_ / "p.inp"), input) << c.what;
+  }
 }
 
 TEST_F(HostProcess, SaysSoWhenTheStandardOutputsReaderIsGone) {

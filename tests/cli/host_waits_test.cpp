@@ -4,7 +4,9 @@
 // lease holder that changes the files when the host asks for its lease, or
 // the host stopped before it makes a file), so that no test hangs on timing;
 // every wait of a test is bounded.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,27 +155,101 @@ TEST_F(HostProcess, ChecksTheFilesItOpensAfterItsLastWait) {
   }
 }
 
-TEST_F(HostProcess, ReadsTheMessageFileBackOnlyAsARegularFile) {
+// The variables that rename `from` to `to` just before the library reads its
+// names, after the host's last look at the files.
+std::vector<std::string> Replace_At_Names(const fs::path& from, const fs::path& to) {
+  return {std::string("LD_PRELOAD=") + TARVO_FILE_SWAP_SHIM_PATH,
+          "TARVO_TEST_REPLACE_AT_NAMES=" + from.string() + " " + to.string(),
+          "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
+TEST_F(HostProcess, ReadsAndWritesOnlyTheFilesItChecked) {
+  // After the host's last look, just before the library reads its names, one
+  // name of the run is given to another file: the input to another input
+  // that another process holds a lease on (no open of it could go on before
+  // the system breaks the lease, 45 s), or NAMES.DAT to one that names the
+  // input, or a file another run holds locked, as the report. The run reads
+  // and writes the files checked all the same, as a run without the change.
+  const std::string input = Example("sand_shaft_si.inp");
+  const std::string names = "x.inp\nx.report\nx.plot\nx.messages\n";
+  const std::string locked = "another run's report\n";
+  struct Case {
+    std::string what;
+    std::vector<std::string> args;
+    std::string renamed;      // the name given to another file
+    std::string replacement;  // what that file holds
+  };
+  const Case cases[] = {
+      {"the input of tarvo INPUT", {"x.inp"}, "x.inp", Example("elastic_subgrade_si.inp")},
+      {"the input of tarvo alone", {}, "x.inp", Example("elastic_subgrade_si.inp")},
+      {"NAMES.DAT, to name the input as the report", {}, "NAMES.DAT",
+       "x.inp\nx.inp\nx.plot\nx.messages\n"},
+      {"NAMES.DAT, to name a file another run holds as the report", {}, "NAMES.DAT",
+       "x.inp\nlocked.report\nx.plot\nx.messages\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    Write_File(folder_ / "x.inp", input);
+    Write_File(folder_ / "NAMES.DAT", names);
+    Write_File(folder_ / "locked.report", locked);
+    const Outcome plain = Run_Tarvo(In_Folder(c.args));
+    ASSERT_EQ(plain.exit_code, 0) << c.what << ": " << plain.err;
+    const std::string report = test::Without_Clock_Lines(Read_File(folder_ / "x.report"));
+    const std::string messages = test::Without_Clock_Lines(Read_File(folder_ / "x.messages"));
+    const int holder = open((folder_ / "locked.report").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    Write_File(folder_ / "spare", c.replacement);
+    Outcome run;
+    {
+      Lease_Holder lease(folder_ / "spare", F_WRLCK, {}, true);
+      ASSERT_TRUE(lease.set()) << c.what << ": no lease can be taken here";
+      Call call = In_Folder(c.args);
+      call.environment = Replace_At_Names(folder_ / "spare", folder_ / c.renamed);
+      run = Host(call).Wait(kRunTime);
+    }
+    close(holder);
+    EXPECT_FALSE(run.hung) << c.what;
+    EXPECT_FALSE(fs::exists(folder_ / "spare")) << c.what << ": the name must have been given";
+    EXPECT_EQ(Read_File(folder_ / c.renamed), c.replacement) << c.what;
+    EXPECT_EQ(run.exit_code, 0) << c.what << ": " << run.err;
+    EXPECT_EQ(run.err, "") << c.what;
+    EXPECT_EQ(run.out, plain.out) << c.what;
+    EXPECT_EQ(test::Without_Clock_Lines(Read_File(folder_ / "x.report")), report) << c.what;
+    EXPECT_EQ(test::Without_Clock_Lines(Read_File(folder_ / "x.messages")), messages) << c.what;
+    EXPECT_EQ(Read_File(folder_ / "locked.report"), locked) << c.what;
+    if (c.renamed != "x.inp") {
+      EXPECT_EQ(Read_File(folder_ / "x.inp"), input) << c.what;
+    }
+  }
+}
+
+TEST_F(HostProcess, ReadsTheOutcomeBackFromTheFilesItHolds) {
   // Load cases without a solution are named from the message file, read back
-  // once the library has closed it: a named pipe put at its name then gives
-  // no names, rather than holding the host for good.
+  // once the library has closed it. By then its name leads to another file,
+  // under a lease its holder never gives back: the host reads the file the run
+  // wrote, which it holds, at once, and says that the name was given away.
   Write_File(folder_ / "pile.inp", Soft_Clay_With("30", "1e-6", "3000000.0"));
-  ASSERT_EQ(mkfifo((folder_ / "spare").c_str(), 0644), 0);
+  Write_File(folder_ / "spare", "another program's messages\n");
+  Lease_Holder lease(folder_ / "spare", F_RDLCK, {}, true);
+  ASSERT_TRUE(lease.set()) << "no lease can be taken here";
   Call call = In_Folder({"pile.inp"});
   call.environment = {std::string("LD_PRELOAD=") + TARVO_FILE_SWAP_SHIM_PATH,
                       "TARVO_TEST_REPLACE_AT_CLOSE=.messages " + (folder_ / "spare").string(),
                       "ASAN_OPTIONS=verify_asan_link_order=0"};
   const Outcome run = Host(call).Wait(kRunTime);
-  EXPECT_FALSE(run.hung);
-  // The pipe is no message file of the run's: no case is named from it, and
-  // the host says that the file was replaced.
+  EXPECT_FALSE(run.hung) << "the read-back must not wait for the lease";
   EXPECT_EQ(run.exit_code, 3) << run.err;
-  EXPECT_EQ(run.err, "tarvo: the runtime message file 'pile.messages' was replaced by another file while the "
-                     "run went on: what the run wrote is not there, or not all of it; run again\n");
+  EXPECT_EQ(run.err,
+            "tarvo: load case 2 has no solution: runtime error No. 10, the deflections did not "
+            "converge within the iterations limit\n"
+            "tarvo: load case 3 has no solution: runtime error No. 9, a computed deflection "
+            "passed the deflection iteration limit\n"
+            "tarvo: the runtime message file 'pile.messages' was replaced by another file while the "
+            "run went on: what the run wrote is not there, or not all of it; run again\n");
   EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
-  struct stat info {};
-  EXPECT_TRUE(lstat((folder_ / "pile.messages").c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
-      << "the pipe must have been put in for the test to tell anything";
+  EXPECT_EQ(Read_File(folder_ / "pile.messages"), "another program's messages\n")
+      << "the file must have been put in for the test to tell anything";
 }
 
 TEST_F(HostProcess, ASignalAlwaysEndsTheRun) {
@@ -242,6 +318,13 @@ TEST_F(HostProcess, StandardStreamsStartedClosedAreNoneOfTheRunsFiles) {
       {{1}, {}, 3, 0,
        "tarvo: cannot write the status line to the standard output: Bad file descriptor\n"},
       {{0, 1, 2}, Signal_At("close .messages"), -1, SIGTERM, ""},
+      // Where /dev/null cannot be opened (a root without /dev).
+      {{2},
+       {std::string("LD_PRELOAD=") + TARVO_SIGNAL_SHIM_PATH + ":" + TARVO_OPEN_FAILURE_SHIM_PATH,
+        "TARVO_TEST_SIGNAL_AT=close .messages",
+        "TARVO_TEST_FAIL_OPEN=open /dev/null " + std::to_string(ENOENT),
+        "ASAN_OPTIONS=verify_asan_link_order=0"},
+       -1, SIGTERM, ""},
   };
   for (const Case& c : cases) {
     for (const char* output : {"n.report", "n.plot", "n.messages"}) fs::remove(folder_ / output);
@@ -312,11 +395,10 @@ TEST_F(HostProcess, RefusesAPipePutInForTheInputWhileItLocksAnOutputAgain) {
 
 TEST_F(HostProcess, AnOutputReplacedByTheInputAfterItsChecksNeverTakesTheReport) {
   // The report's name is made a link to the input after the host's last look,
-  // just before the library opens the report: with an input file given, the
-  // library writes the file the host checked and locked; on NAMES.DAT, which
-  // the library reads by its names, the library refuses the report as the
-  // input. Either way the input is never written, and the host says that the
-  // report's name no longer leads to the report.
+  // just before the library opens the report: in both ways of running, the
+  // library writes the file the host checked and locked, the input is never
+  // written, and the host says that the report's name no longer leads to the
+  // report.
   const std::string input = Example("sand_shaft_si.inp");
   for (const bool names : {false, true}) {
     for (const char* file : {"x.report", "x.plot", "x.messages", "NAMES.DAT", "spare"}) fs::remove(folder_ / file);
@@ -336,11 +418,8 @@ TEST_F(HostProcess, AnOutputReplacedByTheInputAfterItsChecksNeverTakesTheReport)
     EXPECT_TRUE(Contains(run.err, "tarvo: the output report 'x.report' was replaced by another file while the run "
                                   "went on: what the run wrote is not there, or not all of it; run again\n"))
         << run.err;
-    if (names) {
-      EXPECT_TRUE(Contains(run.err, "Problem: The output report file x.report could not be opened: it is the "
-                                    "input data file."))
-          << run.err;
-    }
+    EXPECT_EQ(run.out, "The analysis ended normally, with one or more warning messages (status -415).\n")
+        << names;
   }
 }
 

@@ -211,8 +211,9 @@ TEST_F(HostWriteFailure, ARunThroughANamesFileWhoseOutputIsCutShortEndsWithRunti
 }
 
 TEST_F(HostWriteFailure, ALimitThatStopsTheRunsOwnNamesFileIsNamedAsTheCause) {
-  // The private NAMES.DAT holds the input's whole path and three names: a limit
-  // of 16 bytes lets its first write through in part, and stops the next.
+  // The private NAMES.DAT holds the input's whole path, three names and the
+  // paths the files are opened through: a limit of 16 bytes lets its first
+  // write through in part, and stops the next.
   const Outcome run = Run_Tarvo(folder_, {"x.inp"}, 16, tmp_.path());
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_EQ(run.out, "");

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/test_support.h"
+#include "tarvo/lgo.h"
 
 namespace tarvo {
 namespace {
@@ -52,6 +53,33 @@ TEST_F(SharedLibrary, StatusCodesThroughTheEntry) {
                        "The analysis ended due to input error No. 25."));
   Write_File(dir / "in.dat", "NOTTARVO\n");
   EXPECT_EQ(lgo_(11002, 1, 0), 193);
+}
+
+TEST_F(SharedLibrary, OpensItsFilesThroughThePathsGivenAfterTheirNames) {
+  // The names are what the run shows; the files are those the paths after
+  // TARVO_OPENED_THROUGH lead to, whatever the names would lead to.
+  ScratchDir dir;
+  InDirectory in(dir.path());
+  const std::filesystem::path real = dir / "real";
+  std::filesystem::create_directory(real);
+  Write_File(real / "x.inp", Read_File(test::Example_Path("softclay_us.inp")));
+  Write_File(dir / "x.inp", "NOTTARVO\n");
+  const std::string names = "/shown/x.inp\nshown.report\nshown.plot\nshown.msg\n" TARVO_OPENED_THROUGH "\n";
+  Write_File(dir / "NAMES.DAT", names + (real / "x.inp").string() + "\n" + (real / "r").string() + "\n" +
+                                    (real / "p").string() + "\n" + (real / "m").string() + "\n");
+  EXPECT_EQ(lgo_(11002, 1, 0), -415);
+  const std::string report = Read_File(real / "r");
+  EXPECT_TRUE(Contains(report, "Path to file locations:\n/shown/\n")) << report;
+  EXPECT_TRUE(Contains(report, "Name of input data file:      \nx.inp\n")) << report;
+  EXPECT_TRUE(Contains(report, "Name of output report file:   \nshown.report\n")) << report;
+  EXPECT_TRUE(Contains(Read_File(real / "m"), "The analysis ended normally."));
+  EXPECT_TRUE(Contains(Read_File(real / "p"), "Line 1"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "shown.report"));
+  // A file that cannot be opened is named by its name.
+  std::filesystem::remove(real / "p");
+  std::filesystem::create_directory(real / "p");
+  EXPECT_EQ(lgo_(11002, 1, 0), 218);
+  EXPECT_TRUE(Contains(Read_File(real / "r"), "Problem: The plot output file shown.plot could not be opened: "));
 }
 
 int Run_Host(const std::string& args) {

@@ -27,7 +27,8 @@ bool Ends_With(const char* text, const char* suffix) {
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   const int fd = real(path, flags, mode);
   const char* suffix = std::getenv("TARVO_TEST_FAIL_ALLOCATION_AFTER");
-  if (fd >= 0 && !g_done && suffix && Opens_An_Output(flags) && path && Ends_With(path, suffix)) g_armed = true;
+  if (fd >= 0 && !g_done && suffix && Opens_An_Output(flags) && path && Ends_With(Known_Path(path).c_str(), suffix))
+    g_armed = true;
   return fd;
 }
 

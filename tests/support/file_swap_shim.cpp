@@ -7,12 +7,17 @@
 // - TARVO_TEST_REPLACE_AT_OPEN="SUFFIX FROM TO": just before the library opens
 //   the first output whose name ends in SUFFIX, FROM is renamed to TO (the
 //   user's path of that output, which the host has checked and locked);
+// - TARVO_TEST_REPLACE_AT_NAMES="FROM TO": just before the library opens its
+//   NAMES.DAT (the first open of "NAMES.DAT" from a folder other than the one
+//   the process started in), FROM is renamed to TO: after the host's last look
+//   at the user's files, before the library reads a name;
 // - TARVO_TEST_REPLACE_AT_CLOSE="SUFFIX FROM": once the first output opened
 //   for writing whose name ends in SUFFIX is closed, FROM is renamed over the
 //   file it is (through the links the library opens it by).
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +66,30 @@ void Watch_Output(const char* path, int flags, int fd) {
 
 bool g_replaced_at_open = false;
 
+// The folder the process started in.
+std::string Starting_Folder() {
+  static const std::string folder = [] {
+    char here[PATH_MAX];
+    return std::string(getcwd(here, sizeof here) ? here : "");
+  }();
+  return folder;
+}
+// Taken as the shim is loaded, before the process moves anywhere.
+__attribute__((constructor)) void Note_Starting_Folder() { Starting_Folder(); }
+
+bool g_replaced_at_names = false;
+
+void Replace_Before_Reading_Names(const char* path) {
+  const char* asked = std::getenv("TARVO_TEST_REPLACE_AT_NAMES");
+  const char* to = asked ? std::strchr(asked, ' ') : nullptr;
+  if (g_replaced_at_names || !to || !path || std::strcmp(path, "NAMES.DAT") != 0) return;
+  char here[PATH_MAX];
+  if (!getcwd(here, sizeof here) || Starting_Folder() == here) return;
+  g_replaced_at_names = true;
+  const std::string source(asked, to);
+  if (std::rename(source.c_str(), to + 1) != 0) std::abort();
+}
+
 void Replace_Before_Opening(const char* path, int flags) {
   const char* asked = std::getenv("TARVO_TEST_REPLACE_AT_OPEN");
   const char* from = asked ? std::strchr(asked, ' ') : nullptr;
@@ -77,9 +106,10 @@ void Replace_Before_Opening(const char* path, int flags) {
 
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   Stop_Before_Making(path, flags);
-  Replace_Before_Opening(path, flags);
+  Replace_Before_Opening(Known_Path(path).c_str(), flags);
+  Replace_Before_Reading_Names(path);
   const int fd = real(path, flags, mode);
-  Watch_Output(path, flags, fd);
+  Watch_Output(Known_Path(path).c_str(), flags, fd);
   return fd;
 }
 

@@ -30,8 +30,9 @@ int Failure(const char* step, const char* path) {
   const char* suffix = asked + n + 1;
   const char* end = std::strchr(suffix, ' ');
   if (!end) return 0;
-  const std::size_t k = static_cast<std::size_t>(end - suffix), size = std::strlen(path);
-  if (size < k || std::strncmp(path + size - k, suffix, k) != 0) return 0;
+  const std::string known = Known_Path(path);
+  const std::size_t k = static_cast<std::size_t>(end - suffix), size = known.size();
+  if (size < k || std::strncmp(known.c_str() + size - k, suffix, k) != 0) return 0;
   g_done = true;
   return std::atoi(end + 1);
 }

@@ -7,7 +7,11 @@
 #include <fcntl.h>
 #include <sys/types.h>
 
+#include <unistd.h>
+
 #include <cstdarg>
+#include <cstring>
+#include <string>
 
 using Mode_Open = int (*)(const char*, int, ...);
 
@@ -17,6 +21,17 @@ int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode);
 // (the host makes an output to lock it with O_EXCL, and opens one that exists
 // without O_CREAT).
 inline bool Opens_An_Output(int flags) { return (flags & (O_CREAT | O_EXCL)) == O_CREAT; }
+
+// The path an open is known by: where the library opens a file through a
+// descriptor the host holds (/proc/self/fd/N), the path of the file itself, so
+// that a shim knows an output by its name whichever way it is opened.
+inline std::string Known_Path(const char* path) {
+  constexpr char kHeld[] = "/proc/self/fd/";
+  if (!path || std::strncmp(path, kHeld, sizeof kHeld - 1) != 0) return path ? path : "";
+  char target[4096];
+  const ssize_t n = readlink(path, target, sizeof target - 1);
+  return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string(path);
+}
 
 namespace shim_detail {
 

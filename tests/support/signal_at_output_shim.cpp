@@ -46,7 +46,8 @@ bool g_done = false;
 
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   const Moment moment = Asked();
-  const bool chosen = !g_done && moment.suffix && Opens_An_Output(flags) && path && Ends_With(path, moment.suffix);
+  const bool chosen = !g_done && moment.suffix && Opens_An_Output(flags) && path &&
+                      Ends_With(Known_Path(path).c_str(), moment.suffix);
   if (chosen && moment.at_open) {
     g_done = true;
     raise(SIGTERM);
