@@ -66,7 +66,9 @@ void Left_Out_Warning(Model& m, Channel channel, const Left_Out_Trials& left) {
   }
   const bool one = left.count == 1;
   std::string ending;
-  if (m.Num_Buckling_Points == left.rows_before_first) {
+  if (m.Num_Buckling_Points == 0) {
+    ending = one ? "No axial thrust was solved before it." : "No axial thrust was solved before the first of them.";
+  } else if (m.Num_Buckling_Points == left.rows_before_first) {
     ending = one ? "The results end with the axial thrust solved before it."
                  : "The results end with the axial thrust solved before the first of them.";
   } else {
@@ -380,8 +382,9 @@ void Compute_Pile_Buckling(Model& m) {
     }
     if (ended) break;
   }
-  // Without a step recorded, runtime error 47 says why.
-  const bool named = left.count > 0 && m.Num_Buckling_Points > 0;
+  // Without a step recorded, runtime error 47 says why; trials past a buckling
+  // load are named before it, since no other report would tell of them.
+  const bool named = left.count > 0 && (m.Num_Buckling_Points > 0 || left.Any(true));
   if (named) {
     Left_Out_Warning(m, kMessages, left);
     if (left.Any(false)) Add_Warning(m, kTrialUnsolvedWarning);
@@ -397,6 +400,7 @@ void Compute_Pile_Buckling(Model& m) {
 
   int n = m.Num_Buckling_Points;
   if (n == 0) {
+    if (named) Left_Out_Warning(m, kReport, left);
     Write_Records(m, kReport,
                   {"", "", "**** Runtime Error No. 47 ****", "",
                    "Problem: No computations for pile buckling were successful.",

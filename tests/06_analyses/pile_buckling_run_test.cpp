@@ -95,6 +95,8 @@ TEST(PileBucklingRun, NoStabilityIsReadFromTrialsBeyondTheLimitOrBeyondBuckling)
        "give head deflections\nof one sign"},
       {"the same thrusts within 100 in", 100.0, 3, -350000.0, 380000.0, "rrb",
        "come before the first\none past a buckling load of the pile"},
+      {"one numbering: the table's trial 1 is -300 kips, the warning's trials 2 and 3 are 65 and 430 kips", 0.3,
+       3, -300000.0, 430000.0, "rbb", "come before the first\none past a buckling load of the pile"},
       {"the same thrusts given from the largest", 100.0, 3, 380000.0, -350000.0, "rrb",
        "come before the first\none past a buckling load of the pile"},
   };
@@ -124,10 +126,20 @@ TEST(PileBucklingRun, NoStabilityIsReadFromTrialsBeyondTheLimitOrBeyondBuckling)
     }
     if (stable < 0) stable = static_cast<int>(rows.size());
     ASSERT_EQ(b.thrust.size(), rows.size()) << report;
-    // Without a row, no computation was successful: runtime error 47.
+    // Without a row, no computation was successful: runtime error 47, after
+    // the trials past a buckling load and the others left out, where there
+    // are trials past a buckling load.
     if (rows.empty()) {
       EXPECT_TRUE(Contains(report, "\n**** Runtime Error No. 47 ****\n")) << report;
       EXPECT_EQ(b.run.status, 247);
+      const int named = buckling_named > 0 ? limit_named + buckling_named : 0;
+      EXPECT_EQ(Count(report, "Pile buckling trial "), named) << report;
+      EXPECT_EQ(Count(b.run.messages, "Pile buckling trial "), named);
+      if (named > 0) {
+        EXPECT_TRUE(Contains(report, "          No axial thrust was solved before the first of them.\n\n\n\n"
+                                     "**** Runtime Error No. 47 ****\n"))
+            << report;
+      }
       continue;
     }
     std::size_t within = 0;
@@ -232,7 +244,7 @@ TEST(PileBucklingRun, RoundBarMeetsTheClosedForms) {
         << i << b.run.report;
 }
 
-// The issue's bars. The 40 ft bar over 110 pci from 20 ft buckles near 52 kips:
+// Two slender bars. The 40 ft bar over 110 pci from 20 ft buckles near 52 kips:
 // of thrusts 0, 430 and 860 kips only 0 is stable. The 45 ft bar fully
 // embedded in 20 pci: a long bar with free ends buckles at sqrt(k b EI) = 470.5
 // kips, where a mode bound to an end stops decaying; over 45 ft the modes of
@@ -240,7 +252,7 @@ TEST(PileBucklingRun, RoundBarMeetsTheClosedForms) {
 // equations falls to 458 kips: of 20 thrusts from 0 to 1,100 kips the eight up
 // to 405 kips are rows, the fit is theirs, and the twelve from 463 kips on are
 // named.
-TEST(PileBucklingRun, TheIssuesBarsStopAtTheirFirstCriticalLoad) {
+TEST(PileBucklingRun, SlenderBarsStopAtTheirFirstCriticalLoad) {
   const Buckling_Run short_bar = Run_Round_Bar({40.0, 20.0, 110.0}, 100.0, 3, 0.0, 860000.0);
   ASSERT_EQ(short_bar.thrust.size(), 1u) << short_bar.run.report;
   EXPECT_TRUE(Contains(short_bar.run.report, "Largest axial thrust at which the pile was stable      =       0.0000 lbs\n"));
