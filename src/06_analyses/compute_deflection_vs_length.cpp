@@ -94,7 +94,10 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
     }
     const bool one = cut.unsolved_count == 1;
     std::string ending;
-    if (cut.rows == cut.rows_before_first) {
+    if (cut.rows == 0 && cut.unsolved[0].unsolved.past_buckling) {
+      // The pile's own length is past buckling too.
+      ending = one ? "No pile length was solved before it." : "No pile length was solved before the first of them.";
+    } else if (cut.rows == cut.rows_before_first) {
       ending = one ? "The results end with the pile length solved before it."
                    : "The results end with the pile length solved before the first of them.";
     } else {

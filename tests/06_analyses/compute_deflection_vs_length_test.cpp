@@ -494,5 +494,26 @@ TEST(DeflectionVsLengthRun, LengthsBeyondTheLimitOrPastBucklingAreNamed) {
   EXPECT_FALSE(Contains(run.report, "Load case 1 is past a buckling load of the pile at an axial thrust"));
 }
 
+// The same bar over 110 pci under 60 kips is past its buckling load (near 52
+// kips) at its own length: the load case keeps its results with a warning, and
+// every length of the series, its own included, is named and left out.
+TEST(DeflectionVsLengthRun, SeriesOfAPilePastBucklingAtItsOwnLengthNamesEveryLength) {
+  auto mp = Make_Model();
+  const test::RunResult run =
+      test::Run_Input(*mp, test::Round_Bar_Input({40.0, 20.0, 110.0}, 1000.0, true, 60000.0, ""));
+  EXPECT_EQ(run.status, -417) << run.messages;
+  EXPECT_EQ(mp->Num_Converged_Cases, 1);
+  EXPECT_EQ(mp->Num_DL_Points[1], 0);
+  EXPECT_EQ(Count(run.report, "Load case 1 is past a buckling load of the pile at an axial thrust of"), 1);
+  std::string named;
+  for (int ft = 40; ft >= 22; ft -= 2)
+    named += "          Load case 1 is past a buckling load of the pile at the trial pile\n"
+             "          length of " + std::to_string(ft) + ".000 ft: its solution is no state the pile can stand in.\n";
+  named.replace(0, 10, "WARNING:  ");
+  EXPECT_EQ(Count(run.report, named + "          No pile length was solved before the first of them.\n"), 1)
+      << run.report;
+  EXPECT_TRUE(Contains(run.plot, "    0  ")) << run.plot;
+}
+
 }  // namespace
 }  // namespace tarvo
