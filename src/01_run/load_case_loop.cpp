@@ -10,7 +10,9 @@
 #include "01_run/print_load_case_results.h"
 #include "06_analyses/compute_deflection_vs_length.h"
 #include "06_analyses/compute_lrfd_distributed_loads.h"
+#include "06_analyses/unsolved_trial_warning.h"
 #include "07_solver/build_pile_nodes.h"
+#include "07_solver/count_critical_loads_passed.h"
 #include "07_solver/deflection_against_limit.h"
 #include "07_solver/raise_no_soil_resistance_error.h"
 #include "07_solver/set_initial_soil_moduli.h"
@@ -27,6 +29,8 @@ namespace tarvo {
 namespace {
 
 enum class Case_End { kConverged, kNoConvergence, kFailed, kRunEnded };
+
+constexpr int kPastBucklingWarning = -417;
 
 // What one run case carries from its iterations to its end.
 struct Case_State {
@@ -222,13 +226,32 @@ void Restore_Analysed_Nodes(Model& m, const NodeData& analysed) {
   Forget_Pile_Properties_At_Nodes(m);
 }
 
+// A case converged past a critical load of the pile's own system keeps its
+// results, which solve the equations, with a warning that they are no state the
+// pile can stand in.
+void Past_Buckling_Warning(Model& m, int c) {
+  for (const Channel channel : {kReport, kMessages}) {
+    const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
+    const std::string thrust = "an axial thrust of " + Unpadded(Format_ES(m.QAxial, 12, 4, comma)) +
+                               kWarningJoin + Trimmed_Text(m.UnitLabelForce);
+    Write_Records(m, channel, {""});
+    for (const std::string& line : Warning_Lines(Past_Buckling_Sentence("Load case " + Format_I0(c), thrust, true)))
+      Write_Records(m, channel, {line});
+    Write_Records(m, channel, {""});
+  }
+  Add_Warning(m, kPastBucklingWarning);
+}
+
 void Finish_Converged_Case(Model& m, const Case_State& s, std::span<const PY_Criterion_Entry> criteria) {
   const int c = s.c;
   ++m.Num_Converged_Cases;
   Write_Records(m, kMessages, {"", "The convergence criteria have been met for load case " + Format_I0(c)});
   if (c <= kMaxResultCases)
     for (int sec = 1; sec <= kMaxResultSections; ++sec) m.MaxMomentBySection[c][sec] = 0.0;
+  // Judged on the system as solved, before anything else reads the nodes.
+  const bool past_buckling = Critical_Loads_Passed(m) > 0;
   Print_Load_Case_Results(m, c, s.k, true, true);
+  if (past_buckling) Past_Buckling_Warning(m, c);
   if (m.b_UseLRFD || !m.b_ComputeTopYvsLength[c]) {
     Write_Plot_Empty_Line11(m, c);
   } else {

@@ -26,6 +26,7 @@ constexpr int kMaxTrials = 20;
 constexpr int kSeriesCutWarning = -412;
 constexpr int kTrialFailedWarning = -414;
 constexpr int kTrialUnsolvedWarning = -415;
+constexpr int kPastBucklingWarning = -417;
 // The lines of a failed trial's error that its warning repeats, at most.
 constexpr std::size_t kMaxProblemLines = 6;
 
@@ -95,7 +96,10 @@ void Series_Cut_Warning(Model& m, Channel channel, const Series_Cut& cut) {
     }
     const bool one = cut.unsolved_count == 1;
     std::string ending;
-    if (cut.rows == cut.rows_before_first) {
+    if (cut.rows == 0 && cut.unsolved[0].unsolved.past_buckling) {
+      // The pile's own length is past buckling too.
+      ending = one ? "No pile length was solved before it." : "No pile length was solved before the first of them.";
+    } else if (cut.rows == cut.rows_before_first) {
       ending = one ? "The results end with the pile length solved before it."
                    : "The results end with the pile length solved before the first of them.";
     } else {
@@ -317,8 +321,9 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
       cut.increments = m.Num_Pile_Increments;
       break;
     }
-    if (r.outcome == Trial_Outcome::Converged &&
-        std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit && std::fabs(m.DYMax) < m.Convergence_Tolerance) {
+    const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
+    if (r.outcome == Trial_Outcome::Converged && std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit &&
+        std::fabs(m.DYMax) < m.Convergence_Tolerance && !unsolved.past_buckling) {
       const int j = ++m.Num_DL_Points[k];
       Record_Trial(m, j);
       cut.rows = j;
@@ -328,14 +333,12 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
     // that converged beyond the deflection limit is left out and shorter ones
     // are still tried; one that did not converge or passed the limit while
     // iterating ends the series. The pile's own length is the load case's,
-    // which has told its own outcome.
+    // which has told its own outcome; a length past a buckling load of the
+    // pile is named and left out wherever it falls, the pile's own included.
     const bool ended = r.outcome != Trial_Outcome::Converged;
-    if (t > 1) {
-      const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
-      if (unsolved.cause != Trial_Outcome::Converged) {
-        if (cut.unsolved_count == 0) cut.rows_before_first = m.Num_DL_Points[k];
-        cut.unsolved[cut.unsolved_count++] = {length, unsolved, ended};
-      }
+    if ((t > 1 && Left_Out(unsolved)) || unsolved.past_buckling) {
+      if (cut.unsolved_count == 0) cut.rows_before_first = m.Num_DL_Points[k];
+      cut.unsolved[cut.unsolved_count++] = {length, unsolved, ended};
     }
     if (ended) break;
   }
@@ -343,7 +346,11 @@ void Compute_Deflection_vs_Length(Model& m, int k, std::span<const PY_Criterion_
   // tried and the last ones converged beyond the limit.
   if (Series_Cut_Short(cut)) {
     Series_Cut_Warning(m, kMessages, cut);
-    if (cut.unsolved_count > 0) Add_Warning(m, kTrialUnsolvedWarning);
+    // The lengths named are counted by what kept them out.
+    bool unsolved = false, past_buckling = false;
+    for (int i = 0; i < cut.unsolved_count; ++i) (cut.unsolved[i].unsolved.past_buckling ? past_buckling : unsolved) = true;
+    if (unsolved) Add_Warning(m, kTrialUnsolvedWarning);
+    if (past_buckling) Add_Warning(m, kPastBucklingWarning);
     if (cut.error > 0) Add_Warning(m, kTrialFailedWarning);
     if (cut.layer > 0) Add_Warning(m, kSeriesCutWarning);
   }

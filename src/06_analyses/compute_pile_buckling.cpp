@@ -24,9 +24,11 @@ namespace {
 constexpr int kCapacityWarning = -356;
 constexpr int kNoCapacityWarning = -411;
 constexpr int kTrialUnsolvedWarning = -416;
+constexpr int kPastBucklingWarning = -417;
 
-// A trial left out of the results: converged beyond the deflection limit, or
-// the one that ended the thrusts (not converged, or past the limit while iterating).
+// A trial left out of the results: converged beyond the deflection limit or past
+// a buckling load of the pile, or the one that ended the thrusts (not converged,
+// or past the limit while iterating).
 struct Left_Out_Trial {
   int trial = 0;
   double thrust = 0.0;
@@ -41,7 +43,16 @@ struct Left_Out_Trials {
   std::array<Left_Out_Trial, kMaxAnalysisPoints> trials{};
   int count = 0;
   int rows_before_first = 0;
+  bool Any(bool past_buckling) const {
+    for (int i = 0; i < count; ++i)
+      if (trials[i].unsolved.past_buckling == past_buckling) return true;
+    return false;
+  }
 };
+
+// The number of the trial of each row of the table: trials are numbered in the
+// order of thrust, and the rows keep the numbers of the trials they show.
+using Row_Trials = std::array<int, kMaxBucklingRows + 1>;
 
 void Left_Out_Warning(Model& m, Channel channel, const Left_Out_Trials& left) {
   const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
@@ -55,7 +66,9 @@ void Left_Out_Warning(Model& m, Channel channel, const Left_Out_Trials& left) {
   }
   const bool one = left.count == 1;
   std::string ending;
-  if (m.Num_Buckling_Points == left.rows_before_first) {
+  if (m.Num_Buckling_Points == 0) {
+    ending = one ? "No axial thrust was solved before it." : "No axial thrust was solved before the first of them.";
+  } else if (m.Num_Buckling_Points == left.rows_before_first) {
     ending = one ? "The results end with the axial thrust solved before it."
                  : "The results end with the axial thrust solved before the first of them.";
   } else {
@@ -161,7 +174,7 @@ void Write_Line18(Model& m, int j) {
                         : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
 }
 
-void Results_Table(Model& m, int n) {
+void Results_Table(Model& m, int n, const Row_Trials& trial) {
   const bool us = m.IUNITS == i_Units_USCS;
   Write_Records(m, kReport,
                 {"", "", "   Trial          Axial        Pile Head        Maximum        Maximum  ",
@@ -171,7 +184,7 @@ void Results_Table(Model& m, int n) {
                  "------------   ------------   ------------   ------------   ------------"});
   for (int j = 1; j <= n; ++j) {
     int width = 8;
-    Write_Integer_In_Width(m, j, width);
+    Write_Integer_In_Width(m, trial[j], width);
     Write_Blanks(m, 7);
     Write_Real_In_Width(m, m.BK_Thrust[j], 12);
     Write_Blanks(m, 3);
@@ -270,7 +283,14 @@ void Note_And_Plot_Records(Model& m, int n) {
 }
 
 // Why the steps give no capacity.
-enum class No_Asymptote { Too_Few_Of_One_Sign, Too_Few_Before_Left_Out, Slope_Not_Positive, None_Stable };
+enum class No_Asymptote {
+  Too_Few_Of_One_Sign,
+  Too_Few_Before_Left_Out,
+  Too_Few_Before_Buckling,
+  Slope_Not_Positive,
+  None_Stable,
+  None_Below_Buckling
+};
 
 // Too few stable steps, or a fit without a positive slope: there is no
 // asymptote, so no capacity is reported, only the largest thrust at which the
@@ -287,6 +307,11 @@ void No_Asymptote_Block(Model& m, int n, No_Asymptote why) {
                     {"No asymptote was found: fewer than three analysed thrusts come before the first",
                      "one that passed the maximum deflection limit, too few for the hyperbolic fit."});
       break;
+    case No_Asymptote::Too_Few_Before_Buckling:
+      Write_Records(m, kReport,
+                    {"No asymptote was found: fewer than three analysed thrusts come before the first",
+                     "one past a buckling load of the pile, too few for the hyperbolic fit."});
+      break;
     case No_Asymptote::Slope_Not_Positive:
       Write_Records(m, kReport, {"No asymptote was found: the fitted slope a is not a positive number."});
       break;
@@ -294,6 +319,11 @@ void No_Asymptote_Block(Model& m, int n, No_Asymptote why) {
       Write_Records(m, kReport,
                     {"No axial thrust was found at which the pile was stable within the maximum",
                      "deflection limit: the pile passed it at the minimum axial thrust."});
+      break;
+    case No_Asymptote::None_Below_Buckling:
+      Write_Records(m, kReport,
+                    {"No axial thrust was found at which the pile was stable: the minimum axial",
+                     "thrust is past a buckling load of the pile."});
       break;
   }
   Write_Records(m, kReport, {"No pile buckling capacity is reported.", ""});
@@ -323,39 +353,46 @@ void Compute_Pile_Buckling(Model& m) {
     m.Load2[i] = value2;
   }
   m.Num_Buckling_Points = 0;
+  // The trials run from the lower thrust up, whichever of the two was given as
+  // the minimum: stability is judged in the order of thrust.
+  const double lowest = std::min(m.Buckling_QMin, m.Buckling_QMax);
+  const double highest = std::max(m.Buckling_QMin, m.Buckling_QMax);
 
   const Trial_Settings settings = Profile_Load_Trial_Settings(m.i_DistLoadProfile, 0);
   Left_Out_Trials left;
+  Row_Trials row_trial{};
 
   for (int i = 1; i <= N; ++i) {
     m.HInc = m.Num_Pile_Increments > 0 ? m.PileLength / m.Num_Pile_Increments : 0.0;
     Write_Message(m, "Computing lateral response of pile buckling trial " + Format_I0(i));
     // A single step takes the minimum thrust.
-    const double thrust =
-        N > 1 ? m.Buckling_QMin + (m.Buckling_QMax - m.Buckling_QMin) * (i - 1) / (N - 1) : m.Buckling_QMin;
+    const double thrust = N > 1 ? lowest + (highest - lowest) * (i - 1) / (N - 1) : m.Buckling_QMin;
     const Trial_Result r = Solve_Trial_Pile(m, type, m.Buckling_VHead, value2, thrust, settings);
     if (m.i_Error_Code > 0) return;
+    const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
     if (r.outcome == Trial_Outcome::Converged && std::fabs(m.YNode[1]) <= m.Max_Deflection_Limit &&
-        std::fabs(m.DYMax) < m.Convergence_Tolerance) {
+        std::fabs(m.DYMax) < m.Convergence_Tolerance && !unsolved.past_buckling) {
       Record_Step(m, thrust);
+      row_trial[m.Num_Buckling_Points] = i;
       continue;
     }
-    // A trial that converged beyond the deflection limit is left out and
-    // larger thrusts are still tried; one that did not converge or passed the
-    // limit while iterating ends the trials. Either is named.
-    const Unsolved_Trial unsolved = Unsolved_Trial_Of(m, r);
+    // A trial that converged beyond the deflection limit or past a buckling
+    // load is left out and larger thrusts are still tried; one that did not
+    // converge or passed the limit while iterating ends the trials. Each is named.
     const bool ended = r.outcome != Trial_Outcome::Converged;
-    if (unsolved.cause != Trial_Outcome::Converged) {
+    if (Left_Out(unsolved)) {
       if (left.count == 0) left.rows_before_first = m.Num_Buckling_Points;
       left.trials[left.count++] = {i, thrust, unsolved, ended};
     }
     if (ended) break;
   }
-  // Without a step recorded, runtime error 47 says why.
-  const bool named = left.count > 0 && m.Num_Buckling_Points > 0;
+  // Without a step recorded, runtime error 47 says why; trials past a buckling
+  // load are named before it, since no other report would tell of them.
+  const bool named = left.count > 0 && (m.Num_Buckling_Points > 0 || left.Any(true));
   if (named) {
     Left_Out_Warning(m, kMessages, left);
-    Add_Warning(m, kTrialUnsolvedWarning);
+    if (left.Any(false)) Add_Warning(m, kTrialUnsolvedWarning);
+    if (left.Any(true)) Add_Warning(m, kPastBucklingWarning);
   }
 
   Print_Centered_Heading(m, "Results of Pile Buckling Analysis");
@@ -367,6 +404,7 @@ void Compute_Pile_Buckling(Model& m) {
 
   int n = m.Num_Buckling_Points;
   if (n == 0) {
+    if (named) Left_Out_Warning(m, kReport, left);
     Write_Records(m, kReport,
                   {"", "", "**** Runtime Error No. 47 ****", "",
                    "Problem: No computations for pile buckling were successful.",
@@ -382,7 +420,7 @@ void Compute_Pile_Buckling(Model& m) {
     Write_Plot_Record(m, values, "Line 18: Number of buckling points computed, Vtop, Mtop");
     return;
   }
-  Results_Table(m, n);
+  Results_Table(m, n, row_trial);
   ++m.Num_Special_Analyses_Reported;
   if (named) Left_Out_Warning(m, kReport, left);
   Moment_Capacity_Line(m, n);
@@ -398,9 +436,11 @@ void Compute_Pile_Buckling(Model& m) {
   }
   // So are the steps after a trial left out: only those before it lie on the
   // pile's stable branch, and none where the minimum thrust itself passed the limit.
-  if (left.count > 0 && left.rows_before_first < n) {
+  const bool buckled = left.count > 0 && left.trials[0].unsolved.past_buckling;
+  if (left.count > 0 && (left.rows_before_first < n || (buckled && left.rows_before_first == n))) {
     n = left.rows_before_first;
-    why = n == 0 ? No_Asymptote::None_Stable : No_Asymptote::Too_Few_Before_Left_Out;
+    if (n == 0) why = buckled ? No_Asymptote::None_Below_Buckling : No_Asymptote::None_Stable;
+    else why = buckled ? No_Asymptote::Too_Few_Before_Buckling : No_Asymptote::Too_Few_Before_Left_Out;
   }
   m.BK_FitA = m.BK_FitB = m.BK_RSquared = 0.0;
   if (n >= 3) Fit_Hyperbola(m, n);
@@ -417,11 +457,11 @@ void Compute_Pile_Buckling(Model& m) {
   Write_Real_Unit_Line(m, "Pile buckling capacity estimated from hyperbolic curve = ", m.BK_Capacity, m.UnitLabelForce);
   Write_Label_Real_Unit_Line(m, "Maximum axial thrust from analysis", m.BK_Thrust[n], m.UnitLabelForce);
 
-  if (m.BK_Thrust[n] < m.Buckling_QMax) m.BK_Capacity = m.BK_Thrust[n];
-  else m.BK_Capacity = std::min(m.Buckling_QMax, m.BK_Capacity);
+  if (m.BK_Thrust[n] < highest) m.BK_Capacity = m.BK_Thrust[n];
+  else m.BK_Capacity = std::min(highest, m.BK_Capacity);
   // The largest thrust stands for the structural capacity only where it was
   // cut to it; a thrust the user gave limits nothing of the pile's own.
-  if (cut_to_capacity && m.BK_Capacity == m.Buckling_QMax)
+  if (cut_to_capacity && m.BK_Capacity == highest)
     Write_Records(m, kReport,
                   {"", "Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
   if (m.BK_Capacity == m.BK_Thrust[n])

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "06_analyses/warning_lines.h"
+#include "07_solver/count_critical_loads_passed.h"
 #include "07_solver/deflection_against_limit.h"
 #include "11_services/fortran_fields.h"
 
@@ -23,6 +24,10 @@ Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r) {
     u.cause = Trial_Outcome::Failed_Deflection_Limit;
   else
     u.cause = Trial_Outcome::Failed_Iterations;
+  if (r.converged && Critical_Loads_Passed(m) > 0) {
+    u.past_buckling = true;
+    u.cause = Trial_Outcome::Converged;
+  }
   return u;
 }
 
@@ -30,6 +35,7 @@ namespace {
 
 std::string Cause(const Model& m, bool comma, const Named_Trial& t) {
   const Unsolved_Trial& u = t.unsolved;
+  if (u.past_buckling) return Past_Buckling_Sentence(t.subject, t.where, false);
   const bool us = m.IUNITS == i_Units_USCS;
   const std::string unit = std::string(1, kWarningJoin) + Trimmed_Text(m.UnitLabelLength);
   const auto value = [&](double x) { return Unpadded(Format_ES(x, 12, 4, comma)) + unit; };
@@ -46,6 +52,12 @@ std::string Cause(const Model& m, bool comma, const Named_Trial& t) {
 }
 
 }  // namespace
+
+std::string Past_Buckling_Sentence(const std::string& subject, const std::string& where, bool results) {
+  return subject + " is past a buckling load of the pile at " + where + ": " +
+         (results ? "its results solve the equations of the pile but are" : "its solution is") +
+         " no state the pile can stand in.";
+}
 
 std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, std::span<const Named_Trial> trials,
                                               const std::string& ending) {

@@ -23,10 +23,17 @@ struct Unsolved_Trial {
   double depth = 0.0;       // of its node below the pile head (0: the head)
   bool at_head = true;
   double limit = 0.0;
+  // Converged past a critical load of the pile's own system: a solution of the
+  // equations, but no state the pile can stand in. Outweighs the limit.
+  bool past_buckling = false;
 };
 
+// Whether the trial stands outside its series' results.
+inline bool Left_Out(const Unsolved_Trial& u) { return u.past_buckling || u.cause != Trial_Outcome::Converged; }
+
 // The cause for trial result `r`, read from the solved pile in the node arrays:
-// a converged trial whose head deflection is beyond the limit passed it too.
+// a converged trial whose head deflection is beyond the limit passed it too, and
+// one past a critical load of the pile is past buckling, within the limit or not.
 Unsolved_Trial Unsolved_Trial_Of(const Model& m, const Trial_Result& r);
 
 // One trial named by such a warning: `subject` (e.g. "Load case 2"), `where`
@@ -40,6 +47,10 @@ struct Named_Trial {
 // trial as a paragraph of its own, then `ending`; lines of at most 80 columns,
 // continued from column 11. A value and its unit joined by kWarningJoin stay
 // on one line.
+// "`subject` is past a buckling load of the pile at `where`: ..." for a solved
+// pile whose axial thrust passed a critical load of its system.
+std::string Past_Buckling_Sentence(const std::string& subject, const std::string& where, bool results);
+
 std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, std::span<const Named_Trial> trials,
                                               const std::string& ending);
 

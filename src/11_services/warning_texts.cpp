@@ -165,6 +165,12 @@ const std::map<int, Records>& Table() {
         "limit or passed the maximum deflection limit. The results leave such thrusts ",
         "out, and no trial after the first of them is taken as stable; the report of ",
         "the analysis names each such trial, its axial thrust and the cause.", ""}},
+      {-417,
+       {"", "**** Warning - Pile Past Its Buckling Load ****", "",
+        "The axial thrust of a load case, or of a trial of the pile buckling analysis ",
+        "or of the pile-head deflection vs. pile length analysis, is past a buckling ",
+        "load of the pile. The solution there is no state the pile can stand in; the ",
+        "report names each such load case or trial and its axial thrust or length.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "

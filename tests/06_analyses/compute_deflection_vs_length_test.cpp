@@ -456,43 +456,64 @@ TEST(DeflectionVsLengthRun, ShorterTrialThatIsNotSolvedEndsItsSeriesWithAWarning
 }
 
 // A slender bar 20 ft above the ground under 45 kips of thrust, near its
-// buckling load: shortening the embedded part lowers that load, so the 30 ft
-// pile converges beyond a deflection limit of 5 in, the 28 ft one, past
-// buckling, far beyond it against the shear, and the shorter piles, past
-// buckling too, within it. Both left-out lengths are named below the last row with the
-// deflections of the same series with a limit of 1000 in, although rows follow them;
-// the rows are those of that series less the two.
-TEST(DeflectionVsLengthRun, ShorterTrialsLeftOutBeforeRowsKeptAreNamed) {
+// buckling load: shortening the embedded part lowers that load. The 30 ft pile
+// converges beyond a deflection limit of 5 in, and the 28 ft pile and the
+// shorter ones are past buckling, within the limit or not: each is named below
+// the last row, with its length and the reason, and left out; the rows are
+// those of the same series with a limit of 1000 in.
+TEST(DeflectionVsLengthRun, LengthsBeyondTheLimitOrPastBucklingAreNamed) {
   auto free_mp = Make_Model();
   const test::RunResult free_run = test::Run_Input(*free_mp, test::Round_Bar_Input(1000.0, true, 45000.0, ""));
-  ASSERT_EQ(free_mp->Num_DL_Points[1], 10) << free_run.report;  // 40 ft down to 22 ft
+  ASSERT_EQ(free_mp->Num_DL_Points[1], 6) << free_run.report;  // 40 ft down to 30 ft
+  EXPECT_EQ(free_run.status, -417) << free_run.messages;
   auto mp = Make_Model();
   const test::RunResult run = test::Run_Input(*mp, test::Round_Bar_Input(5.0, true, 45000.0, ""));
-  EXPECT_EQ(run.status, -415) << run.messages;
-  ASSERT_EQ(mp->Num_DL_Points[1], 8) << run.report;
-  const int kept[] = {1, 2, 3, 4, 5, 8, 9, 10};  // the rows of the free series
-  for (int j = 1; j <= 8; ++j) {
-    EXPECT_EQ(mp->DL_Length[j], free_mp->DL_Length[kept[j - 1]]) << j;
-    EXPECT_EQ(mp->DL_HeadDefl[j], free_mp->DL_HeadDefl[kept[j - 1]]) << j;
+  EXPECT_EQ(run.status, -300) << run.messages;
+  ASSERT_EQ(mp->Num_DL_Points[1], 5) << run.report;
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(mp->DL_Length[j], free_mp->DL_Length[j]) << j;
+    EXPECT_EQ(mp->DL_HeadDefl[j], free_mp->DL_HeadDefl[j]) << j;
   }
   ASSERT_EQ(free_mp->DL_Length[6], 30.0 * 12.0);
-  ASSERT_EQ(free_mp->DL_Length[7], 28.0 * 12.0);
+  std::string past;
+  for (const char* length : {"28", "26", "24", "22"})
+    past += std::string("          Load case 1 is past a buckling load of the pile at the trial pile\n"
+                        "          length of ") + length + ".000 ft: its solution is no state the pile can stand in.\n";
   const std::string warning =
       "WARNING:  Load case 1 passed the maximum deflection limit of 5.0000E+00 in at\n"
       "          the trial pile length of 30.000 ft: the pile-head deflection reached\n"
-      "          " + Format_ES_Text(free_mp->DL_HeadDefl[6]) + " in.\n"
-      "          Load case 1 passed the maximum deflection limit of 5.0000E+00 in at\n"
-      "          the trial pile length of 28.000 ft: the pile-head deflection reached\n"
-      "          " + Format_ES_Text(free_mp->DL_HeadDefl[7]) + " in.\n"
-      "          They are left out of the results; shorter pile lengths were still\n"
-      "          analysed.\n";
+      "          " + Format_ES_Text(free_mp->DL_HeadDefl[6]) + " in.\n" + past +
+      "          The results end with the pile length solved before the first of them.\n";
   EXPECT_EQ(Count(run.messages, warning), 1) << run.messages;
   // Below the last row.
-  EXPECT_TRUE(Contains(run.report, "\n   22.00000 ")) << run.report;
-  const auto last_row = run.report.find("\n   22.00000 ");
+  const auto last_row = run.report.find("\n   32.00000 ");
+  ASSERT_NE(last_row, std::string::npos) << run.report;
   EXPECT_EQ(run.report.find("\n\n" + warning), run.report.find('\n', last_row + 1)) << run.report;
-  EXPECT_TRUE(Contains(run.report, "The following warning was reported 1 times\n\n\n"
-                                   "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****\n"));
+  EXPECT_TRUE(Contains(run.report, "**** Warning - Incomplete Pile-head Deflection vs. Pile Length ****\n"));
+  EXPECT_TRUE(Contains(run.report, "**** Warning - Pile Past Its Buckling Load ****\n"));
+  // The pile's own length stands below its buckling load: the load case has no warning.
+  EXPECT_FALSE(Contains(run.report, "Load case 1 is past a buckling load of the pile at an axial thrust"));
+}
+
+// The same bar over 110 pci under 60 kips is past its buckling load (near 52
+// kips) at its own length: the load case keeps its results with a warning, and
+// every length of the series, its own included, is named and left out.
+TEST(DeflectionVsLengthRun, SeriesOfAPilePastBucklingAtItsOwnLengthNamesEveryLength) {
+  auto mp = Make_Model();
+  const test::RunResult run =
+      test::Run_Input(*mp, test::Round_Bar_Input({40.0, 20.0, 110.0}, 1000.0, true, 60000.0, ""));
+  EXPECT_EQ(run.status, -417) << run.messages;
+  EXPECT_EQ(mp->Num_Converged_Cases, 1);
+  EXPECT_EQ(mp->Num_DL_Points[1], 0);
+  EXPECT_EQ(Count(run.report, "Load case 1 is past a buckling load of the pile at an axial thrust of"), 1);
+  std::string named;
+  for (int ft = 40; ft >= 22; ft -= 2)
+    named += "          Load case 1 is past a buckling load of the pile at the trial pile\n"
+             "          length of " + std::to_string(ft) + ".000 ft: its solution is no state the pile can stand in.\n";
+  named.replace(0, 10, "WARNING:  ");
+  EXPECT_EQ(Count(run.report, named + "          No pile length was solved before the first of them.\n"), 1)
+      << run.report;
+  EXPECT_TRUE(Contains(run.plot, "    0  ")) << run.plot;
 }
 
 

@@ -86,10 +86,11 @@ TEST(PileBuckling, LinearPileFollowsTheBeamColumnOnAnElasticFoundation) {
   EXPECT_EQ(records, 5);
 }
 
-TEST(PileBuckling, DeflectionsChangingSignEndTheFittedRange) {
-  // Beyond the buckling load sqrt(k EI) the linear pile's head deflection turns
-  // negative: of thrusts 0, 0.4, 0.8, 1.2, 1.6 sqrt(k EI) the fit, the maximum
-  // thrust and the plot records keep the first three.
+TEST(PileBuckling, TrialsPastTheBucklingLoadAreLeftOutAndNamed) {
+  // Beyond the buckling load sqrt(k EI) the linear pile converges to no state it
+  // can stand in: of thrusts 0, 0.4, 0.8, 1.2, 1.6 sqrt(k EI) the table, the fit,
+  // the maximum thrust and the plot records keep the first three, and the
+  // warning names the last two.
   Elastic_Pile p;
   p.length = 1800.0;
   p.k = 10000.0;
@@ -101,9 +102,17 @@ TEST(PileBuckling, DeflectionsChangingSignEndTheFittedRange) {
   Set_Buckling(m, 5, 0.0, 1.6 * P_cr, 3000.0);
   Compute_Pile_Buckling(m);
   ASSERT_EQ(m.i_Error_Code, 0);
-  ASSERT_EQ(m.Num_Buckling_Points, 5);  // the table shows every recorded step
-  EXPECT_GT(m.BK_HeadDefl[3], 0.0);
-  EXPECT_LT(m.BK_HeadDefl[4], 0.0);
+  ASSERT_EQ(m.Num_Buckling_Points, 3);
+  EXPECT_GT(m.BK_HeadDefl[3], m.BK_HeadDefl[2]);
+  EXPECT_GT(m.BK_HeadDefl[2], m.BK_HeadDefl[1]);
+  EXPECT_GT(m.BK_HeadDefl[1], 0.0);
+  EXPECT_EQ(m.Warning_Count[416], 0);
+  EXPECT_EQ(m.Warning_Count[417], 1);
+  const std::string report = sinks.report();
+  for (const char* trial : {"4", "5"})
+    EXPECT_TRUE(Contains(report, std::string("Pile buckling trial ") + trial + " is past a buckling load of the pile"))
+        << report;
+  EXPECT_TRUE(Contains(report, "          The results end with the axial thrust solved before the first of them.\n"));
   // The capacity is limited by the largest thrust of the kept range.
   EXPECT_DOUBLE_EQ(m.BK_Capacity, 0.8 * P_cr);
   const std::string plot = sinks.plot();
@@ -133,11 +142,13 @@ TEST(PileBuckling, TooFewStepsOfOneSignReportNoCapacity) {
     double qmin, qmax;
     int kept;          // steps left after the sign cut
     double stable;     // largest thrust of the kept steps
+    const char* why;   // the reason's first line after "fewer than three analysed thrusts "
   };
   const Case cases[] = {
-      {2, 0.0, 1.2 * P_cr, 1, 0.0},         // the second step is past buckling
-      {2, 0.0, 0.5 * P_cr, 2, 0.5 * P_cr},  // two steps of one sign
-      {1, 0.3 * P_cr, 0.9 * P_cr, 1, 0.3 * P_cr},
+      // the second step is past buckling, and left out
+      {2, 0.0, 1.2 * P_cr, 1, 0.0, "come before the first\none past a buckling load of the pile"},
+      {2, 0.0, 0.5 * P_cr, 2, 0.5 * P_cr, "give head deflections\nof one sign"},  // two steps of one sign
+      {1, 0.3 * P_cr, 0.9 * P_cr, 1, 0.3 * P_cr, "give head deflections\nof one sign"},
   };
   for (const Case& c : cases) {
     auto mp = Make_Model();
@@ -147,13 +158,14 @@ TEST(PileBuckling, TooFewStepsOfOneSignReportNoCapacity) {
     Set_Buckling(m, c.steps, c.qmin, c.qmax, 3000.0);
     Compute_Pile_Buckling(m);
     ASSERT_EQ(m.i_Error_Code, 0) << c.qmax;
-    ASSERT_EQ(m.Num_Buckling_Points, c.steps) << c.qmax;
+    ASSERT_EQ(m.Num_Buckling_Points, c.kept) << c.qmax;
     EXPECT_TRUE(std::isnan(m.BK_Capacity)) << c.qmax;
     EXPECT_EQ(m.Warning_Count[411], 1) << c.qmax;
+    EXPECT_EQ(m.Warning_Count[417], c.kept < c.steps ? 1 : 0) << c.qmax;
     const std::string report = sinks.report();
-    EXPECT_TRUE(Contains(report, "\nNo asymptote was found: fewer than three analysed thrusts give head deflections\n"
-                                 "of one sign, too few for the hyperbolic fit.\nNo pile buckling capacity is reported.\n"))
-        << c.qmax;
+    EXPECT_TRUE(Contains(report, std::string("\nNo asymptote was found: fewer than three analysed thrusts ") + c.why +
+                                     ", too few for the hyperbolic fit.\nNo pile buckling capacity is reported.\n"))
+        << report;
     EXPECT_TRUE(Contains(report, "Largest axial thrust at which the pile was stable      = "))
         << c.qmax;
     EXPECT_NEAR(m.BK_Thrust[c.kept], c.stable, 1e-9 * P_cr) << c.qmax;

@@ -1,8 +1,11 @@
 #pragma once
-// The input data file of a slender pile that buckles under thrusts of a few
-// hundred kips: an elastic steel bar 6 in across and 40 ft long, free head,
-// standing 20 ft above the ground surface over an elastic subgrade of
-// 100 pci, in US customary units with 100 pile increments.
+// The input data file of a slender pile that buckles under a thrust of about
+// 50 kips: an elastic steel bar 6 in across and 40 ft long, free head, standing
+// 20 ft above the ground surface over an elastic subgrade of 100 pci, in US
+// customary units with 100 pile increments; or the same bar of another length
+// over another subgrade.
+#include <algorithm>
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -24,12 +27,22 @@ inline std::string Round_Bar_Buckling(int steps, double qmin, double qmax) {
   return v.str();
 }
 
-// The run with deflection limit `limit` (in). Its one load case, a head shear
-// of 100 lbs under axial thrust `thrust`, is analysed and asks for the head
-// deflection against pile length where `series` is set, and is switched off
-// otherwise; `extra` (such as Round_Bar_Buckling) goes before the closing END
-// and asks for the buckling analysis where it is not empty.
-inline std::string Round_Bar_Input(double limit, bool series, double thrust, const std::string& extra) {
+// The bar's length and its soil: an elastic subgrade of `k` pci from `soil_top`
+// ft below the head down past the tip (to 60 ft at least).
+struct Round_Bar {
+  double length = 40.0;    // ft
+  double soil_top = 20.0;  // ft
+  double k = kRoundBarSubgradeK;
+};
+
+// The run of bar `bar` with deflection limit `limit` (in). Its one load case, a
+// head shear of 100 lbs under axial thrust `thrust`, is analysed and asks for
+// the head deflection against pile length where `series` is set, and is
+// switched off otherwise, unless `analysed` is set; `extra` (such as
+// Round_Bar_Buckling) goes before the closing END and asks for the buckling
+// analysis where it is not empty.
+inline std::string Round_Bar_Input(const Round_Bar& bar, double limit, bool series, double thrust,
+                                   const std::string& extra, bool analysed = false) {
   std::ostringstream v;
   v.precision(15);
   v << "TARVOP11\nTITLE\nElastic round bar 6 in across, 20 ft above the ground\n\n\n\n\nOPTIONS\nUnits USCS\n"
@@ -40,13 +53,20 @@ inline std::string Round_Bar_Input(double limit, bool series, double thrust, con
     << kRoundBarIncrements << "\nIterationsLimit\n100\nMaxDeflectionLimit\n"
     << limit
     << "\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
-       "END OPTIONS\nSECTIONS\n1\n1\n11\n40.0\n2\n"
+       "END OPTIONS\nSECTIONS\n1\n1\n11\n"
+    << std::fixed << std::setprecision(1) << bar.length << "\n2\n" << std::defaultfloat << std::setprecision(15)
     << kRoundBarModulus << "\n6.0\n6.0\n28.274334\n28.274334\n" << kRoundBarInertia << "\n" << kRoundBarInertia
-    << "\nSOIL LAYERS\n1\n16 20.0 60.0\n110.0 " << kRoundBarSubgradeK << "\n110.0 " << kRoundBarSubgradeK
+    << "\nSOIL LAYERS\n1\n16 " << std::fixed << std::setprecision(1) << bar.soil_top << std::defaultfloat
+    << " " << std::fixed << std::setprecision(1) << std::max(60.0, bar.length + 20.0) << std::defaultfloat
+    << std::setprecision(15) << "\n110.0 " << bar.k << "\n110.0 " << bar.k
     << "\nPILE BATTER AND SLOPE\n0.0\n0.0\nLOADING\n1\n1 1 100.0 0.0 " << thrust << " " << (series ? 0 : 1)
-    << " " << (series ? 1 : 0) << "\n"
+    << " " << (series || analysed ? 1 : 0) << "\n"
     << extra << "END\n";
   return v.str();
+}
+
+inline std::string Round_Bar_Input(double limit, bool series, double thrust, const std::string& extra) {
+  return Round_Bar_Input(Round_Bar{}, limit, series, thrust, extra);
 }
 
 }  // namespace tarvo::test

@@ -182,7 +182,7 @@ TEST(SpecialAnalysesRun, PushoverStepConvergedBeyondTheLimitEndsTheAnalysis) {
 
 // The elastic-subgrade example (sqrt(Es EI) = sqrt(12000 kPa x 190852 kN-m2) =
 // 47,856 kN) with buckling steps at 0 and 55,000 kN: the second step is past
-// buckling, so no capacity can be estimated and the run ends with a warning.
+// buckling and left out, named by a warning, so no capacity can be estimated.
 TEST(SpecialAnalysesRun, BucklingPastTheBucklingLoadReportsNoCapacity) {
   std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
   input = Replaced(input, "ComputePileBuckling NO", "ComputePileBuckling YES");
@@ -190,11 +190,15 @@ TEST(SpecialAnalysesRun, BucklingPastTheBucklingLoadReportsNoCapacity) {
   input += "\nDATA PILE BUCKLING ANALYSIS\n0\n2\n100.0\n0.0\n0.0\n0.0\n0.0\n55000.0\nEND\n";
   auto mp = Make_Model();
   const auto run = Run_Input(*mp, input);
-  EXPECT_EQ(run.status, -411) << run.messages;
-  ASSERT_EQ(mp->Num_Buckling_Points, 2);
-  EXPECT_LT(mp->BK_HeadDefl[1] * mp->BK_HeadDefl[2], 0.0);
+  EXPECT_EQ(run.status, -300) << run.messages;
+  ASSERT_EQ(mp->Num_Buckling_Points, 1);
+  EXPECT_TRUE(Contains(run.report, "WARNING:  Pile buckling trial 2 is past a buckling load of the pile at an axial\n"
+                                   "          thrust of 5.5000E+04 kN: its solution is no state the pile can stand\n"
+                                   "          in.\n"))
+      << run.report;
   EXPECT_TRUE(Contains(run.report, "\nNo pile buckling capacity is reported.\n"));
   EXPECT_TRUE(Contains(run.report, "**** Warning - No Pile Buckling Capacity ****"));
+  EXPECT_TRUE(Contains(run.report, "**** Warning - Pile Past Its Buckling Load ****"));
   EXPECT_FALSE(Contains(run.report, "Axial Buckling capacity is limited"));
   EXPECT_TRUE(Contains(run.plot, "    1   Not-a-Number   Not-a-Number   Not-a-Number "));
 }
