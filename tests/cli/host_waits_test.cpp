@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,18 +131,26 @@ TEST_F(HostProcess, ChecksTheFilesItOpensAfterItsLastWait) {
     }
     for (const std::string& output : c.earlier) Write_File(folder_ / output, "earlier\n");
     Call call = In_Folder(c.args);
-    if (c.made_meanwhile) call.environment = Stop_Before_Making(".plot");
-    Host host(call);
+    // A file there before the run is leased before the host starts: a host
+    // that opened it first would hold it open for writing, and no lease could
+    // then be taken. A file made meanwhile is leased while the host is stopped.
+    std::optional<Host> host;
     if (c.made_meanwhile) {
-      ASSERT_TRUE(host.Stopped()) << c.what;
+      call.environment = Stop_Before_Making(".plot");
+      host.emplace(call);
+      ASSERT_TRUE(host->Stopped()) << c.what;
       Write_File(folder_ / c.leased, "another program's plot\n");
     }
     const fs::path target = folder_ / c.swapped, spare = folder_ / "spare";
     const auto make = c.make;
     Lease_Holder holder(folder_ / c.leased, F_RDLCK, [=] { Swap_In(target, spare, make); });
     ASSERT_TRUE(holder.set()) << c.what << ": no lease can be taken here";
-    if (c.made_meanwhile) kill(host.pid(), SIGCONT);
-    const Outcome run = host.Wait(kRunTime);
+    if (c.made_meanwhile) {
+      kill(host->pid(), SIGCONT);
+    } else {
+      host.emplace(call);
+    }
+    const Outcome run = host->Wait(kRunTime);
     EXPECT_FALSE(run.hung) << c.what;
     EXPECT_EQ(run.exit_code, c.exit_code) << c.what << ": " << run.err;
     EXPECT_EQ(run.err, "tarvo: " + c.line + "\n") << c.what;
