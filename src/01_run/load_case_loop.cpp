@@ -232,8 +232,7 @@ void Restore_Analysed_Nodes(Model& m, const NodeData& analysed) {
 void Past_Buckling_Warning(Model& m, int c) {
   for (const Channel channel : {kReport, kMessages}) {
     const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
-    const std::string thrust = "an axial thrust of " + Unpadded(Format_ES(m.QAxial, 12, 4, comma)) +
-                               kWarningJoin + Trimmed_Text(m.UnitLabelForce);
+    const std::string thrust = Axial_Thrust_Words(m, m.QAxial, comma);
     Write_Records(m, channel, {""});
     for (const std::string& line : Warning_Lines(Past_Buckling_Sentence("Load case " + Format_I0(c), thrust, true)))
       Write_Records(m, channel, {line});

@@ -9,6 +9,7 @@
 #include "06_analyses/warning_lines.h"
 #include "06_analyses/write_head_condition_lines.h"
 #include "07_solver/compute_node_response.h"
+#include "07_solver/count_critical_loads_passed.h"
 #include "09_pile/fn_distributed_load_at_node.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -228,6 +229,7 @@ void Write_Kmatrix_Stand_In_Warning(Model& m, Channel channel, int half) {
 void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
   m.Num_Kmatrix_Cases_Solved = 0;
   m.i_Kmatrix_Stop_Reason = i_Kmatrix_All_Solved;
+  m.b_KM_PastBuckling.fill(false);
   if (m.ib_ComputeKmatrix_1T0F == 0) return;
   // 101 points (202 cases) is what the result rows hold.
   const int N = std::clamp(m.Num_Kmatrix_Points, 0, kMaxAnalysisPoints);
@@ -258,6 +260,8 @@ void Compute_Pile_Head_Stiffness_Matrix(Model& m) {
     }
     switch (r.outcome) {
       case Trial_Outcome::Converged:
+        // Judged on the system as solved, before anything else reads the nodes.
+        m.b_KM_PastBuckling[c] = Critical_Loads_Passed(m) > 0;
         Report_Solved_Case(m, c);
         Check_Stand_In(m, half, warned[half]);
         m.Num_Kmatrix_Cases_Solved = c;

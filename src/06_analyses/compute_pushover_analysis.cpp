@@ -8,6 +8,7 @@
 #include "06_analyses/record_pushover_step_maxima_and_hinges.h"
 #include "06_analyses/solve_trial_pile.h"
 #include "06_analyses/write_pushover_plot_lines.h"
+#include "07_solver/count_critical_loads_passed.h"
 #include "07_solver/deflection_against_limit.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -135,6 +136,7 @@ void Compute_Pushover_Analysis(Model& m) {
     m.PO_HingeZoneNode[h] = 0;
   }
 
+  m.b_PO_PastBuckling.fill(false);
   const Trial_Settings settings = Kept_Load_Trial_Settings(11);
 
   for (int i = 1; i <= steps; ++i) {
@@ -157,6 +159,8 @@ void Compute_Pushover_Analysis(Model& m) {
       m.i_Error_Code = 248;
       return;
     }
+    // Judged on the system as solved, before anything else reads the nodes.
+    m.b_PO_PastBuckling[i] = Critical_Loads_Passed(m) > 0;
     if (m.PO_LoadType[i] == kPinnedHead) ++m.Num_Pinned_Steps;
     if (m.PO_LoadType[i] == kFixedHead) ++m.Num_Fixed_Steps;
     Record_Pushover_Step_Maxima_And_Hinges(m, i, half);

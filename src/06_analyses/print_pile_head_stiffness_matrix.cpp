@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "06_analyses/compute_pile_head_stiffness_matrix.h"
+#include "06_analyses/unsolved_trial_warning.h"
 #include "06_analyses/write_real_unit_line.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
@@ -135,6 +137,17 @@ void Stop_Line(Model& m) {
   }
 }
 
+// Warning -417 after the rows first .. last of a table that were solved past a
+// buckling load of the pile, numbered as rows of the table.
+void Past_Buckling_Rows(Model& m, int first, int last) {
+  std::vector<int> rows;
+  for (int c = first; c <= last; ++c)
+    if (m.b_KM_PastBuckling[c]) rows.push_back(c - first + 1);
+  Write_Past_Buckling_Rows_Warning(m, "Row", " of the table above", rows, m.Kmatrix_AxialThrust,
+                                   rows.size() > 1 ? " Nor are the stiffnesses of these rows stiffnesses of the pile."
+                                                   : " Nor are the stiffnesses of this row stiffnesses of the pile.");
+}
+
 }  // namespace
 
 void Print_Pile_Head_Stiffness_Matrix(Model& m) {
@@ -181,6 +194,7 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   Write_String(m, dashes);
   for (int j = 1; j <= first_rows; ++j)
     Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K22[j], m.K32[j]);
+  Past_Buckling_Rows(m, 1, first_rows);
   if (unstepped1)
     Unstepped_Lines(m, 1);
   else if (first_rows < N)
@@ -215,6 +229,7 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   Write_String(m, dashes);
   for (int j = N + 1; j <= N + second_rows; ++j)
     Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K23[j], m.K33[j]);
+  Past_Buckling_Rows(m, N + 1, N + second_rows);
   if (unstepped2)
     Unstepped_Lines(m, 2);
   else if (second_rows < N)

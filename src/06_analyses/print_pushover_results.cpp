@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "06_analyses/unsolved_trial_warning.h"
 #include "06_analyses/write_pushover_plot_lines.h"
 #include "06_analyses/write_column_line.h"
 #include "06_analyses/write_real_unit_line.h"
@@ -111,11 +112,14 @@ void Step_Row(Model& m, const Pushover_Layout& layout, int i) {
 
 void Part(Model& m, const Pushover_Layout& layout, int first, int last) {
   int yield = 0, second = 0;
+  std::vector<int> past_buckling;
   for (int i = first; i <= last && i <= kMaxTrialRows; ++i) {
     Step_Row(m, layout, i);
     if (yield == 0 && m.PO_HingeCode[i] == 1) yield = i;
     if (second == 0 && m.PO_HingeCode[i] == 2) second = i;
+    if (m.b_PO_PastBuckling[i]) past_buckling.push_back(i);
   }
+  Write_Past_Buckling_Rows_Warning(m, "Pushover point", "", past_buckling, m.Pushover_AxialThrust, "");
   if (yield > 0) {
     std::string values;
     Append_Plot_I5(values, yield);

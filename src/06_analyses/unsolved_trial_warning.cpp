@@ -5,6 +5,7 @@
 #include "06_analyses/warning_lines.h"
 #include "07_solver/count_critical_loads_passed.h"
 #include "07_solver/deflection_against_limit.h"
+#include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 
 namespace tarvo {
@@ -53,10 +54,47 @@ std::string Cause(const Model& m, bool comma, const Named_Trial& t) {
 
 }  // namespace
 
-std::string Past_Buckling_Sentence(const std::string& subject, const std::string& where, bool results) {
-  return subject + " is past a buckling load of the pile at " + where + ": " +
-         (results ? "its results solve the equations of the pile but are" : "its solution is") +
+std::string Past_Buckling_Sentence(const std::string& subject, const std::string& where, bool results,
+                                   bool plural) {
+  const std::string verb = plural ? " are" : " is";
+  const std::string solved = plural ? (results ? "their results solve the equations of the pile but are"
+                                               : "their solutions are")
+                                    : (results ? "its results solve the equations of the pile but are"
+                                               : "its solution is");
+  return subject + verb + " past a buckling load of the pile at " + where + ": " + solved +
          " no state the pile can stand in.";
+}
+
+std::string Axial_Thrust_Words(const Model& m, double thrust, bool comma) {
+  return "an axial thrust of " + Unpadded(Format_ES(thrust, 12, 4, comma)) + kWarningJoin +
+         Trimmed_Text(m.UnitLabelForce);
+}
+
+std::string Numbers_Text(std::span<const int> numbers) {
+  const std::size_t n = numbers.size();
+  if (n == 0) return "";
+  bool run = n >= 3;
+  for (std::size_t i = 1; i < n && run; ++i) run = numbers[i] == numbers[i - 1] + 1;
+  if (run) return Format_I0(numbers.front()) + " to " + Format_I0(numbers.back());
+  std::string text = Format_I0(numbers[0]);
+  for (std::size_t i = 1; i < n; ++i) text += (i + 1 == n ? " and " : ", ") + Format_I0(numbers[i]);
+  return text;
+}
+
+void Write_Past_Buckling_Rows_Warning(Model& m, const std::string& noun, const std::string& of_table,
+                                      std::span<const int> rows, double thrust, const std::string& after) {
+  if (rows.empty()) return;
+  const bool plural = rows.size() > 1;
+  const std::string subject = noun + (plural ? "s " : " ") + Numbers_Text(rows) + of_table;
+  for (const Channel channel : {kReport, kMessages}) {
+    const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
+    const std::string text =
+        Past_Buckling_Sentence(subject, Axial_Thrust_Words(m, thrust, comma), true, plural) + after;
+    Write_Records(m, channel, {""});
+    for (const std::string& line : Warning_Lines(text)) Write_Records(m, channel, {line});
+    Write_Records(m, channel, {""});
+  }
+  Add_Warning(m, -417);
 }
 
 std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, std::span<const Named_Trial> trials,

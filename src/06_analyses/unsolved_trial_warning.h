@@ -43,14 +43,30 @@ struct Named_Trial {
   Unsolved_Trial unsolved;
 };
 
+// "`subject` is past a buckling load of the pile at `where`: ..." for a solved
+// pile whose axial thrust passed a critical load of its system; `plural` where
+// the subject names several solutions.
+std::string Past_Buckling_Sentence(const std::string& subject, const std::string& where, bool results,
+                                   bool plural = false);
+
+// "an axial thrust of " `thrust` and the force unit, for such a sentence.
+std::string Axial_Thrust_Words(const Model& m, double thrust, bool comma);
+
+// "3", "3 and 4", "3 to 6" or "1, 3 and 5": the numbers, in the order given.
+std::string Numbers_Text(std::span<const int> numbers);
+
+// Warning -417 in the report and the message file after a table whose rows
+// `rows` (numbered as the table shows them: "Row" or "Pushover point" in
+// `noun`, with `of_table` after the numbers) were solved past a buckling load of
+// the pile under the axial thrust `thrust`; `after` closes the paragraph. Writes
+// nothing for no rows.
+void Write_Past_Buckling_Rows_Warning(Model& m, const std::string& noun, const std::string& of_table,
+                                      std::span<const int> rows, double thrust, const std::string& after);
+
 // "WARNING:  " and the cause of the first trial, then the cause of each further
 // trial as a paragraph of its own, then `ending`; lines of at most 80 columns,
 // continued from column 11. A value and its unit joined by kWarningJoin stay
 // on one line.
-// "`subject` is past a buckling load of the pile at `where`: ..." for a solved
-// pile whose axial thrust passed a critical load of its system.
-std::string Past_Buckling_Sentence(const std::string& subject, const std::string& where, bool results);
-
 std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, std::span<const Named_Trial> trials,
                                               const std::string& ending);
 

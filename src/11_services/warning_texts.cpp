@@ -167,10 +167,11 @@ const std::map<int, Records>& Table() {
         "the analysis names each such trial, its axial thrust and the cause.", ""}},
       {-417,
        {"", "**** Warning - Pile Past Its Buckling Load ****", "",
-        "The axial thrust of a load case, or of a trial of the pile buckling analysis ",
-        "or of the pile-head deflection vs. pile length analysis, is past a buckling ",
-        "load of the pile. The solution there is no state the pile can stand in; the ",
-        "report names each such load case or trial and its axial thrust or length.", ""}},
+        "The axial thrust of a load case, or of a trial of the pile buckling analysis, ",
+        "the pile-head deflection vs. pile length analysis, the pile-head stiffness ",
+        "matrix or the pushover analysis, is past a buckling load of the pile. The ",
+        "solution there is no state the pile can stand in; the report names each such ",
+        "load case, trial, row or point and its axial thrust or length.", ""}},
       {-3020, Sand_Default_K("defined using the sand criteria. Program will assume an internal "
                              "default value, ")},
       {-3030, Sand_Default_K("defined using the API sand criteria. Program will assume an "

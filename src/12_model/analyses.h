@@ -80,6 +80,8 @@ struct AnalysesData {
   Arr1<double, kMaxHeadResponseRows> K32{};
   Arr1<double, kMaxHeadResponseRows> K23{};
   Arr1<double, kMaxHeadResponseRows> K33{};
+  // Per case: converged past a critical load of the pile's own system.
+  Arr1<bool, kMaxTrialRows> b_KM_PastBuckling{};
 
   // Pushover_Results, per step.
   Arr1<double, kMaxTrialRows> PO_HeadDefl{};
@@ -92,6 +94,8 @@ struct AnalysesData {
   Arr1<double, kMaxTrialRows> PO_HingeDepth{};
   Arr1<std::string, kMaxTrialRows> PO_HingeLabel{};
   Arr1<int, kMaxTrialRows> PO_LoadType{};  // loading type of each step (4 pinned, 5 fixed)
+  // Per step: converged past a critical load of the pile's own system.
+  Arr1<bool, kMaxTrialRows> b_PO_PastBuckling{};
   int Num_Pinned_Steps = 0;
   int Num_Fixed_Steps = 0;
   Arr1<bool, 2> b_PO_FirstHinge{};
