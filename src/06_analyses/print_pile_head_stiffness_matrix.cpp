@@ -8,6 +8,7 @@
 #include "06_analyses/compute_pile_head_stiffness_matrix.h"
 #include "06_analyses/unsolved_trial_warning.h"
 #include "06_analyses/write_real_unit_line.h"
+#include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
@@ -138,14 +139,22 @@ void Stop_Line(Model& m) {
 }
 
 // Warning -417 after the rows first .. last of a table that were solved past a
-// buckling load of the pile, numbered as rows of the table.
+// buckling load of the pile: in the report by their rows, in the message file by
+// their cases.
 void Past_Buckling_Rows(Model& m, int first, int last) {
-  std::vector<int> rows;
-  for (int c = first; c <= last; ++c)
-    if (m.b_KM_PastBuckling[c]) rows.push_back(c - first + 1);
-  Write_Past_Buckling_Rows_Warning(m, "Row", " of the table above", rows, m.Kmatrix_AxialThrust,
-                                   rows.size() > 1 ? " Nor are the stiffnesses of these rows stiffnesses of the pile."
-                                                   : " Nor are the stiffnesses of this row stiffnesses of the pile.");
+  std::vector<int> rows, cases;
+  for (int c = first; c <= last; ++c) {
+    if (!m.b_KM_PastBuckling[c]) continue;
+    rows.push_back(c - first + 1);
+    cases.push_back(c);
+  }
+  if (rows.empty()) return;
+  const std::string after = rows.size() > 1 ? " Nor are the stiffnesses from them stiffnesses of the pile."
+                                            : " Nor are the stiffnesses from it stiffnesses of the pile.";
+  Write_Past_Buckling_Rows_Warning(m, kReport, "Row", " of the table above", rows, m.Kmatrix_AxialThrust, after);
+  Write_Past_Buckling_Rows_Warning(m, kMessages, "Pile-head stiffness matrix case", "", cases, m.Kmatrix_AxialThrust,
+                                   after);
+  Add_Warning(m, -417);
 }
 
 }  // namespace

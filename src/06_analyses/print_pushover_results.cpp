@@ -10,6 +10,7 @@
 #include "06_analyses/write_pushover_plot_lines.h"
 #include "06_analyses/write_column_line.h"
 #include "06_analyses/write_real_unit_line.h"
+#include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
 #include "11_services/plot_records.h"
 #include "11_services/report_writers.h"
@@ -119,7 +120,11 @@ void Part(Model& m, const Pushover_Layout& layout, int first, int last) {
     if (second == 0 && m.PO_HingeCode[i] == 2) second = i;
     if (m.b_PO_PastBuckling[i]) past_buckling.push_back(i);
   }
-  Write_Past_Buckling_Rows_Warning(m, "Pushover point", "", past_buckling, m.Pushover_AxialThrust, "");
+  if (!past_buckling.empty()) {
+    for (const Channel channel : {kReport, kMessages})
+      Write_Past_Buckling_Rows_Warning(m, channel, "Pushover point", "", past_buckling, m.Pushover_AxialThrust, "");
+    Add_Warning(m, -417);
+  }
   if (yield > 0) {
     std::string values;
     Append_Plot_I5(values, yield);

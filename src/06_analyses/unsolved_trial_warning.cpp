@@ -81,20 +81,17 @@ std::string Numbers_Text(std::span<const int> numbers) {
   return text;
 }
 
-void Write_Past_Buckling_Rows_Warning(Model& m, const std::string& noun, const std::string& of_table,
-                                      std::span<const int> rows, double thrust, const std::string& after) {
+void Write_Past_Buckling_Rows_Warning(Model& m, Channel channel, const std::string& noun,
+                                      const std::string& of_table, std::span<const int> rows, double thrust,
+                                      const std::string& after) {
   if (rows.empty()) return;
   const bool plural = rows.size() > 1;
+  const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
   const std::string subject = noun + (plural ? "s " : " ") + Numbers_Text(rows) + of_table;
-  for (const Channel channel : {kReport, kMessages}) {
-    const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
-    const std::string text =
-        Past_Buckling_Sentence(subject, Axial_Thrust_Words(m, thrust, comma), true, plural) + after;
-    Write_Records(m, channel, {""});
-    for (const std::string& line : Warning_Lines(text)) Write_Records(m, channel, {line});
-    Write_Records(m, channel, {""});
-  }
-  Add_Warning(m, -417);
+  const std::string text = Past_Buckling_Sentence(subject, Axial_Thrust_Words(m, thrust, comma), true, plural) + after;
+  Write_Records(m, channel, {""});
+  for (const std::string& line : Warning_Lines(text)) Write_Records(m, channel, {line});
+  Write_Records(m, channel, {""});
 }
 
 std::vector<std::string> Unsolved_Trial_Lines(const Model& m, bool comma, std::span<const Named_Trial> trials,

@@ -8,6 +8,7 @@
 
 #include "06_analyses/solve_trial_pile.h"
 #include "06_analyses/warning_lines.h"
+#include "11_services/errors.h"
 #include "12_model/model.h"
 
 namespace tarvo {
@@ -55,13 +56,14 @@ std::string Axial_Thrust_Words(const Model& m, double thrust, bool comma);
 // "3", "3 and 4", "3 to 6" or "1, 3 and 5": the numbers, in the order given.
 std::string Numbers_Text(std::span<const int> numbers);
 
-// Warning -417 in the report and the message file after a table whose rows
-// `rows` (numbered as the table shows them: "Row" or "Pushover point" in
-// `noun`, with `of_table` after the numbers) were solved past a buckling load of
-// the pile under the axial thrust `thrust`; `after` closes the paragraph. Writes
-// nothing for no rows.
-void Write_Past_Buckling_Rows_Warning(Model& m, const std::string& noun, const std::string& of_table,
-                                      std::span<const int> rows, double thrust, const std::string& after);
+// The paragraph of warning -417 on `channel` for the solutions `rows` of an
+// analysis (named as the channel knows them: `noun`, its plural with an "s",
+// the numbers, then `of_table`) that were solved past a buckling load of the
+// pile under the axial thrust `thrust`; `after` closes it. Writes nothing for
+// no rows; the caller counts the warning.
+void Write_Past_Buckling_Rows_Warning(Model& m, Channel channel, const std::string& noun,
+                                      const std::string& of_table, std::span<const int> rows, double thrust,
+                                      const std::string& after);
 
 // "WARNING:  " and the cause of the first trial, then the cause of each further
 // trial as a paragraph of its own, then `ending`; lines of at most 80 columns,

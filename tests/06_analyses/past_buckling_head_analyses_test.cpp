@@ -79,7 +79,11 @@ TEST(PastBucklingHeadAnalyses, RowsPastACriticalLoadOfTheirHeadConditionAreNamed
       const std::string warning = row_warning("Rows 1 and 2 of the table above are", c.thrust_text);
       EXPECT_EQ(Contains(shear_table, warning), c.kmatrix_shear) << report;
       EXPECT_EQ(Contains(moment_table, warning), c.kmatrix_moment) << report;
-      EXPECT_EQ(Contains(Joined(run.messages), warning), c.kmatrix_shear || c.kmatrix_moment);
+      // The message file names them by their cases: 1 and 2, then 3 and 4.
+      EXPECT_EQ(Contains(Joined(run.messages), row_warning("Pile-head stiffness matrix cases 1 and 2 are", c.thrust_text)),
+                c.kmatrix_shear);
+      EXPECT_EQ(Contains(Joined(run.messages), row_warning("Pile-head stiffness matrix cases 3 and 4 are", c.thrust_text)),
+                c.kmatrix_moment);
       // The free head of the load case itself is past its first critical load.
       EXPECT_TRUE(Contains(run.report, "WARNING:  Load case 1 is past a buckling load"));
       // One count per warning paragraph, the load case's included.
