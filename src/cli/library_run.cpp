@@ -90,7 +90,7 @@ std::string Names_For_Library(const std::array<std::string, 4>& shown,
 }
 
 std::optional<Refusal> Check_Standard_Streams(const Run_Files& files, const Output_Locks& locks,
-                                              int input_fd) {
+                                              int input_fd, int names_fd) {
   struct Run_File {
     int fd;
     std::string what;
@@ -99,6 +99,9 @@ std::optional<Refusal> Check_Standard_Streams(const Run_Files& files, const Outp
   const std::array<Output, 3> outputs = Outputs(files);
   for (std::size_t i = 0; i < outputs.size(); ++i)
     run_files.push_back({locks.Fd(i), "the " + std::string(outputs[i].what) + " " + Shown(*outputs[i].path)});
+  // The user's NAMES.DAT is read by the run too: a stream appended to it
+  // (`tarvo >> NAMES.DAT`) would add lines to the names of the run's files.
+  run_files.push_back({names_fd, "NAMES.DAT"});
   const auto file_of_run = [&](int stream) -> const Run_File* {
     struct stat info {};
     if (fstat(stream, &info) != 0) return nullptr;
