@@ -59,13 +59,15 @@ class In_Folder {
 // What the library opens a file of the run through: the file the host holds
 // open as `fd`, through the process's own table of descriptors, so that the
 // library reads and writes the very file checked and locked whatever its name
-// leads to by then; else (no such table, or no descriptor) `whole`, the file's
-// whole path.
+// leads to by then. Where /proc is not mounted, the library takes the
+// descriptor itself. Else (no descriptor, or a /proc that is not the table)
+// `whole`, the file's whole path.
 std::string Held_Path(int fd, const std::string& whole) {
   if (fd < 0) return whole;
   const std::string held = "/proc/self/fd/" + std::to_string(fd);
   struct stat by_link {}, by_fd {};
-  if (stat(held.c_str(), &by_link) != 0 || fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return whole;
+  if (stat(held.c_str(), &by_link) != 0) return errno == ENOENT ? held : whole;
+  if (fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return whole;
   return held;
 }
 
