@@ -479,8 +479,9 @@ int Run_Names_File(int decimal_mode) {
     for (int round = 0; !refused && !settled && round < kRounds; ++round)
       refused = Names_Round(locks, files, settled, input_held, names_held, text);
     if (!refused && !settled) refused = Never_Settled();
-    if (!refused && files)
-      refused = Check_Standard_Streams(*files, locks, input_held.fd(), names_held.fd());
+    if (!refused)
+      refused = Check_Standard_Streams(files ? *files : Run_Files{}, locks, input_held.fd(),
+                                       names_held.fd());
     names_held.Reset(-1);
     if (!refused && files) {
       const std::array<std::string, 4> whole = {Whole_Path(files->input), Whole_Path(files->report),

@@ -1626,7 +1626,7 @@ TEST_F(HostProcess, RefusesAStandardStreamThatIsAFileOfTheRun) {
     bool errors_to_output;      // 2>&1
     std::string line;           // on the standard error stream
     std::vector<std::string> left;
-    bool appended = false;  // >>: NAMES.DAT names the plot file p.plot, and keeps its lines
+    std::string appended_names = "";  // >>: what NAMES.DAT holds, and keeps
   };
   const Case cases[] = {
       {"> p.report", {"p.inp"}, "p.report", "", false,
@@ -1641,26 +1641,31 @@ TEST_F(HostProcess, RefusesAStandardStreamThatIsAFileOfTheRun) {
        {"NAMES.DAT", "out.txt", "p.inp"}},
       {">> NAMES.DAT", {}, "NAMES.DAT", "", false,
        "tarvo: the standard output is NAMES.DAT: the status line would be written over it" + nothing,
-       {"NAMES.DAT", "p.inp"}, true},
-      {"2>> NAMES.DAT", {}, "", "NAMES.DAT", false, "", {"NAMES.DAT", "p.inp"}, true},
+       {"NAMES.DAT", "p.inp"}, "p.inp\np.report\np.plot\np.messages\n"},
+      {"2>> NAMES.DAT", {}, "", "NAMES.DAT", false, "", {"NAMES.DAT", "p.inp"},
+       "p.inp\np.report\np.plot\np.messages\n"},
+      {">> NAMES.DAT of three names", {}, "NAMES.DAT", "", false,
+       "tarvo: the standard output is NAMES.DAT: the status line would be written over it" + nothing,
+       {"NAMES.DAT", "p.inp"}, "p.inp\np.report\np.plot\n"},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder_);
     fs::create_directory(folder_);
     Write_File(folder_ / "p.inp", input);
+    const bool appended = !c.appended_names.empty();
     const std::string names =
-        std::string("p.inp\np.report\n") + (c.appended ? "p.plot" : "/dev/stdout") + "\np.messages\n";
+        appended ? c.appended_names : "p.inp\np.report\n/dev/stdout\np.messages\n";
     Write_File(folder_ / "NAMES.DAT", names);
     Call call = In_Folder(c.args);
     if (!c.output.empty()) call.standard_output = folder_ / c.output;
     if (!c.error.empty()) call.standard_error = folder_ / c.error;
     call.errors_to_output = c.errors_to_output;
-    call.streams_appended = c.appended;
+    call.streams_appended = appended;
     const Outcome run = Run_Tarvo(call);
     EXPECT_EQ(run.exit_code, 3) << c.what;
     EXPECT_EQ(run.out, "") << c.what;
     EXPECT_EQ(run.err, c.line) << c.what;
-    EXPECT_EQ(Read_File(folder_ / (c.output.empty() ? c.error : c.output)), c.appended ? names : "")
+    EXPECT_EQ(Read_File(folder_ / (c.output.empty() ? c.error : c.output)), appended ? names : "")
         << c.what;
     EXPECT_EQ(Names_In(folder_), c.left) << c.what;
     EXPECT_EQ(Read_File(folder_ / "p.inp"), input) << c.what;
