@@ -12,7 +12,8 @@
  * A NAMES.DAT may add, after its four names, the line TARVO_OPENED_THROUGH and
  * four paths, one a line: the four files are then opened through those paths
  * (a host that has checked the files and holds them open names its own
- * descriptors there, /proc/self/fd/N), and the four names stay what the run
+ * descriptors there, /proc/self/fd/N, which names descriptor N of the process
+ * even where /proc is not mounted), and the four names stay what the run
  * reports (the report's banner, the error blocks). Without that line, lines
  * after the fourth are not read.
  *

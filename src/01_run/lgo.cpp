@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -182,6 +183,39 @@ std::string Open_Failure_Reason() {
   return errno == 0 ? "it is not a regular file" : System_Reason(errno);
 }
 
+// Opens a file of the run by the path it is opened through. A path
+// /proc/self/fd/N names this process's descriptor N, which a host that checked
+// and holds the file hands over; where /proc is not mounted (a bare chroot) the
+// open finds nothing, and the descriptor itself is taken, so that the file used
+// is still the one held, never what its name leads to by then.
+int Open_Run_File(const std::string& path, int flags, struct stat& info) {
+  const int fd = Open_Regular_File(path, flags, info);
+  constexpr std::string_view kHeld = "/proc/self/fd/";
+  if (fd >= 0 || errno != ENOENT || !path.starts_with(kHeld)) return fd;
+  int held = -1;
+  const char* const end = path.data() + path.size();
+  const auto [last, failed] = std::from_chars(path.data() + kHeld.size(), end, held);
+  const int access = failed == std::errc{} && last == end ? fcntl(held, F_GETFL) : -1;
+  if (access < 0) {
+    errno = ENOENT;
+    return -1;
+  }
+  if ((flags & O_ACCMODE) != O_RDONLY && (access & O_ACCMODE) != O_RDWR) {
+    errno = EBADF;
+    return -1;
+  }
+  const int copy = fcntl(held, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return -1;
+  // The copy shares its offset with the host's descriptor: the run reads and
+  // writes from the file's start.
+  if (fstat(copy, &info) != 0 || !S_ISREG(info.st_mode) || lseek(copy, 0, SEEK_SET) != 0) {
+    close(copy);
+    errno = 0;
+    return -1;
+  }
+  return copy;
+}
+
 // Opens the four files; false when the run must end. Each is opened without
 // waiting on what its name leads to, and only a regular file is kept: a named
 // pipe or a device, even one put in the file's place while the run starts, is
@@ -189,7 +223,7 @@ std::string Open_Failure_Reason() {
 bool Open_Run_Files(Model& m, const std::array<std::string, 4>& open_paths) {
   const auto& names = m.Run_File_Names;
   struct stat info {};
-  const int input = Open_Regular_File(open_paths[0], O_RDONLY, info);
+  const int input = Open_Run_File(open_paths[0], O_RDONLY, info);
   if (input < 0) {
     File_Error(m, names.Input, "input data file", Open_Failure_Reason());
     return false;
@@ -213,7 +247,7 @@ bool Open_Run_Files(Model& m, const std::array<std::string, 4>& open_paths) {
   for (const Output_File& f : Output_Files(m)) {
     f.sink->comma = f.sink != &m.Plot && comma;  // the plot file always uses the point
     struct stat output {};
-    const int fd = Open_Regular_File(open_paths[next_path++], O_RDWR | O_CREAT, output);
+    const int fd = Open_Run_File(open_paths[next_path++], O_RDWR | O_CREAT, output);
     if (fd < 0) {
       File_Error(m, *f.path, f.what, Open_Failure_Reason());
       return false;

@@ -388,10 +388,11 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
 // One round on the NAMES.DAT of the current directory: reads it, checks the
 // files it names, locks them (see Lock_Round), and then, after the last wait
 // and without waiting, reads it again: `settled` when it still names those
-// files and is none of them, with `text` what it holds. A NAMES.DAT changed
-// meanwhile is read afresh in the next round.
+// files and is none of them, with `text` what it holds and `names` holding it
+// open. A NAMES.DAT changed meanwhile is read afresh in the next round.
 std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>& files,
-                                   bool& settled, Kept_Open& input, std::string& text) {
+                                   bool& settled, Kept_Open& input, Kept_Open& names,
+                                   std::string& text) {
   const std::string what = "NAMES.DAT in the current folder";
   settled = false;
   int fd = -1;
@@ -417,7 +418,6 @@ std::optional<Refusal> Names_Round(Output_Locks& locks, std::optional<Run_Files>
     settled = false;
   }
   mode_t kind = 0;
-  Kept_Open names;
   names.Reset(Open_Without_Waiting("NAMES.DAT", O_RDONLY, kind));
   if (names.fd() < 0) {
     const int error = errno;
@@ -465,7 +465,7 @@ int Run_Names_File(int decimal_mode) {
     return 2;
   }
   if (auto refusal = Check_Free_Descriptors()) return Refuse(*refusal);
-  Kept_Open input_held;
+  Kept_Open input_held, names_held;
   Output_Locks locks;
   std::optional<Run_Files> files;
   std::optional<Refusal> refused;
@@ -477,9 +477,12 @@ int Run_Names_File(int decimal_mode) {
     std::string text;
     bool settled = false;
     for (int round = 0; !refused && !settled && round < kRounds; ++round)
-      refused = Names_Round(locks, files, settled, input_held, text);
+      refused = Names_Round(locks, files, settled, input_held, names_held, text);
     if (!refused && !settled) refused = Never_Settled();
-    if (!refused && files) refused = Check_Standard_Streams(*files, locks, input_held.fd());
+    if (!refused)
+      refused = Check_Standard_Streams(files ? *files : Run_Files{}, locks, input_held.fd(),
+                                       names_held.fd());
+    names_held.Reset(-1);
     if (!refused && files) {
       const std::array<std::string, 4> whole = {Whole_Path(files->input), Whole_Path(files->report),
                                                 Whole_Path(files->plot), Whole_Path(files->messages)};

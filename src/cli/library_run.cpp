@@ -59,13 +59,15 @@ class In_Folder {
 // What the library opens a file of the run through: the file the host holds
 // open as `fd`, through the process's own table of descriptors, so that the
 // library reads and writes the very file checked and locked whatever its name
-// leads to by then; else (no such table, or no descriptor) `whole`, the file's
-// whole path.
+// leads to by then. Where /proc is not mounted, the library takes the
+// descriptor itself. Else (no descriptor, or a /proc that is not the table)
+// `whole`, the file's whole path.
 std::string Held_Path(int fd, const std::string& whole) {
   if (fd < 0) return whole;
   const std::string held = "/proc/self/fd/" + std::to_string(fd);
   struct stat by_link {}, by_fd {};
-  if (stat(held.c_str(), &by_link) != 0 || fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return whole;
+  if (stat(held.c_str(), &by_link) != 0) return errno == ENOENT ? held : whole;
+  if (fstat(fd, &by_fd) != 0 || !Same_Inode(by_link, by_fd)) return whole;
   return held;
 }
 
@@ -90,7 +92,7 @@ std::string Names_For_Library(const std::array<std::string, 4>& shown,
 }
 
 std::optional<Refusal> Check_Standard_Streams(const Run_Files& files, const Output_Locks& locks,
-                                              int input_fd) {
+                                              int input_fd, int names_fd) {
   struct Run_File {
     int fd;
     std::string what;
@@ -99,6 +101,9 @@ std::optional<Refusal> Check_Standard_Streams(const Run_Files& files, const Outp
   const std::array<Output, 3> outputs = Outputs(files);
   for (std::size_t i = 0; i < outputs.size(); ++i)
     run_files.push_back({locks.Fd(i), "the " + std::string(outputs[i].what) + " " + Shown(*outputs[i].path)});
+  // The user's NAMES.DAT is read by the run too: a stream appended to it
+  // (`tarvo >> NAMES.DAT`) would add lines to the names of the run's files.
+  run_files.push_back({names_fd, "NAMES.DAT"});
   const auto file_of_run = [&](int stream) -> const Run_File* {
     struct stat info {};
     if (fstat(stream, &info) != 0) return nullptr;

@@ -115,6 +115,7 @@ struct Call {
   bool close_folder = false;              // the folder shut to everyone once the host is in it
   bool reader_gone = false;               // the standard output a pipe nobody reads any more
   bool errors_to_output = false;          // the standard error stream where the output goes (2>&1)
+  bool streams_appended = false;          // the streams' files appended to (>>), not emptied
   bool output_full = false;  // the standard output a pipe that is full, whose reader reads nothing
   std::vector<std::string> environment = {};  // more variables, NAME=VALUE
   rlim_t address_space = 0;                   // a limit on it in bytes (ulimit -v), when not 0
@@ -180,8 +181,9 @@ class Host {
     pid_ = fork();
     if (pid_ == 0) {
       for (int s : call.ignored_signals) signal(s, SIG_IGN);
-      const int o = open(standard_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int e = open(standard_error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int kept = call.streams_appended ? O_APPEND : O_TRUNC;
+      const int o = open(standard_output.c_str(), O_WRONLY | O_CREAT | kept, 0644);
+      const int e = open(standard_error.c_str(), O_WRONLY | O_CREAT | kept, 0644);
       const rlimit no_core{0, 0};
       if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || !Enter(call.folder) ||
           (call.close_folder && chmod(".", 0) != 0) || setrlimit(RLIMIT_CORE, &no_core) != 0)

@@ -1614,7 +1614,8 @@ TEST_F(HostProcess, FailsWhenTheStandardOutputCannotBeWritten) {
 TEST_F(HostProcess, RefusesAStandardStreamThatIsAFileOfTheRun) {
   // `tarvo p.inp > p.report`, `tarvo p.inp 2> p.messages`, /dev/stdout named as
   // the plot file: the status line or the error lines would be written over a
-  // file of the run. Refused before anything is written, and said on the
+  // file of the run, and `tarvo >> NAMES.DAT` would add lines to the names of
+  // the run's files. Refused before anything is written, and said on the
   // standard error stream unless that is itself a file of the run.
   const std::string input = Example("sand_shaft_si.inp");
   const std::string nothing = "; nothing was written\n";
@@ -1625,6 +1626,7 @@ TEST_F(HostProcess, RefusesAStandardStreamThatIsAFileOfTheRun) {
     bool errors_to_output;      // 2>&1
     std::string line;           // on the standard error stream
     std::vector<std::string> left;
+    std::string appended_names = "";  // >>: what NAMES.DAT holds, and keeps
   };
   const Case cases[] = {
       {"> p.report", {"p.inp"}, "p.report", "", false,
@@ -1637,21 +1639,34 @@ TEST_F(HostProcess, RefusesAStandardStreamThatIsAFileOfTheRun) {
        "tarvo: the standard output is the plot output file '/dev/stdout': the status line would "
        "be written over it" + nothing,
        {"NAMES.DAT", "out.txt", "p.inp"}},
+      {">> NAMES.DAT", {}, "NAMES.DAT", "", false,
+       "tarvo: the standard output is NAMES.DAT: the status line would be written over it" + nothing,
+       {"NAMES.DAT", "p.inp"}, "p.inp\np.report\np.plot\np.messages\n"},
+      {"2>> NAMES.DAT", {}, "", "NAMES.DAT", false, "", {"NAMES.DAT", "p.inp"},
+       "p.inp\np.report\np.plot\np.messages\n"},
+      {">> NAMES.DAT of three names", {}, "NAMES.DAT", "", false,
+       "tarvo: the standard output is NAMES.DAT: the status line would be written over it" + nothing,
+       {"NAMES.DAT", "p.inp"}, "p.inp\np.report\np.plot\n"},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder_);
     fs::create_directory(folder_);
     Write_File(folder_ / "p.inp", input);
-    Write_File(folder_ / "NAMES.DAT", "p.inp\np.report\n/dev/stdout\np.messages\n");
+    const bool appended = !c.appended_names.empty();
+    const std::string names =
+        appended ? c.appended_names : "p.inp\np.report\n/dev/stdout\np.messages\n";
+    Write_File(folder_ / "NAMES.DAT", names);
     Call call = In_Folder(c.args);
     if (!c.output.empty()) call.standard_output = folder_ / c.output;
     if (!c.error.empty()) call.standard_error = folder_ / c.error;
     call.errors_to_output = c.errors_to_output;
+    call.streams_appended = appended;
     const Outcome run = Run_Tarvo(call);
     EXPECT_EQ(run.exit_code, 3) << c.what;
     EXPECT_EQ(run.out, "") << c.what;
     EXPECT_EQ(run.err, c.line) << c.what;
-    EXPECT_EQ(Read_File(folder_ / (c.output.empty() ? c.error : c.output)), "") << c.what;
+    EXPECT_EQ(Read_File(folder_ / (c.output.empty() ? c.error : c.output)), appended ? names : "")
+        << c.what;
     EXPECT_EQ(Names_In(folder_), c.left) << c.what;
     EXPECT_EQ(Read_File(folder_ / "p.inp"), input) << c.what;
   }

@@ -178,7 +178,8 @@ TEST_F(HostProcess, ReadsAndWritesOnlyTheFilesItChecked) {
   // that another process holds a lease on (no open of it could go on before
   // the system breaks the lease, 45 s), or NAMES.DAT to one that names the
   // input, or a file another run holds locked, as the report. The run reads
-  // and writes the files checked all the same, as a run without the change.
+  // and writes the files checked all the same, as a run without the change,
+  // also where /proc is not mounted.
   const std::string input = Example("sand_shaft_si.inp");
   const std::string names = "x.inp\nx.report\nx.plot\nx.messages\n";
   const std::string locked = "another run's report\n";
@@ -187,6 +188,7 @@ TEST_F(HostProcess, ReadsAndWritesOnlyTheFilesItChecked) {
     std::vector<std::string> args;
     std::string renamed;      // the name given to another file
     std::string replacement;  // what that file holds
+    bool no_proc = false;     // no /proc to open the files the host holds through
   };
   const Case cases[] = {
       {"the input of tarvo INPUT", {"x.inp"}, "x.inp", Example("elastic_subgrade_si.inp")},
@@ -195,6 +197,9 @@ TEST_F(HostProcess, ReadsAndWritesOnlyTheFilesItChecked) {
        "x.inp\nx.inp\nx.plot\nx.messages\n"},
       {"NAMES.DAT, to name a file another run holds as the report", {}, "NAMES.DAT",
        "x.inp\nlocked.report\nx.plot\nx.messages\n"},
+      {"the input of tarvo INPUT, without /proc", {"x.inp"}, "x.inp", Example("elastic_subgrade_si.inp"),
+       true},
+      {"the input of tarvo alone, without /proc", {}, "x.inp", Example("elastic_subgrade_si.inp"), true},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder_);
@@ -215,6 +220,7 @@ TEST_F(HostProcess, ReadsAndWritesOnlyTheFilesItChecked) {
       ASSERT_TRUE(lease.set()) << c.what << ": no lease can be taken here";
       Call call = In_Folder(c.args);
       call.environment = Replace_At_Names(folder_ / "spare", folder_ / c.renamed);
+      if (c.no_proc) call.environment.push_back("TARVO_TEST_NO_PROC=1");
       run = Host(call).Wait(kRunTime);
     }
     close(holder);

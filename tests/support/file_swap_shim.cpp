@@ -13,12 +13,15 @@
 //   at the user's files, before the library reads a name;
 // - TARVO_TEST_REPLACE_AT_CLOSE="SUFFIX FROM": once the first output opened
 //   for writing whose name ends in SUFFIX is closed, FROM is renamed over the
-//   file it is (through the links the library opens it by).
+//   file it is (through the links the library opens it by);
+// - TARVO_TEST_NO_PROC set: an open of a path under /proc finds nothing, as
+//   where /proc is not mounted.
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +111,10 @@ int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   Stop_Before_Making(path, flags);
   Replace_Before_Opening(Known_Path(path).c_str(), flags);
   Replace_Before_Reading_Names(path);
+  if (std::getenv("TARVO_TEST_NO_PROC") && path && std::strncmp(path, "/proc/", 6) == 0) {
+    errno = ENOENT;
+    return -1;
+  }
   const int fd = real(path, flags, mode);
   Watch_Output(Known_Path(path).c_str(), flags, fd);
   return fd;
