@@ -160,13 +160,28 @@ class Search {
 
   // True when a balance that bends the way of the curvature was found and no
   // other lies between it and the previous depth: the residual there has the
-  // sign the balance's slope gives it.
+  // sign the balance's slope gives it, and keeps it on a grid of the depths
+  // between (crushing strips make the residual a sawtooth, whose two changes
+  // of sign, up across a balance and down at a jump, leave the previous
+  // depth's sign as one slope gives it). The depths looked at are kept for
+  // the brackets.
   bool Settled() {
     if (!have_bending_) return false;
     const double gap = previous_ - bending_.stored;
     if (!std::isfinite(previous_) || m_.CurPoint <= 1 || std::fabs(gap) <= kResidualSlack * tolerance_) return true;
     const double f = fn_Axial_Force_Residual(m_, previous_, thrust_);
-    return bending_.slope == 0.0 || f * bending_.slope * gap >= 0.0;
+    Note(previous_, f);
+    if (bending_.slope == 0.0) return true;
+    if (f * bending_.slope * gap < 0.0) return false;
+    const int steps = std::clamp(static_cast<int>(std::ceil(std::fabs(gap) / m_.rd_Depth * kGridPerDepth)),
+                                 kGridLeast, kGridPerDepth);
+    for (int i = 1; i < steps; ++i) {
+      const double z = previous_ - gap * i / steps;
+      const double g = fn_Axial_Force_Residual(m_, z, thrust_);
+      Note(z, g);
+      if (g * f < 0.0) return false;
+    }
+    return true;
   }
 
   // Stores the balance chosen: the one that bends the way of the curvature
@@ -183,7 +198,10 @@ class Search {
 
  private:
   static constexpr int kScanSteps = 100;
-  static constexpr int kLogSize = kMaxIterations + kNewtonIterations + kScanSteps + 1;
+  // The grid between the previous depth and a balance: this many steps over
+  // the section's depth (a quarter of a strip), and at least the least.
+  static constexpr int kGridPerDepth = 400, kGridLeast = 20;
+  static constexpr int kLogSize = kMaxIterations + kNewtonIterations + kScanSteps + kGridPerDepth + 2;
   struct Tried {
     double z, f;  // a depth and its residual
   };

@@ -228,6 +228,7 @@ const char kShaft64[] =
 TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
   const Rectangle square{"", 60.0, 60.0, 9000.0, 5, 5, 1.27, 1.27, 3.0, 2, 6.0, 2500000.0, 0};
   const Rectangle wide{"", 62.0, 144.0, 10450.0, 10, 6, 1.41, 1.56, 3.0, 4, 4.0, 3404000.0, 0};
+  const Rectangle lightly_reinforced{"", 48.0, 48.0, 5000.0, 2, 6, 0.75, 0.44, 2.0, 2, 6.0, 0.0, 0};
   // 24 half-inch strands autopositioned on the perimeter, jacked to 0.7 fpu.
   const std::string prestressed =
       "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n13\n0.75\n7000\n0.75\nUse default concrete tensile strength\n"
@@ -240,6 +241,12 @@ TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
        "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 2500000\nEND\n", 9.0, 3600.0, 16 * 1.27, 81},
       {"62 x 144 in confined rectangle, f'c 10.45 ksi, 28 #11 bars, 3,404 kips", Section(wide),
        "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 3404000\nEND\n", 10.45, 62.0 * 144.0, 28 * 1.56, 101},
+      // Past the cover's crushing the residual is a sawtooth: from the previous
+      // depth it rises through a balance, drops at a crushing strip and rises
+      // through another, so its sign at the previous depth is no sign that no
+      // balance lies between (point 133 once took the far one).
+      {"48 in confined square, f'c 5 ksi, 12 #6 bars, no thrust", Section(lightly_reinforced),
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 0\nEND\n", 5.0, 48.0 * 48.0, 12 * 0.44, 133},
       {"64 in confined circle, f'c 4 ksi, 48 #14 bars, 0.28 of the axial capacity", kShaft64,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.28\nEND\n", 4.0, kPi * 32.0 * 32.0, 48 * 2.25, 66},
       {"34 in prestressed square with a 13 in void, f'c 7 ksi, 0.334 of the axial capacity", prestressed,
