@@ -208,11 +208,16 @@ void Moment_Capacity_Line(Model& m, int n) {
   // capacity so small beside the moment that the ratio does not fit its field.
   const double ratio = std::fabs(100.0 * largest / Mn);
   const std::string percent = Format_F(ratio, 6, 2, m.Report.comma);
-  if (m.i_Analysis_Type < i_Analysis_With_EI || !std::isfinite(Mn) || !(std::fabs(Mn) > 0.0) ||
-      !std::isfinite(ratio) || percent.find('*') != std::string::npos) {
+  const bool none =
+      m.i_Analysis_Type < i_Analysis_With_EI || !std::isfinite(Mn) || !(std::fabs(Mn) > 0.0);
+  if (none || !std::isfinite(ratio) || percent.find('*') != std::string::npos) {
+    // The second line says which: a section with a capacity, however small,
+    // is not said to have none.
     Write_Records(m, kReport,
                   {"", "Maximum moment is not compared with a plastic moment capacity: pile section 1",
-                   "has no plastic moment capacity in this analysis.", ""});
+                   none ? "has no plastic moment capacity in this analysis."
+                        : "has a plastic moment capacity too small beside it to give a ratio.",
+                   ""});
     return;
   }
   Write_Records(m, kReport,

@@ -222,7 +222,7 @@ TEST(PileBuckling, RatioThatDoesNotFitIsNotCompared) {
   double largest = 0.0;
   const std::string not_compared =
       "\nMaximum moment is not compared with a plastic moment capacity: pile section 1\n"
-      "has no plastic moment capacity in this analysis.\n";
+      "has a plastic moment capacity too small beside it to give a ratio.\n";
   EXPECT_TRUE(Contains(Shaft_Buckling_Report(true, 1e-6, largest), not_compared));
   ASSERT_GT(largest, 0.0);
   const struct {
