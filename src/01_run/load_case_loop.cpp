@@ -226,15 +226,22 @@ void Restore_Analysed_Nodes(Model& m, const NodeData& analysed) {
   Forget_Pile_Properties_At_Nodes(m);
 }
 
+// Whether case c is past a buckling load, for the LRFD checks after the loop.
+void Record_Case_Past_Buckling(Model& m, int c, bool past) {
+  if (c <= kMaxResultCases) m.b_CasePastBuckling[c] = past;
+}
+
 // A case converged past a critical load of the pile's own system keeps its
 // results, which solve the equations, with a warning that they are no state the
-// pile can stand in.
+// pile can stand in. An LRFD combination is named as its heading and the LRFD
+// tables name it.
 void Past_Buckling_Warning(Model& m, int c) {
+  const std::string subject = (m.b_UseLRFD ? "LRFD Load Case No. " : "Load case ") + Format_I0(c);
   for (const Channel channel : {kReport, kMessages}) {
     const bool comma = channel == kReport ? m.Report.comma : m.Messages.comma;
     const std::string thrust = Axial_Thrust_Words(m, m.QAxial, comma);
     Write_Records(m, channel, {""});
-    for (const std::string& line : Warning_Lines(Past_Buckling_Sentence("Load case " + Format_I0(c), thrust, true)))
+    for (const std::string& line : Warning_Lines(Past_Buckling_Sentence(subject, thrust, true)))
       Write_Records(m, channel, {line});
     Write_Records(m, channel, {""});
   }
@@ -249,6 +256,7 @@ void Finish_Converged_Case(Model& m, const Case_State& s, std::span<const PY_Cri
     for (int sec = 1; sec <= kMaxResultSections; ++sec) m.MaxMomentBySection[c][sec] = 0.0;
   // Judged on the system as solved, before anything else reads the nodes.
   const bool past_buckling = Critical_Loads_Passed(m) > 0;
+  Record_Case_Past_Buckling(m, c, past_buckling);
   Print_Load_Case_Results(m, c, s.k, true, true);
   if (past_buckling) Past_Buckling_Warning(m, c);
   if (m.b_UseLRFD || !m.b_ComputeTopYvsLength[c]) {
@@ -304,6 +312,7 @@ void Run_Load_Case_Loop(Model& m, std::span<const PY_Criterion_Entry> criteria) 
     if (Output_Write_Failed(m)) return;
     m.i_Current_Load_Case = c;
     Record_Case_Runtime_Error(m, c, 0);
+    Record_Case_Past_Buckling(m, c, false);
     Case_State s;
     s.c = c;
     s.record.reserve(160);

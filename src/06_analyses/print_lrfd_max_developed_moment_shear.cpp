@@ -26,6 +26,13 @@ void Case_And_Section_Lines(Model& m, std::string_view action, int j, int s) {
   Write_String(m, line);
 }
 
+bool Any_Solved(const Model& m) {
+  const int cases = std::clamp(m.NumLoadCases, 0, kMaxResultCases);
+  for (int j = 1; j <= cases; ++j)
+    if (m.b_CaseConverged[j]) return true;
+  return false;
+}
+
 double Depth_For_Report(const Model& m, int n) {
   const double x = m.XNode[std::clamp(n, 1, kMaxNodeArray)];
   return m.IUNITS == i_Units_USCS ? x / 12.0 : x;
@@ -37,11 +44,15 @@ void Print_LRFD_Max_Developed_Moment_Shear(Model& m) {
   const bool comma = m.Report.comma;
   const bool us = m.IUNITS == i_Units_USCS;
   const std::string depth_unit = us ? " ft" : " m";
-  // No combination was solved: there is no developed moment or shear to name.
+  // No combination was solved below every buckling load: there is no developed
+  // moment or shear to name, and the moments of one past a buckling load are
+  // none the pile can carry.
   if (m.i_WorstMomentCombination < 1) {
     Write_String(m, "");
     Write_String(m, "");
-    Write_String(m, "No LRFD load combination has a solution: no pile section was checked.");
+    Write_String(m, Any_Solved(m) ? "Every LRFD load combination with a solution is past a buckling load of the "
+                                    "pile: none has a developed moment the pile can carry."
+                                  : "No LRFD load combination has a solution: no pile section was checked.");
     return;
   }
   int j = std::clamp(m.i_WorstMomentCombination, 1, kMaxLRFDCombinations);

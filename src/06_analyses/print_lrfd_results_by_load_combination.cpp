@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "06_analyses/unsolved_trial_warning.h"
+#include "06_analyses/warning_lines.h"
 #include "06_analyses/write_column_line.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
@@ -62,6 +64,15 @@ int Case_Count(const Model& m) { return std::clamp(m.NumLoadCases, 0, kMaxResult
 // A combination whose load case found no solution (runtime error 9, 10 or 28)
 // has no developed actions: whatever its result cells hold is not from it.
 bool Solved(const Model& m, int j) { return m.b_CaseConverged[j]; }
+
+// A combination solved past a buckling load of the pile (warning -417): its
+// moments and shears solve the equations, but the pile cannot stand in that
+// state, and at its buckling load no moment capacity bounds the moment. It
+// passes no check, and its ratios never govern.
+bool Past_Buckling(const Model& m, int j) { return Solved(m, j) && m.b_CasePastBuckling[j]; }
+
+// The combinations whose checks are judged on their ratios.
+bool Below_Buckling(const Model& m, int j) { return Solved(m, j) && !m.b_CasePastBuckling[j]; }
 
 void Clear_Checks(Model& m, int j, int s) {
   m.DevelopedMoment[j][s] = m.FactoredMomentCapacity[j][s] = m.MomentFraction[j][s] = 0.0;
@@ -156,13 +167,14 @@ void Compute_Shear_Check(Model& m, int j, int s) {
   m.ShearFraction[j][s] = std::fabs(m.DevelopedShear[j][s] / m.FactoredShearCapacity[j][s]);
 }
 
-// The greatest ratios are sought over the solved combinations only, from the
-// first solved one; with none solved the worst combinations are 0.
+// The greatest ratios are sought over the combinations solved below every
+// buckling load only, from the first of them; with none such the worst
+// combinations are 0.
 void Compute_Checks(Model& m) {
   const int cases = Case_Count(m), sections = Section_Count(m);
   double worst_moment = -1.0, worst_shear = -1.0;
   int first_solved = 1;
-  while (first_solved <= cases && !Solved(m, first_solved)) ++first_solved;
+  while (first_solved <= cases && !Below_Buckling(m, first_solved)) ++first_solved;
   if (first_solved > cases) first_solved = 0;
   m.i_WorstMomentCombination = m.i_WorstShearCombination = first_solved;
   m.i_WorstMomentSection = m.i_WorstShearSection = 1;
@@ -174,6 +186,7 @@ void Compute_Checks(Model& m) {
       }
       Compute_Moment_Check(m, j, s);
       Compute_Shear_Check(m, j, s);
+      if (Past_Buckling(m, j)) continue;
       // Strictly greater: the first cell of a tie governs (the first solved
       // combination's section 1 when all are 0).
       if (std::fabs(m.MomentFraction[j][s]) > worst_moment) {
@@ -252,6 +265,10 @@ bool Write_Combination_Cell(Model& m, int code, int j, int s) {
 // columns as the 10-character cells are (the odd blank goes first).
 constexpr std::string_view kNoSolutionCell = " No solution";
 
+// The pass/fail cell of a combination past a buckling load, in capitals as a
+// failure is (the odd blank goes first).
+constexpr std::string_view kBuckledCell = "  BUCKLED ";
+
 // The row of section s in combination j without a solution: the combination's
 // own data (numbers, factors, name) as in a solved row, "No solution" in the
 // pass/fail cells and nothing in the cells of developed or computed values.
@@ -271,7 +288,8 @@ struct Check_Outcome {
   std::string_view name;
   bool printed = false;
   bool (*checked)(const Model&, int) = nullptr;
-  int failed_combinations = 0;
+  int failed_combinations = 0;  // those past a buckling load included
+  int buckled_combinations = 0;
 };
 
 // "1", "1 and 3", "1, 3 and 4".
@@ -289,10 +307,19 @@ bool Column_Printed(const Model& m, int code) {
   return std::find(entries.begin(), entries.end(), code) != entries.end();
 }
 
-// The closing lines of the table: one per combination without a solution, then
-// one per check the table prints, naming it, so that no line calls a check
-// passed that failed in another. "All ... have passed" is kept for a table in
-// which every combination was solved and passed that check. A check passes only
+// "an axial thrust of 4.0000E+04 lbs" on one line of the report.
+std::string Thrust_Words(const Model& m, double thrust) {
+  std::string words = Axial_Thrust_Words(m, thrust, m.Report.comma);
+  std::replace(words.begin(), words.end(), kWarningJoin, ' ');
+  return words;
+}
+
+// The closing lines of the table: one per combination without a solution or
+// past a buckling load (in their order), then one per check the table prints,
+// naming it, so that no line calls a check passed that failed in another. A
+// combination past a buckling load counts among the failures of every check,
+// and the count says how many of them are such. "All ... have passed" is kept
+// for a table in which every combination was solved and passed that check. A check passes only
 // the sections it checked: where some section has no capacity for it (an
 // elastic section, or one without a shear capacity), the line names the
 // sections checked and the next line those not checked; where no section has
@@ -301,6 +328,9 @@ void Closing_Lines(Model& m, std::span<const Check_Outcome> checks, int checked_
   const int cases = Case_Count(m);
   Write_String(m, "");
   for (int j = 1; j <= cases; ++j) {
+    if (Past_Buckling(m, j))
+      Write_String(m, "LRFD Load Case No. " + Format_I0(j) + " is past a buckling load of the pile at " +
+                          Thrust_Words(m, m.FactoredAxial[j]) + ": it fails every check.");
     if (Solved(m, j)) continue;
     const int runtime_error = m.i_CaseRuntimeError[j];
     Write_String(m, "LRFD Load Case No. " + Format_I0(j) + " has no solution" +
@@ -322,7 +352,11 @@ void Closing_Lines(Model& m, std::span<const Check_Outcome> checks, int checked_
                                                        : "pile sections " + Number_List(checked);
     if (check.failed_combinations > 0)
       Write_String(m, Format_I0(check.failed_combinations) + " LRFD load combinations have failed the " + name +
-                          " capacity check.");
+                          " capacity check" +
+                          (check.buckled_combinations > 0
+                               ? ", " + Format_I0(check.buckled_combinations) +
+                                     " of them past a buckling load of the pile."
+                               : std::string(".")));
     else if (checked_combinations == cases)
       Write_String(m, "All LRFD load combinations have passed the " + name + " capacity check for " + sections +
                           ".");
@@ -354,12 +388,18 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
       continue;
     }
     ++checked_combinations;
+    const bool buckled = Past_Buckling(m, j);
     bool moment_failed = false, shear_failed = false;
     for (int s = 1; s <= sections; ++s) {
       const bool elastic = Elastic(m, s);
       const bool shear_checked = Shear_Checked(m, s);
+      // Past a buckling load no section passes, also one without a capacity;
+      // no capacity is overloaded either (no -400).
       auto pass_fail = [&](double fraction, bool checked, bool& failed) {
-        if (!checked) {
+        if (buckled) {
+          Centered(m, kBuckledCell);
+          failed = true;
+        } else if (!checked) {
           Centered(m, "    N/A   ");
         } else if (1.0 > std::fabs(fraction)) {
           Centered(m, "   Pass   ");
@@ -401,10 +441,12 @@ void Print_LRFD_Results_By_Load_Combination(Model& m) {
     }
     if (moment_failed) ++moment_check.failed_combinations;
     if (shear_failed) ++shear_check.failed_combinations;
+    if (buckled && moment_failed) ++moment_check.buckled_combinations;
+    if (buckled && shear_failed) ++shear_check.buckled_combinations;
   }
   // The failure warning names the capacities overloaded anywhere in the run.
-  if (moment_check.failed_combinations > 0) m.b_LRFD_Moment_Overloaded = true;
-  if (shear_check.failed_combinations > 0) m.b_LRFD_Shear_Overloaded = true;
+  if (moment_check.failed_combinations > moment_check.buckled_combinations) m.b_LRFD_Moment_Overloaded = true;
+  if (shear_check.failed_combinations > shear_check.buckled_combinations) m.b_LRFD_Shear_Overloaded = true;
   Closing_Lines(m, checks, checked_combinations);
 }
 

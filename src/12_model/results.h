@@ -17,6 +17,9 @@ struct ResultsData {
   // The runtime error (9, 10 or 28) that left an analysed case without a
   // solution; 0 for a converged case and for one that was not run.
   Arr1<int, kMaxResultCases> i_CaseRuntimeError{};
+  // A converged case whose thrust is past a critical load of the pile's own
+  // system (warning -417): its results are no state the pile can stand in.
+  Arr1<bool, kMaxResultCases> b_CasePastBuckling{};
   Arr1<double, kMaxResultCases> HeadDefl{};
   Arr1<double, kMaxResultCases> HeadRotation{};
   Arr1<double, kMaxResultCases> HeadShear{};
