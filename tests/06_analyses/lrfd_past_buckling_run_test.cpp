@@ -70,6 +70,30 @@ std::string Pipe_Lrfd(const Pipe& pipe, double shear, const std::vector<double>&
   return v.str();
 }
 
+// The SI twin of Pipe_Lrfd: a drilled shaft 600 mm across and 20 m long (f'c
+// 28 MPa, eight 25.4 mm bars), standing 12 m above an elastic subgrade of 20000
+// kN/m3, under a head shear of 5 kN and one combination per thrust (kN).
+std::string Shaft_Lrfd_SI(const std::vector<double>& thrusts) {
+  std::ostringstream v;
+  v.precision(15);
+  v << "TARVOP11\nTITLE\nDrilled shaft above an elastic subgrade, LRFD\n\n\n\n\nOPTIONS\nUnits SI\nUseLRFD YES\n"
+       "ComputeEIOnly NO\nLoading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\n"
+       "UseTipMoment NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+       "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n25.4\n"
+       "ConvergenceTolerance\n2.54E-7\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
+       "END OPTIONS\nSECTIONS\n1\n1\n1\n20.0\n0.0\n600.0\n28000.0\n19.0\n"
+       "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+       "Rebar Arrangement Not Same As Section Above\nRebar in circle\n420000.0\n200000000.0\n20\n1\n8\n25.4\n"
+       "510.0\n75.0\n0.0\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+       "Do not Adjust Softening of Moment Curvature\nSOIL LAYERS\n1\n16 12.0 40.0\n18.0 20000.0\n18.0 20000.0\n"
+       "PILE BATTER AND SLOPE\n0.0\n0.0\nLRFD LOADS\n2\n1 1 5.0 0.0 0.0 0\n2 2 0.0 0.0 1.0 0\n"
+    << "LRFD FACTORS AND CASES\n" << thrusts.size() << "\n";
+  for (std::size_t j = 0; j < thrusts.size(); ++j)
+    v << j + 1 << " 1 " << thrusts[j] << " 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nThrust " << thrusts[j] << "\n";
+  v << "END\n";
+  return v.str();
+}
+
 // The row of combination j (the pile's one section) in the wide table.
 std::string Row(const std::string& report, int j) {
   const std::string head = "\n  " + std::to_string(j) + "     1   ";
@@ -92,32 +116,34 @@ TEST(LRFDPastBucklingRun, CombinationPastABucklingLoadPassesNoCheck) {
   // at about 24.8 kips, below the 35.0 kips of its free length on a fixed base;
   // 20 kips is below it, 30 and 40 kips past it. The 24 x 0.5 in pipe, 60 ft
   // with 30 ft free over 50 pci, first buckles at about 781 kips: 600 kips is
-  // below, 900 kips past. Combination order varies, so that the first
-  // combination does not govern by default; a run whose every combination is
-  // past buckling names none for its developed moment.
+  // below, 900 kips past. The SI shaft, cracked at its state, is past a
+  // critical load at 2577.5 kN and below all at 300 kN. Past the first critical
+  // load the head deflects against the shear, below it with the shear.
+  // Combination order varies, so that the first combination does not govern by
+  // default; a run whose every combination is past buckling names none for its
+  // developed moment.
   const Pipe small{6.625, 0.28, 40.0, 20.0, 110.0};
   const Pipe large{24.0, 0.5, 60.0, 30.0, 50.0};
   ASSERT_NEAR(small.Euler_Upper_Bound(), 35.0e3, 0.05e3);
   struct Case {
     const char* name;
-    Pipe pipe;
-    double shear;  // lbs
-    std::vector<double> thrusts;  // kips
+    std::string input;
     std::vector<bool> past;
-    std::vector<const char*> thrust_text;  // as the warning and the closing line print it
+    std::vector<const char*> thrust_text;  // as the warning and the closing line print it, with its unit
   };
   const Case cases[] = {
-      {"6.625 in, past then below", small, 200.0, {40.0, 20.0}, {true, false}, {"4.0000E+04", ""}},
-      {"6.625 in, below then two past", small, 200.0, {20.0, 30.0, 40.0}, {false, true, true},
-       {"", "3.0000E+04", "4.0000E+04"}},
-      {"6.625 in, past only", small, 200.0, {40.0}, {true}, {"4.0000E+04"}},
-      {"24 in, below then past", large, 1000.0, {600.0, 900.0}, {false, true}, {"", "9.0000E+05"}},
+      {"6.625 in, past then below", Pipe_Lrfd(small, 200.0, {40.0, 20.0}), {true, false}, {"4.0000E+04 lbs", ""}},
+      {"6.625 in, below then two past", Pipe_Lrfd(small, 200.0, {20.0, 30.0, 40.0}), {false, true, true},
+       {"", "3.0000E+04 lbs", "4.0000E+04 lbs"}},
+      {"6.625 in, past only", Pipe_Lrfd(small, 200.0, {40.0}), {true}, {"4.0000E+04 lbs"}},
+      {"24 in, below then past", Pipe_Lrfd(large, 1000.0, {600.0, 900.0}), {false, true}, {"", "9.0000E+05 lbs"}},
+      {"SI shaft, below then past", Shaft_Lrfd_SI({300.0, 2577.5}), {false, true}, {"", "2.5775E+03 kN"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto mp = Make_Model();
-    const auto run = Run_Input(*mp, Pipe_Lrfd(c.pipe, c.shear, c.thrusts));
-    const int n = static_cast<int>(c.thrusts.size());
+    const auto run = Run_Input(*mp, c.input);
+    const int n = static_cast<int>(c.past.size());
     ASSERT_EQ(mp->Num_Converged_Cases, n) << run.messages;
     int past = 0, below_first = 0;
     for (int j = 1; j <= n; ++j) {
@@ -140,7 +166,7 @@ TEST(LRFDPastBucklingRun, CombinationPastABucklingLoadPassesNoCheck) {
         EXPECT_TRUE(Contains(run.report, "WARNING:  " + warning)) << run.report;
         EXPECT_TRUE(Contains(run.messages, "WARNING:  " + warning)) << run.messages;
         EXPECT_EQ(Count(run.report, "\n" + warning + " at an axial thrust of " + c.thrust_text[j - 1] +
-                                        " lbs: it fails every check.\n"), 1)
+                                        ": it fails every check.\n"), 1)
             << run.report;
       } else {
         if (below_first == 0) below_first = j;
