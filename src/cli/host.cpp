@@ -317,15 +317,20 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
   const std::string stem = given.stem().string();
   const std::string folder = given.has_parent_path() ? given.parent_path().string() : ".";
   if (auto refusal = Check_Input_Name(input, name, stem, folder)) return Refuse(*refusal);
-  // A folder deeper than any whole path, told before the outputs' checks, which
-  // would stumble on its path.
-  if (char probe[PATH_MAX]; !realpath(folder.c_str(), probe) && errno == ENAMETOOLONG) {
-    return Refuse({"the folder of the input data file " + Shown(input) + " has a path of " +
-                       std::to_string(PATH_MAX) + " bytes or more, too long for a link to " +
-                       Shown(name) + " in it (" + std::to_string(PATH_MAX - 1) +
-                       " bytes at most); move the files to a folder with a shorter path",
-                   3});
-  }
+  // While the library runs in the private folder, the host follows the run's
+  // files by their whole paths (what became of the outputs when a signal
+  // comes): each must be a path the system takes. A folder deeper than any
+  // whole path is told before the outputs' checks, which would stumble on it.
+  const auto too_long = [&](const std::string& size, const std::string& file) {
+    return Refusal{"the folder of the input data file " + Shown(input) + " has a path of " + size +
+                       ", too long for the whole path of " + Shown(file) + " in it (" +
+                       std::to_string(PATH_MAX - 1) +
+                       " bytes at most), by which the run's files are followed while it goes "
+                       "on; move the files to a folder with a shorter path",
+                   3};
+  };
+  if (char probe[PATH_MAX]; !realpath(folder.c_str(), probe) && errno == ENAMETOOLONG)
+    return Refuse(too_long(std::to_string(PATH_MAX) + " bytes or more", name));
   const auto beside = [&](const std::string& file) {
     return given.has_parent_path() ? (given.parent_path() / file).string() : file;
   };
@@ -342,14 +347,9 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                    2});
   }
   const std::string at = std::string(resolved) == "/" ? "/" : std::string(resolved) + "/";
-  // A link leads to a whole path of at most PATH_MAX - 1 bytes.
   for (const std::string& file : {name, stem + ".report", stem + ".plot", stem + ".messages"}) {
     if (at.size() + file.size() < PATH_MAX) continue;
-    return Refuse({"the folder of the input data file " + Shown(input) + " has a path of " +
-                       std::to_string(at.size() - 1) + " bytes, too long for a link to " +
-                       Shown(file) + " in it (" + std::to_string(PATH_MAX - 1) +
-                       " bytes at most); move the files to a folder with a shorter path",
-                   3});
+    return Refuse(too_long(std::to_string(at.size() - 1) + " bytes", file));
   }
   if (auto refusal = Check_Free_Descriptors()) return Refuse(*refusal);
   int status = 0;
@@ -481,7 +481,7 @@ int Run_Names_File(int decimal_mode) {
     if (!refused && !settled) refused = Never_Settled();
     if (!refused)
       refused = Check_Standard_Streams(files ? *files : Run_Files{}, locks, input_held.fd(),
-                                       names_held.fd());
+                                       names_held.fd(), Names_Given(text));
     names_held.Reset(-1);
     if (!refused && files) {
       const std::array<std::string, 4> whole = {Whole_Path(files->input), Whole_Path(files->report),

@@ -942,9 +942,9 @@ TEST_F(HostProcess, RefusesANamesFileLineLongerThanItCarries) {
   };
   const Case cases[] = {
       {"x.inp\nvictim.report" + cut + "\nx.plot\nx.messages\n",
-       "line 2 of NAMES.DAT, the name of the output report, has 257 bytes"},
+       "line 2 of NAMES.DAT, the name of the output report"},
       {"victim.inp   " + cut + "\nx.report\nx.plot\nx.messages\n",
-       "line 1 of NAMES.DAT, the name of the input data file, has 257 bytes"},
+       "line 1 of NAMES.DAT, the name of the input data file"},
   };
   for (const Case& c : cases) {
     Write_File(folder_ / "NAMES.DAT", c.names);
@@ -952,8 +952,8 @@ TEST_F(HostProcess, RefusesANamesFileLineLongerThanItCarries) {
     const Outcome run = Run_Tarvo(In_Folder({}));
     EXPECT_EQ(run.exit_code, 3) << c.line;
     EXPECT_EQ(run.err, "tarvo: " + c.line +
-                           ", more than the 256 a line of NAMES.DAT can carry; shorten it; nothing "
-                           "was written\n");
+                           ", has more than the 256 bytes a line of NAMES.DAT can carry; shorten "
+                           "it; nothing was written\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(View(folder_), before) << c.line;
   }
@@ -1443,9 +1443,9 @@ TEST_F(HostProcess, SaysWhyItCannotMakeItsPrivateFolder) {
   }
 }
 
-TEST_F(HostProcess, NamesAFolderPathTooLongForALink) {
-  // A run in a folder whose whole path has 4,086 bytes: the input's link fits
-  // a link's 4,095 bytes, the message file's does not.
+TEST_F(HostProcess, NamesAFolderPathTooLongForTheWholePathsOfItsFiles) {
+  // A run in a folder whose whole path has 4,086 bytes: the input's whole path
+  // fits a path's 4,095 bytes, the message file's does not.
   fs::path deep = fs::canonical(folder_);
   while (deep.string().size() + 51 < 4086) deep /= std::string(50, 'd');
   deep /= std::string(4086 - deep.string().size() - 1, 'e');
@@ -1458,8 +1458,9 @@ TEST_F(HostProcess, NamesAFolderPathTooLongForALink) {
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_EQ(run.err,
             "tarvo: the folder of the input data file 'x.inp' has a path of 4086 bytes, too long "
-            "for a link to 'x.messages' in it (4095 bytes at most); move the files to a folder "
-            "with a shorter path\n");
+            "for the whole path of 'x.messages' in it (4095 bytes at most), by which the run's "
+            "files are followed while it goes on; move the files to a folder with a shorter "
+            "path\n");
   EXPECT_EQ(View(deep), (Folder_View{{"x.inp", Example("sand_shaft_si.inp")}}));
 }
 
@@ -1527,7 +1528,7 @@ class Deep_Folder {
 
 TEST_F(HostProcess, NamesAFolderPathLongerThanAnyPath) {
   // A folder of 4,096 bytes or more, reached by a relative path from halfway:
-  // no link can lead into it, nor can the system give its whole path.
+  // no whole path can name a file in it, nor can the system give its own.
   fs::path half = fs::canonical(folder_);
   while (half.string().size() < 2000) half /= std::string(100, 'h');
   fs::create_directories(half);
@@ -1540,8 +1541,9 @@ TEST_F(HostProcess, NamesAFolderPathLongerThanAnyPath) {
   const Outcome run = Run_Tarvo(call);
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_EQ(run.err, "tarvo: the folder of the input data file '" + input +
-                         "' has a path of 4096 bytes or more, too long for a link to 'x.inp' in "
-                         "it (4095 bytes at most); move the files to a folder with a shorter "
+                         "' has a path of 4096 bytes or more, too long for the whole path of "
+                         "'x.inp' in it (4095 bytes at most), by which the run's files are "
+                         "followed while it goes on; move the files to a folder with a shorter "
                          "path\n");
   EXPECT_EQ(deep.Names(), std::vector<std::string>{"x.inp"});
   // Run there on a NAMES.DAT, the library reaches the files from the folder
