@@ -23,9 +23,10 @@ constexpr int kInterfaceNumber = 11002;
 
 // A run opens up to this many files at once besides the standard streams:
 // the host's own (the private folder, the input, NAMES.DAT, the three
-// outputs, the folder it returns to), the library's (its three outputs) and
-// the system's (the time zone, for the report's date).
-constexpr int kFilesOfARun = 12;
+// outputs, the folder it returns to, and one the interruption watch may hold),
+// the library's (its three outputs) and the system's (the time zone, for the
+// report's date).
+constexpr int kFilesOfARun = 13;
 
 // Makes the folder held as `folder` the current directory for one call, and
 // returns afterwards. Entered through its descriptor, never by a name that may

@@ -160,6 +160,8 @@ Destination Find_Destination(const std::string& path) {
     if (realpath(to.folder.c_str(), resolved)) {
       to.folder = resolved;
       to.created = (to.folder == "/" ? "" : to.folder) + "/" + to.name;
+      // A whole path longer than any path: reached as below.
+      if (to.created.size() >= PATH_MAX) to.created = current;
     } else if (errno == ENAMETOOLONG) {
       // A folder deeper than a whole path can name is still reached as the
       // library reaches it, from the current directory.

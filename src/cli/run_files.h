@@ -43,7 +43,7 @@ struct Destination {
   bool exists = false;
   struct stat info {};         // of the file, when it exists
   std::string created;         // the path of the file to create, when it does not: whole, or
-                               // from the current directory when its folder's path is too long
+                               // from the current directory when the whole one is too long
   std::string folder;          // the folder of that file, as far as it was found
   struct stat folder_info {};  // of that folder, when it was found
   std::string name;            // the file's name in that folder
