@@ -146,10 +146,15 @@ bool Private_Folder::Make(std::string& error) {
     if (fd >= 0) close(fd);
     // The folder made is wherever the other process put it: nothing of the
     // user's is in it, and nothing is removed by a name another process leads.
+    struct stat folder {};
+    const bool shared = stat(resolved, &folder) == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) &&
+                        !(folder.st_mode & S_ISVTX);
     error = "the private working folder " + Shown(pattern) +
             " was renamed or replaced by another process as it was made, in " + where +
-            ", which other users may write; set TMPDIR to a folder only you may write; nothing "
-            "was written";
+            (shared ? ", where other users may rename what is in it (it may be written by them, "
+                      "without the sticky bit); set TMPDIR to a folder only you may write"
+                    : "; run again") +
+            "; nothing was written";
     return false;
   }
   std::memcpy(g_folder.path, pattern.c_str(), pattern.size() + 1);

@@ -148,8 +148,8 @@ TEST_F(HostProcess, RunsInThePrivateFolderItMadeWhateverItsNameLeadsTo) {
       EXPECT_TRUE(run.err.ends_with(
           "' was renamed or replaced by another process as it was made, in TMPDIR '" +
           tmp.path().string() +
-          "', which other users may write; set TMPDIR to a folder only you may write; nothing "
-          "was written\n"))
+          "', where other users may rename what is in it (it may be written by them, without "
+          "the sticky bit); set TMPDIR to a folder only you may write; nothing was written\n"))
           << run.err;
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(Names_In(folder_), std::vector<std::string>{"p.inp"});
