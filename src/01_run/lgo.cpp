@@ -122,6 +122,8 @@ bool Read_Names_File(Model& m, std::array<std::string, 4>& open_paths) {
     Names_Error(m, 2, "Contents of file NAMES.DAT is corrupted.");
     return false;
   }
+  // A byte-order mark, as an editor may save the file with, is no part of the first name.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   std::istringstream names(text);
   static const char* const corrupted[4] = {
       "The name of the input data file is corrupted.",

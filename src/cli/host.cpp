@@ -317,15 +317,6 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
   const std::string stem = given.stem().string();
   const std::string folder = given.has_parent_path() ? given.parent_path().string() : ".";
   if (auto refusal = Check_Input_Name(input, name, stem, folder)) return Refuse(*refusal);
-  // A folder deeper than any whole path, told before the outputs' checks, which
-  // would stumble on its path.
-  if (char probe[PATH_MAX]; !realpath(folder.c_str(), probe) && errno == ENAMETOOLONG) {
-    return Refuse({"the folder of the input data file " + Shown(input) + " has a path of " +
-                       std::to_string(PATH_MAX) + " bytes or more, too long for a link to " +
-                       Shown(name) + " in it (" + std::to_string(PATH_MAX - 1) +
-                       " bytes at most); move the files to a folder with a shorter path",
-                   3});
-  }
   const auto beside = [&](const std::string& file) {
     return given.has_parent_path() ? (given.parent_path() / file).string() : file;
   };
@@ -335,22 +326,21 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
   if (auto refusal = Check_Outputs_Writable(files)) return Refuse(*refusal);
   if (auto refusal = Check_Outputs_Distinct(files)) return Refuse(*refusal);
 
+  // The library opens the run's files through the descriptors the host holds,
+  // so a folder of any depth will do. Its whole path, where the system can
+  // give one, names the input in the report and the files to the host while
+  // the run goes on in the private folder; where it cannot, they are named
+  // from the current folder, as for a run on a NAMES.DAT there.
   char resolved[PATH_MAX];
-  if (!realpath(folder.c_str(), resolved)) {
+  const bool whole = realpath(folder.c_str(), resolved) != nullptr;
+  if (!whole && errno != ENAMETOOLONG) {
     return Refuse({"cannot find the folder of the input data file " + Shown(input) + ": " +
                        std::strerror(errno),
                    2});
   }
-  const std::string at = std::string(resolved) == "/" ? "/" : std::string(resolved) + "/";
-  // A link leads to a whole path of at most PATH_MAX - 1 bytes.
-  for (const std::string& file : {name, stem + ".report", stem + ".plot", stem + ".messages"}) {
-    if (at.size() + file.size() < PATH_MAX) continue;
-    return Refuse({"the folder of the input data file " + Shown(input) + " has a path of " +
-                       std::to_string(at.size() - 1) + " bytes, too long for a link to " +
-                       Shown(file) + " in it (" + std::to_string(PATH_MAX - 1) +
-                       " bytes at most); move the files to a folder with a shorter path",
-                   3});
-  }
+  const std::string at = !whole                           ? beside("")
+                         : std::string(resolved) == "/" ? "/"
+                                                        : std::string(resolved) + "/";
   if (auto refusal = Check_Free_Descriptors()) return Refuse(*refusal);
   int status = 0;
   // The input as checked, which the library reads through this descriptor.
@@ -376,7 +366,7 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
                      {files.plot, at + outputs[1]},
                      {files.messages, at + outputs[2]}});
       const std::string names = Names_For_Library(
-          {Input_Line(resolved, name), outputs[0], outputs[1], outputs[2]},
+          {whole ? Input_Line(resolved, name) : name, outputs[0], outputs[1], outputs[2]},
           {input_held.fd(), locks.Fd(0), locks.Fd(1), locks.Fd(2)},
           {at + name, at + outputs[0], at + outputs[1], at + outputs[2]});
       refused = Run_Library(work, names, decimal_mode, status);
@@ -481,7 +471,7 @@ int Run_Names_File(int decimal_mode) {
     if (!refused && !settled) refused = Never_Settled();
     if (!refused)
       refused = Check_Standard_Streams(files ? *files : Run_Files{}, locks, input_held.fd(),
-                                       names_held.fd());
+                                       names_held.fd(), Names_Given(text));
     names_held.Reset(-1);
     if (!refused && files) {
       const std::array<std::string, 4> whole = {Whole_Path(files->input), Whole_Path(files->report),

@@ -23,19 +23,21 @@ constexpr int kInterfaceNumber = 11002;
 
 // A run opens up to this many files at once besides the standard streams:
 // the host's own (the private folder, the input, NAMES.DAT, the three
-// outputs, the folder it returns to), the library's (its three outputs) and
-// the system's (the time zone, for the report's date).
-constexpr int kFilesOfARun = 12;
+// outputs, the folder it returns to, and one the interruption watch may hold),
+// the library's (its three outputs) and the system's (the time zone, for the
+// report's date).
+constexpr int kFilesOfARun = 13;
 
-// Makes a folder the current directory for one call, and returns afterwards.
-// A starting directory the user may not enter (a folder of another user's, left
-// by runuser or sudo -u) cannot be returned to, and is not needed: every path
-// was then given whole, since no other could be reached.
+// Makes the folder held as `folder` the current directory for one call, and
+// returns afterwards. Entered through its descriptor, never by a name that may
+// lead elsewhere by then. A starting directory the user may not enter (a
+// folder of another user's, left by runuser or sudo -u) cannot be returned to,
+// and is not needed: every path was then given whole, since no other could be
+// reached.
 class In_Folder {
  public:
-  explicit In_Folder(const std::string& folder)
-      : previous_(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {
-    entered_ = chdir(folder.c_str()) == 0;
+  explicit In_Folder(int folder) : previous_(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+    entered_ = folder >= 0 && fchdir(folder) == 0;
   }
   ~In_Folder() {
     if (previous_ < 0) {
@@ -92,24 +94,40 @@ std::string Names_For_Library(const std::array<std::string, 4>& shown,
 }
 
 std::optional<Refusal> Check_Standard_Streams(const Run_Files& files, const Output_Locks& locks,
-                                              int input_fd, int names_fd) {
+                                              int input_fd, int names_fd,
+                                              const std::array<std::string, 4>& named) {
+  // A file of the run, by the descriptor the host holds it by, else by the
+  // name NAMES.DAT gives it.
   struct Run_File {
     int fd;
+    std::string path;
     std::string what;
   };
-  std::vector<Run_File> run_files = {{input_fd, "the input data file " + Shown(files.input)}};
+  std::vector<Run_File> run_files = {{input_fd, "", "the input data file " + Shown(files.input)}};
   const std::array<Output, 3> outputs = Outputs(files);
   for (std::size_t i = 0; i < outputs.size(); ++i)
-    run_files.push_back({locks.Fd(i), "the " + std::string(outputs[i].what) + " " + Shown(*outputs[i].path)});
+    run_files.push_back({locks.Fd(i), "", "the " + std::string(outputs[i].what) + " " + Shown(*outputs[i].path)});
   // The user's NAMES.DAT is read by the run too: a stream appended to it
   // (`tarvo >> NAMES.DAT`) would add lines to the names of the run's files.
-  run_files.push_back({names_fd, "NAMES.DAT"});
+  run_files.push_back({names_fd, "", "NAMES.DAT"});
+  // Every file NAMES.DAT names, however few its names: the library tells a
+  // missing or blank one on the standard streams too (`tarvo >> in.inp` with
+  // three names would append the status line to the input).
+  static const char* const what[4] = {"input data file", "output report", "plot output file",
+                                      "runtime message file"};
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (!named[i].empty())
+      run_files.push_back({-1, named[i], "the " + std::string(what[i]) + " " + Shown(named[i])});
+  }
   const auto file_of_run = [&](int stream) -> const Run_File* {
     struct stat info {};
     if (fstat(stream, &info) != 0) return nullptr;
     for (const Run_File& file : run_files) {
       struct stat held {};
-      if (file.fd >= 0 && fstat(file.fd, &held) == 0 && Same_Inode(info, held)) return &file;
+      const bool found = file.fd >= 0    ? fstat(file.fd, &held) == 0
+                         : !file.path.empty() ? stat(file.path.c_str(), &held) == 0
+                                              : false;
+      if (found && Same_Inode(info, held)) return &file;
     }
     return nullptr;
   };
@@ -144,7 +162,7 @@ std::optional<Refusal> Run_Library(Private_Folder& work, const std::string& name
                                    int& status) {
   std::string error;
   if (!work.Write_Names(names, error)) return Refusal{error, 3};
-  In_Folder in(work.Path());
+  In_Folder in(work.Fd());
   if (!in.entered()) {
     return Refusal{"cannot enter the private working folder " + Shown(work.Path()) + ": " +
                        std::strerror(errno),

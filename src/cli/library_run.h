@@ -29,13 +29,16 @@ std::string Names_For_Library(const std::array<std::string, 4>& shown,
                               const std::array<std::string, 4>& whole);
 
 // A standard output or error stream that is the input (held as `input_fd`),
-// the user's NAMES.DAT (held as `names_fd`, for `tarvo` alone) or an output of
-// the run (`tarvo p.inp > p.report`, /dev/stdout named as the
-// plot file) is refused (exit code 3): the status line or an error block would
-// be written over that file. The refusal has no line when the standard error
-// stream is itself a file of the run.
+// the user's NAMES.DAT (held as `names_fd`, for `tarvo` alone), an output of
+// the run (`tarvo p.inp > p.report`, /dev/stdout named as the plot file), or
+// any file a line of that NAMES.DAT names, `named` (empty where a line is
+// missing or blank), whatever the number of its names, is refused (exit code
+// 3): the status line or an error block would be written over that file. The
+// refusal has no line when the standard error stream is itself a file of the
+// run.
 std::optional<Refusal> Check_Standard_Streams(const Run_Files& files, const Output_Locks& locks,
-                                              int input_fd, int names_fd = -1);
+                                              int input_fd, int names_fd = -1,
+                                              const std::array<std::string, 4>& named = {});
 
 // A limit on open files (ulimit -n) that leaves too few for a run is refused
 // (exit code 3) before anything is opened: else an open in the middle of the

@@ -1,7 +1,9 @@
 #include "cli/private_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,77 +26,154 @@ const char* Hint(int error) {
   return "; set TMPDIR to a writable folder";
 }
 
-// NAMES.DAT.
-constexpr int kMaxEntries = 1;
-
-// What the signal handler removes. Plain arrays: the handler may touch nothing
+// What the signal handler removes. Plain data: the handler may touch nothing
 // that allocates, and every change is made with the signals held.
 struct Folder_State {
   int fd = -1;
-  char path[PATH_MAX] = {};
-  char entries[kMaxEntries][NAME_MAX + 1] = {};
-  int count = 0;
+  dev_t device = 0;
+  ino_t inode = 0;
+  char path[PATH_MAX] = {};  // whole, as made
+  bool names_made = false;
 };
 Folder_State g_folder;
 
-// Only async-signal-safe calls: the signal handler runs this.
-void Remove_Now() {
-  if (g_folder.fd < 0) return;
-  for (int i = 0; i < g_folder.count; ++i) unlinkat(g_folder.fd, g_folder.entries[i], 0);
-  rmdir(g_folder.path);
-  close(g_folder.fd);
-  g_folder.fd = -1;
-  g_folder.count = 0;
+// Async-signal-safe: removes the folder `path` leads to when it is the one
+// held, and empty by now.
+bool Remove_If_Held(const char* path) {
+  struct stat info {};
+  if (lstat(path, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_dev != g_folder.device ||
+      info.st_ino != g_folder.inode)
+    return false;
+  return rmdir(path) == 0;
 }
 
-bool Register(const std::string& name, std::string& error) {
-  if (g_folder.count == kMaxEntries || name.size() > NAME_MAX) {
-    error = "cannot name " + Shown(name) + " in the private working folder";
-    return false;
-  }
-  std::memcpy(g_folder.entries[g_folder.count], name.c_str(), name.size() + 1);
-  ++g_folder.count;
+// Async-signal-safe: where the held folder is now, as the system tells it,
+// into `path` (PATH_MAX bytes); false where it cannot.
+bool Held_Folder_Now(char* path) {
+  char link[32] = "/proc/self/fd/";
+  std::size_t at = 14;
+  char digits[16];
+  int n = 0;
+  for (unsigned value = static_cast<unsigned>(g_folder.fd); n == 0 || value > 0; value /= 10)
+    digits[n++] = static_cast<char>('0' + value % 10);
+  while (n > 0) link[at++] = digits[--n];
+  link[at] = '\0';
+  const ssize_t size = readlink(link, path, PATH_MAX - 1);
+  if (size <= 0 || path[0] != '/') return false;
+  path[size] = '\0';
   return true;
 }
 
+// Whether the folder open as `fd` holds nothing.
+bool Is_Empty(int fd) {
+  const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return false;
+  DIR* dir = fdopendir(copy);
+  if (!dir) {
+    close(copy);
+    return false;
+  }
+  bool empty = true;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) empty = false;
+  }
+  closedir(dir);
+  return empty;
+}
+
 }  // namespace
+
+void Remove_Private_Folder_Now() {
+  if (g_folder.fd < 0) return;
+  if (g_folder.names_made) unlinkat(g_folder.fd, "NAMES.DAT", 0);
+  // Never what the name leads to by now, unless it is the folder made: a
+  // folder renamed away is removed where it went, where the system can tell.
+  if (!Remove_If_Held(g_folder.path)) {
+    char now[PATH_MAX];
+    if (Held_Folder_Now(now)) Remove_If_Held(now);
+  }
+  close(g_folder.fd);
+  g_folder.fd = -1;
+  g_folder.names_made = false;
+}
 
 Private_Folder::~Private_Folder() { Remove(); }
 
 bool Private_Folder::Make(std::string& error) {
   Interruptions_Held held;
-  Set_Interruption_Cleanup(Remove_Now);
+  Set_Interruption_Cleanup(Remove_Private_Folder_Now);
   // A TMPDIR the user set is the one used: another folder in its place would
   // be a surprise, and the user can name a working one.
   const char* tmpdir = std::getenv("TMPDIR");
   const bool set = tmpdir && *tmpdir;
   const std::string base = set ? tmpdir : "/tmp";
-  std::string pattern = base + "/tarvo-XXXXXX";
+  const std::string where = std::string(set ? "TMPDIR " : "") + Shown(base);
+  // Whole from the start: the process is in the folder itself when a signal
+  // removes it.
   char resolved[PATH_MAX];
-  int fd = -1;
-  if (mkdtemp(pattern.data())) {
-    fd = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && realpath(pattern.c_str(), resolved)) {
-      std::memcpy(g_folder.path, resolved, std::strlen(resolved) + 1);
-      g_folder.fd = fd;
-      g_folder.count = 0;
-      return true;
-    }
-    const int saved = errno;
-    if (fd >= 0) close(fd);
-    rmdir(pattern.c_str());
-    errno = saved;
+  std::string pattern;
+  bool found = realpath(base.c_str(), resolved) != nullptr;
+  if (found) {
+    pattern = std::string(std::strcmp(resolved, "/") == 0 ? "" : resolved) + "/tarvo-XXXXXX";
+    found = pattern.size() < PATH_MAX;
+    if (!found) errno = ENAMETOOLONG;
   }
-  const int failure = errno;
-  error = "cannot make a private working folder in " + std::string(set ? "TMPDIR " : "") +
-          Shown(base) + ": " + std::strerror(failure) + Hint(failure);
-  return false;
+  if (!found || !mkdtemp(pattern.data())) {
+    const int failure = errno;
+    error = "cannot make a private working folder in " + where + ": " + std::strerror(failure) +
+            Hint(failure);
+    return false;
+  }
+  // The folder made, seen at once, then held: what the name leads to when it
+  // is opened must still be that folder, the user's own, 0700 and empty, or
+  // another process that may write TMPDIR has put its own in its place.
+  struct stat made {}, opened {};
+  const bool seen = lstat(pattern.c_str(), &made) == 0;
+  const int fd = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno != ELOOP && errno != ENOTDIR) {
+    // The folder could not be opened, as any file may not be (a limit): it
+    // goes again while its name still leads to it.
+    const int failure = errno;
+    struct stat now {};
+    if (seen && lstat(pattern.c_str(), &now) == 0 && Same_Inode(made, now)) rmdir(pattern.c_str());
+    error = "cannot make a private working folder in " + where + ": " + std::strerror(failure) +
+            Hint(failure);
+    return false;
+  }
+  if (!seen || fd < 0 || fstat(fd, &opened) != 0 || !S_ISDIR(opened.st_mode) ||
+      !Same_Inode(made, opened) || opened.st_uid != geteuid() ||
+      (opened.st_mode & 07777) != 0700 || !Is_Empty(fd)) {
+    if (fd >= 0) close(fd);
+    // The folder made is wherever the other process put it: nothing of the
+    // user's is in it, and nothing is removed by a name another process leads.
+    struct stat folder {};
+    const bool shared = stat(resolved, &folder) == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) &&
+                        !(folder.st_mode & S_ISVTX);
+    error = "the private working folder " + Shown(pattern) +
+            " was renamed or replaced by another process as it was made, in " + where +
+            (shared ? ", where other users may rename what is in it (it may be written by them, "
+                      "without the sticky bit); set TMPDIR to a folder only you may write"
+                    : "; run again") +
+            "; nothing was written";
+    return false;
+  }
+  std::memcpy(g_folder.path, pattern.c_str(), pattern.size() + 1);
+  g_folder.device = opened.st_dev;
+  g_folder.inode = opened.st_ino;
+  g_folder.names_made = false;
+  g_folder.fd = fd;
+  return true;
 }
 
 bool Private_Folder::Write_Names(const std::string& text, std::string& error) {
-  Interruptions_Held held;
-  if (!Register("NAMES.DAT", error)) return false;
-  const int fd = openat(g_folder.fd, "NAMES.DAT", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int fd = -1;
+  {
+    Interruptions_Held held;
+    // A new file of the folder held, never one that was there (or a link).
+    fd = openat(g_folder.fd, "NAMES.DAT", O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                0600);
+    if (fd >= 0) g_folder.names_made = true;
+  }
   int failure = fd < 0 ? errno : 0;
   // A write may take part of the text (up to a file-size limit or the end of
   // the space): the next one then fails with the reason.
@@ -118,9 +197,11 @@ bool Private_Folder::Write_Names(const std::string& text, std::string& error) {
 
 std::string Private_Folder::Path() const { return g_folder.path; }
 
+int Private_Folder::Fd() const { return g_folder.fd; }
+
 void Private_Folder::Remove() {
   Interruptions_Held held;
-  Remove_Now();
+  Remove_Private_Folder_Now();
 }
 
 }  // namespace tarvo::cli

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 namespace tarvo::cli {
 
@@ -159,6 +160,8 @@ Destination Find_Destination(const std::string& path) {
     if (realpath(to.folder.c_str(), resolved)) {
       to.folder = resolved;
       to.created = (to.folder == "/" ? "" : to.folder) + "/" + to.name;
+      // A whole path longer than any path: reached as below.
+      if (to.created.size() >= PATH_MAX) to.created = current;
     } else if (errno == ENAMETOOLONG) {
       // A folder deeper than a whole path can name is still reached as the
       // library reaches it, from the current directory.
@@ -335,32 +338,108 @@ std::optional<Refusal> Check_Names_File_Spared(const Run_Files& files) {
   return std::nullopt;
 }
 
+namespace {
+
+bool Is_Trailing_Blank(char c) { return c == ' ' || c == '\r' || c == '\t'; }
+
+// The UTF-8 byte-order mark an editor may put at the start of a text file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The first four lines of a NAMES.DAT, as they arrive, each without the blanks
+// (and the CR of a CRLF line) at its end, which the library drops; a line is
+// kept only as far as a line can carry a name, and one byte more, which is
+// enough to refuse it (see Check_Names_Fit).
+class Names_Reader {
+ public:
+  // False once nothing more is to be read.
+  bool Take(char c) {
+    if (head_.size() < kByteOrderMark.size() && !past_head_) {
+      head_ += c;
+      if (kByteOrderMark.starts_with(head_)) {
+        if (head_.size() == kByteOrderMark.size()) past_head_ = true;
+        return true;
+      }
+      past_head_ = true;
+      const std::string held = head_;
+      for (const char h : held)
+        if (!Put(h)) return false;
+      return true;
+    }
+    return Put(c);
+  }
+  // The text read, once the file's end was reached.
+  std::string Text() {
+    if (!past_head_) {
+      past_head_ = true;
+      if (head_ != kByteOrderMark) {
+        const std::string held = head_;
+        for (const char h : held)
+          if (!Put(h)) break;
+      }
+    }
+    // A last line without its line break is a line all the same.
+    if (!done_ && (!line_.empty() || blanks_ > 0)) End_Line();
+    return text_;
+  }
+
+ private:
+  bool Put(char c) {
+    if (done_) return false;
+    if (c == '\n') {
+      End_Line();
+      return !done_;
+    }
+    if (Is_Trailing_Blank(c)) {
+      // Kept only as far as the line could still carry them.
+      if (line_.size() + pending_.size() <= kNamesField) pending_ += c;
+      ++blanks_;
+      return true;
+    }
+    if (line_.size() + blanks_ + 1 > kNamesField) {
+      // Longer than a line carries: kept one byte over its field, and the rest
+      // of the file is not read.
+      line_ += pending_;
+      line_ += c;
+      line_.resize(kNamesField + 1, ' ');
+      text_ += line_;
+      done_ = true;
+      return false;
+    }
+    line_ += pending_;
+    line_ += c;
+    pending_.clear();
+    blanks_ = 0;
+    return true;
+  }
+  void End_Line() {
+    text_ += line_ + "\n";
+    line_.clear();
+    pending_.clear();
+    blanks_ = 0;
+    done_ = ++lines_ == 4;
+  }
+
+  std::string head_, text_, line_, pending_;
+  std::size_t blanks_ = 0;
+  int lines_ = 0;
+  bool past_head_ = false, done_ = false;
+};
+
+}  // namespace
+
 std::string Names_Text(int fd) {
-  // The four lines the library reads, however long.
-  std::string text;
+  Names_Reader names;
   char buffer[4096];
-  int lines = 0;
-  for (std::size_t at = 0; lines < 4;) {
+  for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    for (; at < text.size() && lines < 4; ++at) lines += text[at] == '\n';
+    bool more = true;
+    for (ssize_t i = 0; more && i < n; ++i) more = names.Take(buffer[i]);
+    if (!more) break;
   }
-  return text;
+  return names.Text();
 }
-
-namespace {
-
-// A NAMES.DAT line without the blanks (and the CR of a CRLF line) at its end,
-// which the library drops.
-std::string Without_Trailing_Blanks(std::string line) {
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
-    line.pop_back();
-  return line;
-}
-
-}  // namespace
 
 std::optional<Refusal> Check_Names_Fit(const std::string& text) {
   static const char* const what[4] = {"input data file", "output report", "plot output file",
@@ -368,26 +447,30 @@ std::optional<Refusal> Check_Names_Fit(const std::string& text) {
   std::istringstream names(text);
   std::string line;
   for (int i = 0; i < 4 && std::getline(names, line); ++i) {
-    const std::size_t size = Without_Trailing_Blanks(line).size();
-    if (size <= kNamesField) continue;
+    if (line.size() <= kNamesField) continue;
     return Refusal{"line " + std::to_string(i + 1) + " of NAMES.DAT, the name of the " + what[i] +
-                       ", has " + std::to_string(size) + " bytes, more than the " +
-                       std::to_string(kNamesField) +
-                       " a line of NAMES.DAT can carry; shorten it; nothing was written",
+                       ", has more than the " + std::to_string(kNamesField) +
+                       " bytes a line of NAMES.DAT can carry; shorten it; nothing was written",
                    3};
   }
   return std::nullopt;
 }
 
-std::optional<Run_Files> Parse_Names(const std::string& text) {
+std::array<std::string, 4> Names_Given(const std::string& text) {
   std::istringstream names(text);
   std::array<std::string, 4> lines;
   for (std::string& line : lines) {
-    if (!std::getline(names, line)) return std::nullopt;
+    if (!std::getline(names, line)) break;
     if (line.size() > kNamesField) line.resize(kNamesField);
-    line = Without_Trailing_Blanks(line);
-    if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    if (line.find_first_not_of(" \t") == std::string::npos) line.clear();
   }
+  return lines;
+}
+
+std::optional<Run_Files> Parse_Names(const std::string& text) {
+  const std::array<std::string, 4> lines = Names_Given(text);
+  for (const std::string& line : lines)
+    if (line.empty()) return std::nullopt;
   return Run_Files{lines[0], lines[1], lines[2], lines[3]};
 }
 

@@ -43,7 +43,7 @@ struct Destination {
   bool exists = false;
   struct stat info {};         // of the file, when it exists
   std::string created;         // the path of the file to create, when it does not: whole, or
-                               // from the current directory when its folder's path is too long
+                               // from the current directory when the whole one is too long
   std::string folder;          // the folder of that file, as far as it was found
   struct stat folder_info {};  // of that folder, when it was found
   std::string name;            // the file's name in that folder
@@ -116,15 +116,22 @@ std::optional<Refusal> Check_Names_File_Spared(const Run_Files& files);
 Refusal Names_File_Is_Input(const Run_Files& files);
 Refusal Names_File_Is_Output(const Output& out);
 
-// The text of the NAMES.DAT open as `fd`, as far as its fourth line.
+// The text of the NAMES.DAT open as `fd`, as far as its fourth line, each
+// line without the blanks (and CR) at its end, which the library drops, and
+// without a UTF-8 byte-order mark at its start, which no name begins with. A
+// line longer than a line's field is kept one byte over it, and nothing after
+// it is read: however long the file, no more is read than the names need.
 std::string Names_Text(int fd);
 // Each of the first four lines of a NAMES.DAT's text must carry its name
-// whole: one longer than a line's field (trailing blanks dropped) would be cut
-// to a name of another file (exit code 3).
+// whole: one longer than a line's field would be cut to a name of another
+// file (exit code 3).
 std::optional<Refusal> Check_Names_Fit(const std::string& text);
 // The first four lines of a NAMES.DAT's text, read the way the library reads
-// them (fields of 256 characters, trailing blanks dropped); none when a line
-// is missing or blank, which the library reports itself.
+// them (fields of 256 characters, trailing blanks dropped), each empty where
+// it is missing or blank.
+std::array<std::string, 4> Names_Given(const std::string& text);
+// Those four names; none when a line is missing or blank, which the library
+// reports itself.
 std::optional<Run_Files> Parse_Names(const std::string& text);
 
 }  // namespace tarvo::cli

@@ -263,6 +263,24 @@ TEST(RunDriver, ByteOrderMarkBeforeTheHeaderIsSkipped) {
   EXPECT_EQ(a.plot, b.plot);
 }
 
+TEST(RunDriver, ByteOrderMarkBeforeTheFirstNameOfTheNamesFileIsSkipped) {
+  // A NAMES.DAT saved by an editor that marks UTF-8: the same run as without.
+  const std::string input = Read_File(test::Example_Path("elastic_subgrade_si.inp"));
+  const std::string names = "in.dat\nout.report\nout.plot\nout.msg\n";
+  std::string plots[2];
+  for (int marked = 0; marked < 2; ++marked) {
+    ScratchDir dir;
+    Write_File(dir / "in.dat", input);
+    Write_File(dir / "NAMES.DAT", (marked ? "\xEF\xBB\xBF" : "") + names);
+    auto m = Make_Model();
+    EXPECT_EQ(Run_In(dir, *m), 0) << marked;
+    EXPECT_EQ(m->Run_File_Names.Input, "in.dat") << marked;
+    plots[marked] = Read_File(dir / "out.plot");
+  }
+  EXPECT_FALSE(plots[0].empty());
+  EXPECT_EQ(plots[1], plots[0]);
+}
+
 TEST(RunDriver, WrongHeaderWordIsInputError93) {
   for (const char* input : {"TARVOP10\nEND\n", "\n", "  , TARVOP11\n"}) {
     auto m = Make_Model();

@@ -942,9 +942,9 @@ TEST_F(HostProcess, RefusesANamesFileLineLongerThanItCarries) {
   };
   const Case cases[] = {
       {"x.inp\nvictim.report" + cut + "\nx.plot\nx.messages\n",
-       "line 2 of NAMES.DAT, the name of the output report, has 257 bytes"},
+       "line 2 of NAMES.DAT, the name of the output report"},
       {"victim.inp   " + cut + "\nx.report\nx.plot\nx.messages\n",
-       "line 1 of NAMES.DAT, the name of the input data file, has 257 bytes"},
+       "line 1 of NAMES.DAT, the name of the input data file"},
   };
   for (const Case& c : cases) {
     Write_File(folder_ / "NAMES.DAT", c.names);
@@ -952,8 +952,8 @@ TEST_F(HostProcess, RefusesANamesFileLineLongerThanItCarries) {
     const Outcome run = Run_Tarvo(In_Folder({}));
     EXPECT_EQ(run.exit_code, 3) << c.line;
     EXPECT_EQ(run.err, "tarvo: " + c.line +
-                           ", more than the 256 a line of NAMES.DAT can carry; shorten it; nothing "
-                           "was written\n");
+                           ", has more than the 256 bytes a line of NAMES.DAT can carry; shorten "
+                           "it; nothing was written\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(View(folder_), before) << c.line;
   }
@@ -1443,24 +1443,29 @@ TEST_F(HostProcess, SaysWhyItCannotMakeItsPrivateFolder) {
   }
 }
 
-TEST_F(HostProcess, NamesAFolderPathTooLongForALink) {
-  // A run in a folder whose whole path has 4,086 bytes: the input's link fits
-  // a link's 4,095 bytes, the message file's does not.
+TEST_F(HostProcess, RunsAnInputInAFolderWhoseFilesHaveWholePathsOfThePathLimit) {
+  // A folder whose whole path has 4,086 bytes: the input's whole path fits the
+  // 4,095 bytes of a path, the message file's does not. The library opens the
+  // files through the descriptors the host holds, so the run goes as anywhere.
   fs::path deep = fs::canonical(folder_);
   while (deep.string().size() + 51 < 4086) deep /= std::string(50, 'd');
   deep /= std::string(4086 - deep.string().size() - 1, 'e');
   ASSERT_EQ(deep.string().size(), 4086u);
   fs::create_directories(deep);
   Write_File(deep / "x.inp", Example("sand_shaft_si.inp"));
+  Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
+  const Outcome shallow = Run_Tarvo(In_Folder({"x.inp"}));
   Call call = In_Folder({"x.inp"});
   call.folder = deep;
   const Outcome run = Run_Tarvo(call);
-  EXPECT_EQ(run.exit_code, 3);
-  EXPECT_EQ(run.err,
-            "tarvo: the folder of the input data file 'x.inp' has a path of 4086 bytes, too long "
-            "for a link to 'x.messages' in it (4095 bytes at most); move the files to a folder "
-            "with a shorter path\n");
-  EXPECT_EQ(View(deep), (Folder_View{{"x.inp", Example("sand_shaft_si.inp")}}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, shallow.out);
+  EXPECT_EQ(Names_In(deep), (std::vector<std::string>{"x.inp", "x.messages", "x.plot", "x.report"}));
+  // The same run as in a shallow folder, but for the folder the report shows,
+  // which a line of NAMES.DAT cannot carry here.
+  EXPECT_EQ(Read_File(deep / "x.plot"), Read_File(folder_ / "x.plot"));
+  EXPECT_TRUE(Contains(Read_File(deep / "x.report"), "The analysis ended normally"));
 }
 
 // A folder whose whole path passes the PATH_MAX of a system call: made, filled,
@@ -1525,9 +1530,10 @@ class Deep_Folder {
   fs::path whole_, relative_;
 };
 
-TEST_F(HostProcess, NamesAFolderPathLongerThanAnyPath) {
+TEST_F(HostProcess, RunsInAFolderPathLongerThanAnyPath) {
   // A folder of 4,096 bytes or more, reached by a relative path from halfway:
-  // no link can lead into it, nor can the system give its whole path.
+  // no whole path can name a file in it, nor can the system give its own. The
+  // library opens the files through the descriptors the host holds.
   fs::path half = fs::canonical(folder_);
   while (half.string().size() < 2000) half /= std::string(100, 'h');
   fs::create_directories(half);
@@ -1538,12 +1544,11 @@ TEST_F(HostProcess, NamesAFolderPathLongerThanAnyPath) {
   Call call = In_Folder({input});
   call.folder = half;
   const Outcome run = Run_Tarvo(call);
-  EXPECT_EQ(run.exit_code, 3);
-  EXPECT_EQ(run.err, "tarvo: the folder of the input data file '" + input +
-                         "' has a path of 4096 bytes or more, too long for a link to 'x.inp' in "
-                         "it (4095 bytes at most); move the files to a folder with a shorter "
-                         "path\n");
-  EXPECT_EQ(deep.Names(), std::vector<std::string>{"x.inp"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Contains(deep.Read("x.report"), "The analysis ended normally."));
+  EXPECT_EQ(deep.Names(), (std::vector<std::string>{"x.inp", "x.messages", "x.plot", "x.report"}));
+  const std::string plot = deep.Read("x.plot");
   // Run there on a NAMES.DAT, the library reaches the files from the folder
   // itself, by names that need no whole path.
   deep.Write("NAMES.DAT", "x.inp\nx.report\nx.plot\nx.messages\n");
@@ -1551,7 +1556,10 @@ TEST_F(HostProcess, NamesAFolderPathLongerThanAnyPath) {
   call.folder = deep.whole();
   const Outcome names_run = Run_Tarvo(call);
   EXPECT_EQ(names_run.exit_code, 0) << names_run.err;
+  EXPECT_EQ(names_run.out, run.out);
   EXPECT_TRUE(Contains(deep.Read("x.report"), "The analysis ended normally."));
+  // One run in its two forms.
+  EXPECT_EQ(deep.Read("x.plot"), plot);
   EXPECT_EQ(deep.Names(), (std::vector<std::string>{"NAMES.DAT", "x.inp", "x.messages", "x.plot",
                                                     "x.report"}));
 }

@@ -15,8 +15,16 @@
 //   for writing whose name ends in SUFFIX is closed, FROM is renamed over the
 //   file it is (through the links the library opens it by);
 // - TARVO_TEST_NO_PROC set: an open of a path under /proc finds nothing, as
-//   where /proc is not mounted.
+//   where /proc is not mounted;
+// - TARVO_TEST_SWAP_FOLDER="MOMENT FOLDER": at MOMENT, the host's private
+//   folder (the folder mkdtemp made) is renamed to its name with "-moved"
+//   added, and FOLDER (another user's, say) is renamed to its name, as
+//   another user who may write TMPDIR would: MOMENT is "make" (as soon as
+//   mkdtemp has made it), "enter" (just before the process enters a folder,
+//   by chdir or fchdir, for the first time) or "remove" (just before the
+//   host removes its NAMES.DAT, at the run's end or on a signal).
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <limits.h>
 #include <signal.h>
 #include <unistd.h>
@@ -105,7 +113,59 @@ void Replace_Before_Opening(const char* path, int flags) {
   if (std::rename(source.c_str(), to + 1) != 0) std::abort();
 }
 
+std::string g_private_folder;
+bool g_swapped = false;
+
+// Plays the other user at `moment`, once.
+void Swap_Folder_At(const char* moment) {
+  const char* asked = std::getenv("TARVO_TEST_SWAP_FOLDER");
+  const char* folder = asked ? std::strchr(asked, ' ') : nullptr;
+  if (g_swapped || !folder || g_private_folder.empty() ||
+      std::string(asked, folder) != moment)
+    return;
+  g_swapped = true;
+  if (std::rename(g_private_folder.c_str(), (g_private_folder + "-moved").c_str()) != 0 ||
+      std::rename(folder + 1, g_private_folder.c_str()) != 0)
+    std::abort();
+}
+
 }  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) char* mkdtemp(char* pattern) {
+  using Make = char* (*)(char*);
+  static const Make real = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "mkdtemp"));
+  char* made = real(pattern);
+  if (made && g_private_folder.empty()) {
+    g_private_folder = made;
+    Swap_Folder_At("make");
+  }
+  return made;
+}
+
+__attribute__((visibility("default"))) int chdir(const char* path) {
+  using Enter = int (*)(const char*);
+  static const Enter real = reinterpret_cast<Enter>(dlsym(RTLD_NEXT, "chdir"));
+  Swap_Folder_At("enter");
+  return real(path);
+}
+
+__attribute__((visibility("default"))) int fchdir(int fd) {
+  using Enter = int (*)(int);
+  static const Enter real = reinterpret_cast<Enter>(dlsym(RTLD_NEXT, "fchdir"));
+  Swap_Folder_At("enter");
+  return real(fd);
+}
+
+__attribute__((visibility("default"))) int unlinkat(int folder, const char* name, int flags) {
+  using Remove = int (*)(int, const char*, int);
+  static const Remove real = reinterpret_cast<Remove>(dlsym(RTLD_NEXT, "unlinkat"));
+  if (std::strcmp(name, "NAMES.DAT") == 0) Swap_Folder_At("remove");
+  return real(folder, name, flags);
+}
+
+}  // extern "C"
 
 int Shim_Open(Mode_Open real, const char* path, int flags, mode_t mode) {
   Stop_Before_Making(path, flags);
