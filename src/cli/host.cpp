@@ -359,12 +359,10 @@ int Run_Input_File(const std::string& input, int decimal_mode) {
     if (!refused && !settled) refused = Never_Settled();
     if (!refused) refused = Check_Standard_Streams(files, locks, input_held.fd());
     const std::string outputs[3] = {stem + ".report", stem + ".plot", stem + ".messages"};
-    // Watched by their whole paths: the process is in the private folder
-    // while the run goes on.
     if (!refused) {
-      watch.Writing({{files.report, at + outputs[0]},
-                     {files.plot, at + outputs[1]},
-                     {files.messages, at + outputs[2]}});
+      watch.Writing({{files.report, locks.Fd(0)},
+                     {files.plot, locks.Fd(1)},
+                     {files.messages, locks.Fd(2)}});
       const std::string names = Names_For_Library(
           {whole ? Input_Line(resolved, name) : name, outputs[0], outputs[1], outputs[2]},
           {input_held.fd(), locks.Fd(0), locks.Fd(1), locks.Fd(2)},
@@ -476,7 +474,9 @@ int Run_Names_File(int decimal_mode) {
     if (!refused && files) {
       const std::array<std::string, 4> whole = {Whole_Path(files->input), Whole_Path(files->report),
                                                 Whole_Path(files->plot), Whole_Path(files->messages)};
-      watch.Writing({{files->report, whole[1]}, {files->plot, whole[2]}, {files->messages, whole[3]}});
+      watch.Writing({{files->report, locks.Fd(0)},
+                     {files->plot, locks.Fd(1)},
+                     {files->messages, locks.Fd(2)}});
       const std::string names = Names_For_Library(
           {files->input, files->report, files->plot, files->messages},
           {input_held.fd(), locks.Fd(0), locks.Fd(1), locks.Fd(2)}, whole);

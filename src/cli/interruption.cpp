@@ -40,13 +40,22 @@ bool g_handled[NSIG] = {};
 void (*g_cleanup)() = nullptr;
 volatile sig_atomic_t g_interrupted = 0;
 
+// The folder the process started in, held open while the watch lives: the
+// outputs' names are resolved from it whatever folder the process is in, and
+// however long its path (AT_FDCWD where it could not be opened; the names are
+// then whole paths, the only ones that could reach the files).
+int g_start_fd = -1;
+
+int Start_Folder() { return g_start_fd >= 0 ? g_start_fd : AT_FDCWD; }
+
 // The outputs as they were when the run began.
 constexpr int kMaxOutputs = 3;
 struct Output_Before {
-  char path[PATH_MAX] = {};
+  char name[PATH_MAX] = {};  // as the user gave it, when a path can carry it
+  bool named = false;
   const char* shown = "";
   std::size_t shown_size = 0;
-  bool existed = false;
+  int held = -1;  // the host's descriptor of it, until the run has ended
   struct stat info {};
   std::size_t index = 0;  // its place among the outputs the watch was given
 };
@@ -55,7 +64,8 @@ int g_output_count = 0;
 
 // The files the host made, empty, to lock the outputs, by the output's index:
 // from their making on, a signal removes them while they are still the file
-// made and empty, and the run has not opened them.
+// made and empty, and the run has not opened them. Their paths are from the
+// folder the process started in.
 struct Made_File {
   bool active = false;
   char path[PATH_MAX] = {};
@@ -127,22 +137,37 @@ bool Held_By_Run(const struct stat& file) {
   return false;
 }
 
-enum class Output_State { kNotWritten, kIncomplete, kComplete, kLeftEmpty };
+enum class Output_State { kNotWritten, kIncomplete, kComplete, kReplaced, kRemoved };
+
+// What became of the outputs once the run has ended, while the host held
+// them: a signal after that tells this, the descriptors being gone by then.
+Output_State g_states_at_end[kMaxOutputs];
+bool g_ended = false;
 
 // Async-signal-safe. A file truncated or written since the run began shows a
-// new size or time stamp (or is new); one the run opened but has not changed
-// yet is still held.
+// new size or time stamp; one the run opened but has not changed yet is still
+// held. What the run wrote counts only where the user's name still leads.
 Output_State State_Of(const Output_Before& before) {
   struct stat now {};
-  const bool exists = stat(before.path, &now) == 0;
-  if (exists && Held_By_Run(now)) return Output_State::kIncomplete;
-  if (exists != before.existed) return Output_State::kComplete;
-  if (!exists) return Output_State::kNotWritten;
+  if (before.held < 0 || fstat(before.held, &now) != 0) return Output_State::kNotWritten;
   const struct stat& was = before.info;
-  const bool same = now.st_dev == was.st_dev && now.st_ino == was.st_ino &&
-                    now.st_size == was.st_size && Same_Time(now.st_mtim, was.st_mtim) &&
+  const bool same = now.st_size == was.st_size && Same_Time(now.st_mtim, was.st_mtim) &&
                     Same_Time(now.st_ctim, was.st_ctim);
-  return same ? Output_State::kNotWritten : Output_State::kComplete;
+  const bool held = Held_By_Run(now);
+  if (same && !held) return Output_State::kNotWritten;
+  if (before.named) {
+    switch (Where_Name_Leads(before.name, now)) {
+      case Name_Leads::to_held: break;
+      case Name_Leads::elsewhere: return Output_State::kReplaced;
+      case Name_Leads::nowhere: return Output_State::kRemoved;
+    }
+  }
+  return held ? Output_State::kIncomplete : Output_State::kComplete;
+}
+
+void States_Now(Output_State states[]) {
+  for (int i = 0; i < g_output_count; ++i)
+    states[i] = g_ended ? g_states_at_end[i] : State_Of(g_outputs[i]);
 }
 
 // "; 'a', 'b' and 'c' are complete", naming the outputs in `state`, through
@@ -168,25 +193,47 @@ int Put_Outputs_In(Put put, const Output_State states[], Output_State state, con
   return count;
 }
 
-int Write_Outputs_In(const Output_State states[], Output_State state, const char* one,
-                     const char* many) {
-  return Put_Outputs_In(Write_Error, states, state, one, many);
+// Every state of the outputs the run wrote, in the line's order, with its
+// words for one output and for more.
+struct State_Words {
+  Output_State state;
+  const char* one;
+  const char* many;
+};
+constexpr State_Words kStateWords[] = {
+    {Output_State::kIncomplete, " is incomplete", " are incomplete"},
+    {Output_State::kComplete, " is complete", " are complete"},
+    {Output_State::kReplaced, " was replaced by another file while the run went on",
+     " were replaced by other files while the run went on"},
+    {Output_State::kRemoved, " was removed or renamed while the run went on",
+     " were removed or renamed while the run went on"},
+};
+
+// Names the outputs by their states; returns how many it named.
+template <typename Put>
+int Put_Outputs(Put put, const Output_State states[]) {
+  int named = 0;
+  for (const State_Words& words : kStateWords)
+    named += Put_Outputs_In(put, states, words.state, words.one, words.many);
+  return named;
 }
 
 // Async-signal-safe: whether the file made to lock an output is still the
 // one made, empty, and not held by the run: no byte of the run is in it.
 bool Still_As_Made(const Made_File& made) {
   struct stat now {};
-  return made.active && stat(made.path, &now) == 0 && now.st_dev == made.device &&
-         now.st_ino == made.inode && now.st_size == 0 && !Held_By_Run(now);
+  return made.active &&
+         fstatat(Start_Folder(), made.path, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+         now.st_dev == made.device && now.st_ino == made.inode && now.st_size == 0 &&
+         !Held_By_Run(now);
 }
 
 // Async-signal-safe: what became of the outputs.
 void Write_Outputs_State() {
   Output_State states[kMaxOutputs];
+  States_Now(states);
   bool written[kMaxOutputs] = {};
   for (int i = 0; i < g_output_count; ++i) {
-    states[i] = State_Of(g_outputs[i]);
     if (g_outputs[i].index < kMaxOutputs)
       written[g_outputs[i].index] = states[i] != Output_State::kNotWritten;
   }
@@ -195,14 +242,11 @@ void Write_Outputs_State() {
   // folder) is named.
   bool left_empty[kMaxOutputs] = {};
   for (int k = 0; k < kMaxOutputs; ++k) {
-    if (!written[k] && Still_As_Made(g_made[k]) && unlink(g_made[k].path) != 0)
+    if (!written[k] && Still_As_Made(g_made[k]) &&
+        unlinkat(Start_Folder(), g_made[k].path, 0) != 0)
       left_empty[k] = true;
   }
-  const int named = Write_Outputs_In(states, Output_State::kIncomplete, " is incomplete",
-                                     " are incomplete") +
-                    Write_Outputs_In(states, Output_State::kComplete, " is complete",
-                                     " are complete");
-  if (named == 0) Write_Text("; nothing was written");
+  if (Put_Outputs(Write_Error, states) == 0) Write_Text("; nothing was written");
   int count = 0;
   for (const bool left : left_empty) count += left;
   int told = 0;
@@ -226,14 +270,37 @@ bool Raised_By_Own_Write(int signal_number, const siginfo_t* info) {
          info->si_pid == getpid();
 }
 
+// Async-signal-safe: ends the process as `signal_number` would have, the
+// handler no longer in its way. Every other signal stays held back, as it was
+// during the handler, so that none ends the process in its stead.
+[[noreturn]] void End_By(int signal_number) {
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  // Not reached: the signal, pending and now let through, has ended the process.
+  _exit(128 + signal_number);
+}
+
+// Async-signal-safe: back in the folder the process started in, so that a
+// name through it (/proc/self/cwd/...) is read as the user meant it.
+void Back_In_Start_Folder() {
+  if (g_start_fd >= 0) static_cast<void>(fchdir(g_start_fd));
+}
+
 extern "C" void On_Interruption(int signal_number, siginfo_t* info, void*) {
   // The write that raised it fails with EPIPE, as when SIGPIPE is ignored,
   // and tells its caller so.
   if (Raised_By_Own_Write(signal_number, info)) return;
-  // A second signal caught meanwhile only ends the process.
+  // Every other signal is held while this runs (the action's mask): one that
+  // comes meanwhile waits, and the process ends by this one. Only a fault of
+  // the handler itself could come back here.
   if (!g_interrupted) {
     g_interrupted = 1;
     if (g_cleanup) g_cleanup();
+    Back_In_Start_Folder();
     // A standard error stream whose reader is gone must not end the process
     // with SIGPIPE in place of this signal.
     if (signal_number != SIGPIPE) signal(SIGPIPE, SIG_IGN);
@@ -258,11 +325,7 @@ extern "C" void On_Interruption(int signal_number, siginfo_t* info, void*) {
     Write_Error("\n", 1);
     if (made_non_blocking) fcntl(STDERR_FILENO, F_SETFL, flags);
   }
-  // The handler was reset to the default on entry (SIGPIPE's here), and the
-  // signal is held until the handler returns: then it ends the process as it
-  // would have.
-  signal(signal_number, SIG_DFL);
-  raise(signal_number);
+  End_By(signal_number);
 }
 
 const char* g_failure_name = nullptr;
@@ -299,6 +362,7 @@ void End_After_Internal_Failure() {
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, nullptr);
   if (g_cleanup) g_cleanup();
+  Back_In_Start_Folder();
   signal(SIGPIPE, SIG_IGN);
   const int flags = fcntl(STDERR_FILENO, F_GETFL);
   if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK);
@@ -326,9 +390,18 @@ Interruptions_Held::~Interruptions_Held() { sigprocmask(SIG_SETMASK, &previous_,
 
 void Set_Interruption_Cleanup(void (*cleanup)()) { g_cleanup = cleanup; }
 
+Name_Leads Where_Name_Leads(const char* name, const struct stat& held) {
+  struct stat now {};
+  if (fstatat(Start_Folder(), name, &now, 0) != 0) return Name_Leads::nowhere;
+  return now.st_dev == held.st_dev && now.st_ino == held.st_ino ? Name_Leads::to_held
+                                                                  : Name_Leads::elsewhere;
+}
+
 Interruption_Watch::Interruption_Watch() {
   Interruptions_Held held;
   g_output_count = 0;
+  g_ended = false;
+  g_start_fd = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
   stack_t current{};
   if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
     stack_t own{};
@@ -342,9 +415,12 @@ Interruption_Watch::Interruption_Watch() {
     if (sigaction(s, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
     struct sigaction action {};
     action.sa_sigaction = On_Interruption;
+    // Every signal is held while the handler runs, and the handler stays in
+    // place: with SA_RESETHAND, a second signal that came between the kernel
+    // taking the first and holding the others found the default action, and
+    // ended the process before the removal and the line.
     sigfillset(&action.sa_mask);
-    // SIGPIPE stays handled after one raised by a write, which is no interruption.
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | (s == SIGPIPE ? 0 : SA_RESETHAND);
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     g_handled[s] = sigaction(s, &action, nullptr) == 0;
   });
 }
@@ -359,6 +435,9 @@ Interruption_Watch::~Interruption_Watch() {
   if (g_stack_set) sigaltstack(&g_previous_stack, nullptr);
   g_stack_set = false;
   g_output_count = 0;
+  g_ended = false;
+  if (g_start_fd >= 0) close(g_start_fd);
+  g_start_fd = -1;
 }
 
 void Interruption_Watch::Writing(const std::vector<Output>& outputs) {
@@ -367,15 +446,18 @@ void Interruption_Watch::Writing(const std::vector<Output>& outputs) {
   Interruptions_Held held;
   shown_ = std::move(shown);
   g_output_count = 0;
+  g_ended = false;
   for (std::size_t i = 0; i < outputs.size() && g_output_count < kMaxOutputs; ++i) {
-    const std::string& path = outputs[i].path;
-    if (path.size() >= PATH_MAX) continue;
-    Output_Before& before = g_outputs[g_output_count++];
-    std::memcpy(before.path, path.c_str(), path.size() + 1);
+    const std::string& name = outputs[i].name;
+    Output_Before& before = g_outputs[g_output_count];
+    if (outputs[i].held < 0 || fstat(outputs[i].held, &before.info) != 0) continue;
+    ++g_output_count;
+    before.held = outputs[i].held;
+    before.named = name.size() < PATH_MAX;
+    if (before.named) std::memcpy(before.name, name.c_str(), name.size() + 1);
     before.index = i;
     before.shown = shown_[i].c_str();
     before.shown_size = shown_[i].size();
-    before.existed = stat(before.path, &before.info) == 0;
   }
   int highest = -1;
   for (int fd = 0; fd < kFdScan; ++fd) {
@@ -389,15 +471,12 @@ void Made_To_Lock(std::size_t index, const std::string& name, const std::string&
                   const struct stat& info) {
   if (index >= kMaxOutputs) return;
   std::string shown = Shown(name);
-  char whole[PATH_MAX];
-  // By its whole path: the process may be in another folder when a signal comes.
-  const bool found = realpath(made.c_str(), whole) != nullptr;
   Interruptions_Held held;
   Made_File& file = g_made[index];
   file.active = false;
-  if (!found) return;
+  if (made.size() >= PATH_MAX) return;
   g_made_shown[index].swap(shown);
-  std::memcpy(file.path, whole, std::strlen(whole) + 1);
+  std::memcpy(file.path, made.c_str(), made.size() + 1);
   file.shown = g_made_shown[index].c_str();
   file.shown_size = g_made_shown[index].size();
   file.device = info.st_dev;
@@ -409,28 +488,26 @@ void Made_Gone(std::size_t index) {
   if (index >= kMaxOutputs) return;
   Interruptions_Held held;
   g_made[index].active = false;
-  for (int i = 0; i < g_output_count; ++i) {
-    if (g_outputs[i].index == index) g_outputs[i].existed = false;
-  }
 }
 
 std::string Interruption_Watch::Outputs_State() const {
   Output_State states[kMaxOutputs];
   {
     Interruptions_Held held;
-    for (int i = 0; i < g_output_count; ++i) states[i] = State_Of(g_outputs[i]);
+    States_Now(states);
   }
   std::string text;
   const auto put = [&text](const char* part, std::size_t size) { text.append(part, size); };
-  const int named =
-      Put_Outputs_In(put, states, Output_State::kIncomplete, " is incomplete", " are incomplete") +
-      Put_Outputs_In(put, states, Output_State::kComplete, " is complete", " are complete");
-  if (named == 0) return "nothing was written";
+  if (Put_Outputs(put, states) == 0) return "nothing was written";
   return text.substr(2);  // without the leading "; "
 }
 
 void Interruption_Watch::Run_Ended() {
   Interruptions_Held held;
+  // Read while the files the library may have left open still count as the
+  // run's: those are incomplete.
+  for (int i = 0; i < g_output_count; ++i) g_states_at_end[i] = State_Of(g_outputs[i]);
+  g_ended = true;
   g_fd_bound = 0;
 }
 

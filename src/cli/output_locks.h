@@ -73,9 +73,10 @@ class Output_Locks {
   // Whether `file` is one of the outputs locked.
   bool Holds(const struct stat& file) const;
 
-  // After the run: a line for each output held whose name no longer leads to
-  // the file held for it (another file put in its place while the run went
-  // on), naming it, for the standard error stream.
+  // After the run: a line for each output held whose name, from the folder
+  // the process started in, no longer leads to the file held for it (another
+  // file put in its place while the run went on, or none), naming it, for the
+  // standard error stream. While an Interruption_Watch lives.
   std::vector<std::string> Replaced_During_Run() const;
 
   // Removes the outputs made only to be locked that the run never opened,

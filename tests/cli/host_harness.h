@@ -2,6 +2,7 @@
 // What the host's whole-process tests share: a real tarvo process started in
 // a folder of the user's as a shell would start it, the folder as its user
 // sees it, and other processes that meet the host's files (a lease holder).
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -424,5 +425,72 @@ inline std::optional<bool> Waits_To_Write(pid_t pid, int fd) {
   }
   return false;
 }
+
+// A folder whose whole path passes the PATH_MAX of a system call: made, filled,
+// read and removed through folder descriptors, since no whole path reaches it.
+class Deep_Folder {
+ public:
+  // Under `base`, folders of 200 bytes down to a whole path of at least `size`.
+  Deep_Folder(const fs::path& base, std::size_t size) : whole_(base) {
+    fds_.push_back(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    while (whole_.string().size() < size) {
+      const std::string part(200, 'd');
+      if (mkdirat(fds_.back(), part.c_str(), 0755) != 0) break;
+      fds_.push_back(openat(fds_.back(), part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      relative_ /= part;
+      whole_ /= part;
+    }
+  }
+  ~Deep_Folder() {
+    for (const std::string& name : Names()) unlinkat(fds_.back(), name.c_str(), 0);
+    for (std::size_t i = fds_.size() - 1; i > 0; --i) {
+      close(fds_[i]);
+      unlinkat(fds_[i - 1], std::string(200, 'd').c_str(), AT_REMOVEDIR);
+    }
+    close(fds_[0]);
+  }
+  Deep_Folder(const Deep_Folder&) = delete;
+  Deep_Folder& operator=(const Deep_Folder&) = delete;
+
+  const fs::path& whole() const { return whole_; }        // from the root
+  const fs::path& relative() const { return relative_; }  // from the base
+  void Write(const std::string& name, const std::string& text) const {
+    const int fd = openat(fds_.back(), name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+  }
+  std::string Read(const std::string& name) const {
+    std::string text;
+    const int fd = openat(fds_.back(), name.c_str(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(n));
+    if (fd >= 0) close(fd);
+    return text;
+  }
+  bool Remove(const std::string& name) const { return unlinkat(fds_.back(), name.c_str(), 0) == 0; }
+  // Renames `from` to `to`, both in the folder, as another program would.
+  bool Rename(const std::string& from, const std::string& to) const {
+    return renameat(fds_.back(), from.c_str(), fds_.back(), to.c_str()) == 0;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    DIR* dir = fdopendir(dup(fds_.back()));
+    if (!dir) return names;
+    rewinddir(dir);  // the copy shares the folder's offset with every other
+    while (const dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::vector<int> fds_;
+  fs::path whole_, relative_;
+};
 
 }  // namespace tarvo::host_test
