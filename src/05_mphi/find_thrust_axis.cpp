@@ -1,0 +1,98 @@
+#include "05_mphi/find_thrust_axis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "05_mphi/compute_axial_thrust_force.h"
+#include "05_mphi/compute_section_moment.h"
+
+namespace tarvo {
+
+namespace {
+
+// A strain gradient this small beside the strain makes the state uniform for
+// every force and moment the axis depends on, while the evaluation still
+// works on a curvature and a neutral-axis depth as every other one does.
+constexpr double kGradient = 1e-10;
+// The strain of the symmetry test: within the initial elastic range of every material.
+constexpr double kProbeStrain = 1e-5;
+// A resultant within this fraction of the depth of mid-depth lies on it:
+// mirrored strips cancel to round-off, an off-centre cage moves it by a
+// fraction of its offset.
+constexpr double kRoundOff = 1e-9;
+// Uniform strains tried for the thrust: far past yield and crushing, on a grid
+// fine near 0 where the concrete's force changes fastest.
+constexpr double kStrainBound = 0.02;
+constexpr int kGridSteps = 100;
+constexpr int kBisections = 60;
+
+struct Uniform_State {
+  double force, moment;  // axial force, moment about mid-depth
+};
+
+// The section at the uniform strain e: a curvature of kGradient |e| / D with
+// the neutral axis where the strain at mid-depth is e.
+Uniform_State Evaluate(Model& m, int t, double e) {
+  const double depth = m.rd_Depth;
+  const double phi = kGradient * std::fabs(e) / depth;
+  m.CurvaturePt[t][m.CurPoint] = phi;
+  Compute_Axial_Thrust_Force(m, depth / 2.0 + e / phi);
+  const double force = m.StrainState.AxialForce;
+  return {force, fn_Section_Moment(m)};
+}
+
+double Arm(Model& m, int t) {
+  const double thrust = m.MPhiThrust[t];
+  if (thrust == 0.0 || !(m.rd_Depth > 0.0)) return 0.0;
+  const double sign = thrust > 0.0 ? 1.0 : -1.0;
+  const Uniform_State probe = Evaluate(m, t, sign * kProbeStrain);
+  if (!(std::fabs(probe.moment) > kRoundOff * std::fabs(probe.force) * m.rd_Depth)) return 0.0;
+
+  // The first uniform strain of the thrust's sign whose force reaches the
+  // thrust, by bisection of the grid step that crosses it.
+  double lo = 0.0, best_e = 0.0, best_force = 0.0;
+  for (int k = 1; k <= kGridSteps; ++k) {
+    const double x = static_cast<double>(k) / kGridSteps;
+    const double e = sign * kStrainBound * x * x;
+    const Uniform_State s = Evaluate(m, t, e);
+    if (!std::isfinite(s.force)) break;
+    if (sign * s.force >= sign * thrust) {
+      double hi = e;
+      for (int i = 0; i < kBisections; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (sign * Evaluate(m, t, mid).force >= sign * thrust ? hi : lo) = mid;
+      }
+      best_e = 0.5 * (lo + hi);
+      best_force = thrust;
+      break;
+    }
+    if (sign * s.force > sign * best_force) best_e = e, best_force = s.force;
+    lo = e;
+  }
+  if (best_e == 0.0) return 0.0;
+  const Uniform_State s = Evaluate(m, t, best_e);
+  return s.force != 0.0 && std::isfinite(s.moment / s.force) ? s.moment / s.force : 0.0;
+}
+
+}  // namespace
+
+void Find_Thrust_Axis(Model& m, int t) {
+  const int thrust = m.CurThrust, point = m.CurPoint;
+  m.CurThrust = t;
+  m.CurPoint = 1;
+  const double curvature = m.CurvaturePt[t][1];
+  const bool cracked = m.b_Cracked, yielded = m.b_Yielded;
+  const double trial = m.TrialNeutralAxis;
+  // The moments of the uniform states are taken about mid-depth.
+  m.ThrustAxisArm = 0.0;
+  const double arm = Arm(m, t);
+  m.CurvaturePt[t][1] = curvature;
+  m.CurThrust = thrust;
+  m.CurPoint = point;
+  m.b_Cracked = cracked;
+  m.b_Yielded = yielded;
+  m.TrialNeutralAxis = trial;
+  m.ThrustAxisArm = arm;
+}
+
+}  // namespace tarvo
