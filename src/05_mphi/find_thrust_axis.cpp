@@ -49,25 +49,50 @@ double Arm(Model& m, int t) {
   if (!(std::fabs(probe.moment) > kRoundOff * std::fabs(probe.force) * m.rd_Depth)) return 0.0;
 
   // The first uniform strain of the thrust's sign whose force reaches the
-  // thrust, by bisection of the grid step that crosses it.
-  double lo = 0.0, best_e = 0.0, best_force = 0.0;
-  for (int k = 1; k <= kGridSteps; ++k) {
+  // thrust. The force grows with the strain until a drop (the concrete
+  // cracks, or crushes): a grid step across which the force fell holds a
+  // drop, and the thrust may be reached just before it, so the drop is
+  // narrowed down until the force before it reaches the thrust or the drop
+  // is found.
+  auto reaches = [&](double force) { return sign * force >= sign * thrust; };
+  auto crossing = [&](double lo, double hi) {  // the force reaches the thrust at hi, not at lo
+    for (int i = 0; i < kBisections; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      (reaches(Evaluate(m, t, mid).force) ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+  };
+  double lo = 0.0, lo_force = 0.0, best_e = 0.0, best_force = 0.0;
+  bool found = false;
+  for (int k = 1; k <= kGridSteps && !found; ++k) {
     const double x = static_cast<double>(k) / kGridSteps;
     const double e = sign * kStrainBound * x * x;
-    const Uniform_State s = Evaluate(m, t, e);
-    if (!std::isfinite(s.force)) break;
-    if (sign * s.force >= sign * thrust) {
-      double hi = e;
-      for (int i = 0; i < kBisections; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (sign * Evaluate(m, t, mid).force >= sign * thrust ? hi : lo) = mid;
-      }
-      best_e = 0.5 * (lo + hi);
-      best_force = thrust;
+    const double force = Evaluate(m, t, e).force;
+    if (!std::isfinite(force)) break;
+    if (reaches(force)) {
+      best_e = crossing(lo, e);
+      found = true;
       break;
     }
-    if (sign * s.force > sign * best_force) best_e = e, best_force = s.force;
+    if (k > 1 && sign * force < sign * lo_force) {
+      double a = lo, fa = lo_force, b = e;
+      for (int i = 0; i < kBisections && !found; ++i) {
+        const double mid = 0.5 * (a + b);
+        const double fm = Evaluate(m, t, mid).force;
+        if (reaches(fm)) {
+          best_e = crossing(a, mid);
+          found = true;
+        } else if (sign * fm >= sign * fa) {
+          a = mid, fa = fm;
+        } else {
+          b = mid;
+        }
+      }
+      if (found) break;
+    }
+    if (sign * force > sign * best_force) best_e = e, best_force = force;
     lo = e;
+    lo_force = force;
   }
   if (best_e == 0.0) return 0.0;
   const Uniform_State s = Evaluate(m, t, best_e);

@@ -63,14 +63,14 @@ std::string Rectangle(bool confined, bool adjust) {
          "Do not Compute ElastoPlastic Moment Curvature\n" + Softening(adjust);
 }
 
-// A drilled shaft of diameter D, f'c in psi, twelve bars of 1 in^2 (1.128 in)
+// A drilled shaft of diameter D, f'c in psi, twelve bars of `area` (1.128 in)
 // of 60 ksi on a circle under 3 in of cover whose centre lies `offset` in
 // from the shaft's centre along the bending direction.
-std::string Shaft(double D, double fc_psi, double offset, bool adjust) {
+std::string Shaft(double D, double fc_psi, double offset, bool adjust, double area = 1.0) {
   return "SECTIONS\n1\n1\n1\n30.0\n0.0\n" + Number(D) + "\n" + Number(fc_psi) +
          "\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
-         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n9\n1.128\n1.0\n"
-         "3.0\n" +
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n9\n1.128\n" +
+         Number(area) + "\n3.0\n" +
          Number(offset) + "\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n" + Softening(adjust);
 }
 
@@ -137,28 +137,43 @@ TEST(SectionMoment, SofteningAdjustmentHoldsTheMomentButNeverMovesTheEnd) {
 // ---------------------------------------------------------------------------
 // The off-centre cage.
 
-// A 36 in shaft of f'c 5 ksi whose cage lies 1 in below the centre (the
-// bending direction's compression edge is the top), at 4,000 and 4,600 kips
-// and at 1,000 kips: the curve keeps the curvature's sign from its first point
-// to a crushing end, and its nominal capacity is positive.
+// 36 in shafts whose cage lies below the centre (the bending direction's
+// compression edge is the top): at 1,000 kips and at 4,000 and 4,600 kips
+// with the cage 1 in low, and in tension with the cage 2 in low at 457.2
+// kips, more than the uncracked section carries at the cracking strain of
+// its bottom fibre, less than it carries just before the concrete cracks
+// under uniform strain. Each curve keeps the curvature's sign from its first
+// point to a crushing end (or to its last point), and its nominal capacity
+// is positive.
 TEST(SectionMoment, OffCentreCageGivesACurveOfTheCurvaturesSign) {
-  auto mp = Make_Model();
-  Model& m = *mp;
-  const std::vector<double> thrusts = {1.0e6, 4.0e6, 4.6e6};
-  const auto run = test::Run_Input(m, Options() + Shaft(36.0, 5000.0, -1.0, false) + Soil_And_Thrusts(thrusts));
-  ASSERT_EQ(run.status, 0) << run.report;
-  ASSERT_EQ(m.NumMPhiThrusts, 3);
-  for (int t = 1; t <= 3; ++t) {
-    SCOPED_TRACE(m.MPhiThrust[t]);
-    const int n = m.NumCurvePoints[t];
-    EXPECT_GT(n, 10);
-    for (int p = 1; p <= n; ++p) {
-      EXPECT_GT(m.MomentPt[t][p], 0.0) << "point " << p;
-      EXPECT_GT(m.EIPt[t][p], 0.0) << "point " << p;
+  const struct {
+    double fc_psi, offset, bar_area;
+    std::vector<double> thrusts_lbs;
+  } cases[] = {
+      {5000.0, -1.0, 1.0, {1.0e6, 4.0e6, 4.6e6}},
+      {4000.0, -2.0, 1.27, {-457200.0}},
+  };
+  for (const auto& c : cases) {
+    auto mp = Make_Model();
+    Model& m = *mp;
+    const auto run = test::Run_Input(
+        m, Options() + Shaft(36.0, c.fc_psi, c.offset, false, c.bar_area) + Soil_And_Thrusts(c.thrusts_lbs));
+    ASSERT_EQ(run.status, 0) << run.report;
+    ASSERT_EQ(m.NumMPhiThrusts, static_cast<int>(c.thrusts_lbs.size()));
+    for (int t = 1; t <= m.NumMPhiThrusts; ++t) {
+      SCOPED_TRACE(m.MPhiThrust[t]);
+      const int n = m.NumCurvePoints[t];
+      EXPECT_GT(n, 10);
+      for (int p = 1; p <= n; ++p) {
+        EXPECT_GT(m.MomentPt[t][p], 0.0) << "point " << p;
+        EXPECT_GT(m.EIPt[t][p], 0.0) << "point " << p;
+      }
+      // The curve ends by crushing, not by its moment.
+      if (n < 150) {
+        EXPECT_GE(m.TopStrainPt[t][n], 0.0038);
+      }
+      EXPECT_GT(m.NominalMomentCapacity[t], 0.0);
     }
-    // The curve ends by crushing, not by its moment.
-    EXPECT_GE(m.TopStrainPt[t][n], 0.0038);
-    EXPECT_GT(m.NominalMomentCapacity[t], 0.0);
   }
 }
 
