@@ -63,15 +63,25 @@ void Compute_Elastoplastic_Curve(Model& m, int t) {
       mp = (mp + hi) / 2.0;
     }
   }
-  // The idealised curve holds Mp past its elastic branch and never steps back:
-  // where the equal-area Mp lies below the anchor's moment, the elastic branch
-  // (the anchor's stiffness) ends at Mp itself, and point 2 is point 3; the
-  // plastic branch ends at the last computed curvature, or at point 3 if that
-  // lies beyond it.
+  // The idealised curve stays within the computed one: its elastic branch (the
+  // anchor's stiffness) ends at the last computed curvature at the latest.
+  // Where equal areas would put Mp higher, the computed curve lies above that
+  // branch to its end, and Mp is the branch's moment there: the section
+  // developed no plastic plateau before its curve ended, and point 3 is point 4.
+  const double last = C[n];
+  const double reachable = eik * last;
+  const bool branch_end = eik > 0.0 && mp >= reachable;
+  if (branch_end) mp = reachable;
+  // Where the equal-area Mp lies below the anchor's moment, the elastic branch
+  // ends at Mp itself, and point 2 is point 3.
   const bool below_anchor = mp < mk;
-  // Mp / EIk at Mp = Mk can round an ulp below the anchor's own curvature.
-  const double phiy = eik == 0.0 ? 0.0 : below_anchor ? mp / eik : std::max(mp / eik, phik);
-  const double curv[5] = {0.0, 0.0, below_anchor ? phiy : phik, phiy, std::max(C[n], phiy)};
+  // Mp / EIk at Mp = Mk can round an ulp below the anchor's own curvature, and
+  // at the reachable Mp an ulp off the last curvature.
+  const double phiy = eik == 0.0   ? 0.0
+                      : branch_end   ? last
+                      : below_anchor ? mp / eik
+                                     : std::clamp(mp / eik, phik, last);
+  const double curv[5] = {0.0, 0.0, below_anchor ? phiy : phik, phiy, last};
   const double mom[5] = {0.0, 0.0, below_anchor ? mp : mk, mp, mp};
   for (int q = 1; q <= 4; ++q) {
     m.EPCurvature[t][q] = curv[q];

@@ -7,6 +7,7 @@
 #include "05_mphi/compute_elastoplastic_curve.h"
 #include "05_mphi/compute_section_moment.h"
 #include "05_mphi/find_neutral_axis.h"
+#include "05_mphi/find_thrust_axis.h"
 #include "05_mphi/initialize_ei_vars.h"
 #include "05_mphi/moment_curvature_report.h"
 #include "05_mphi/store_mphi_curves.h"
@@ -312,7 +313,7 @@ bool Compute_Curve(Model& m, int t, double step0, double steel_strain_limit) {
     yielded_before = m.b_Yielded;
     cracked_before = m.b_Cracked;
     Stress_Extremes(m, t, p);
-    Compute_Section_Moment(m, t);
+    const double own_moment = Compute_Section_Moment(m, t);
 
     const double top = m.TopStrainPt[t][p];
     bool stop = false;
@@ -323,7 +324,9 @@ bool Compute_Curve(Model& m, int t, double step0, double steel_strain_limit) {
     } else if (std::max(std::fabs(top), std::fabs(m.BottomStrainPt[t][p])) >= steel_strain_limit) {
       stop = true;
     }
-    if (m.MomentPt[t][p] <= 0.0) stop = true;
+    // The section's own moment, not one held by the softening adjustment: the
+    // adjustment changes the moments a curve prints, never where it ends.
+    if (own_moment <= 0.0) stop = true;
 
     std::string msg = "   ";
     if (m.b_Cracked) msg[0] = 'C';
@@ -345,6 +348,7 @@ bool Compute_Curve(Model& m, int t, double step0, double steel_strain_limit) {
 void Compute_Moment_Curvature(Model& m, int mode) {
   (void)mode;  // the section driver always asks for the full run
   if (m.i_Error_Code > 0) return;
+  m.ThrustAxisArm = 0.0;
   Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
   const bool us = m.SectionUnitsCode == 1;
   double step0 = us ? 1.25e-6 / std::max(1.0, std::round(r.SectionDiameter / 24.0))
@@ -392,6 +396,8 @@ void Compute_Moment_Curvature(Model& m, int mode) {
     }
     m.NeutralAxisPt[t][1] = 0.0;
     m.CurThrust = t;
+    m.CurPoint = 1;
+    Find_Thrust_Axis(m, t);
     Print_Moment_Curvature_Table(m, 1, 0);
     if (!Compute_Curve(m, t, step0, steel_strain_limit)) return;
     Nominal_Moment_Capacity(m, t);
@@ -405,6 +411,7 @@ void Compute_Moment_Curvature(Model& m, int mode) {
     for (int q = 1; q <= kElastoPlasticPoints; ++q) m.EPCurvature[t][q] = 0.0;
     if (m.b_CALTRANS_Curve) Compute_Elastoplastic_Curve(m, t);
   }
+  m.ThrustAxisArm = 0.0;
   Store_MPhi_Curves(m);
   m.b_EI_Curves_Computed = true;
   Print_Nominal_Moment_Summary(m);

@@ -127,13 +127,18 @@ double fn_Section_Moment(Model& m) {
     default:
       break;
   }
+  // About the axis where the thrust alone bends nothing: the thrust's own
+  // moment about mid-depth is no bending of the section.
+  if (m.ThrustAxisArm != 0.0) moment -= m.MPhiThrust[m.CurThrust] * m.ThrustAxisArm;
   return moment;
 }
 
-void Compute_Section_Moment(Model& m, int t) {
-  double moment = fn_Section_Moment(m);
+double Compute_Section_Moment(Model& m, int t) {
+  const double own = fn_Section_Moment(m);
+  double moment = own;
   const int p = m.CurPoint;
-  // The stored moment never falls from one point to the next when softening is adjusted.
+  // The stored moment never falls from one point to the next when softening is
+  // adjusted; the section's own moment still decides where the curve ends.
   if (m.b_AdjustSoftening && p > 1) moment = std::max(moment, m.MomentPt[t][p - 1]);
   const double phi = m.CurvaturePt[t][p];
   m.MomentPt[t][p] = moment;
@@ -142,6 +147,7 @@ void Compute_Section_Moment(Model& m, int t) {
   m.TopStrainPt[t][p] =
       m.Section_Material_Class == 1 ? phi * na : m.PrestressingStrainInConcrete + phi * na;
   m.BottomStrainPt[t][p] = phi * (na - m.rd_Depth);
+  return own;
 }
 
 }  // namespace tarvo

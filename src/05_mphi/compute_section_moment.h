@@ -1,15 +1,19 @@
 #pragma once
 // The bending moment of the current curvature point from the strip state that
-// the neutral-axis search left, about the section's mid-depth (in-kips or
-// kN-m), with EI = M / phi and the two edge strains, into MPhi_Work_Tables.
+// the neutral-axis search left (in-kips or kN-m), with EI = M / phi and the two
+// edge strains, into MPhi_Work_Tables; with softening adjusted the stored
+// moment is held at the previous point's where the section's own falls below
+// it. Returns the section's own moment, never held, which the end rules read.
 // Records no error.
 #include "12_model/model.h"
 
 namespace tarvo {
 
-void Compute_Section_Moment(Model& m, int t);
+double Compute_Section_Moment(Model& m, int t);
 // The section's moment of the strip state now in StrainState, as it is (no
-// softening adjustment); sets the component moments.
+// softening adjustment), about the axis ThrustAxisArm above mid-depth taken
+// as carrying the current thrust (mid-depth itself for a symmetric section);
+// sets the component moments, which stay about mid-depth.
 double fn_Section_Moment(Model& m);
 
 // Component moments, each one total of StrainState.

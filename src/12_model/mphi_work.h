@@ -73,6 +73,10 @@ struct MPhiWorkData {
   int CurPoint = 1;   // current curvature point p
   int CurThrust = 1;  // current thrust t
   double TrialNeutralAxis = 0.0;  // depth of the latest evaluation's cracking test
+  // Height above mid-depth of the axis the current thrust's moments are taken
+  // about: where the thrust alone, as a uniform strain, has its resultant (0
+  // for a section symmetric about mid-depth).
+  double ThrustAxisArm = 0.0;
   CurvePointTable<double> CurvaturePt, MomentPt, EIPt, NeutralAxisPt, TopStrainPt,
       BottomStrainPt;
   CurvePointTable<double> MaxConcreteStressPt, MaxSteelStressPt, MaxCasingStressPt,

@@ -89,17 +89,25 @@ std::string Elastoplastic_Run(bool rectangle, const std::vector<double>& thrusts
   return v.str();
 }
 
+// How an idealisation's Mp was set: by equal areas above or below the anchor's
+// moment, or at the elastic branch's moment at the last computed curvature
+// where equal areas would need a longer branch than the computed curve.
+enum class Fit { kAboveAnchor, kBelowAnchor, kBranchEnd };
+
 // The idealisation of thrust t against the computed curve it replaced: it never
-// steps back in curvature, never rises above Mp, keeps the stiffness of the
-// anchor point on its elastic branch, ends at the last computed curvature, and
-// its Mp encloses the area the computed curve does beyond the anchor point.
-// Returns whether Mp lies below the anchor's moment.
-bool Expect_Sound_Idealisation(const Model& m, int t) {
+// steps back in curvature nor passes the last computed one, where its point 4
+// lies; never rises above Mp; keeps the stiffness of the anchor point on its
+// elastic branch; and its Mp encloses the area the computed curve does beyond
+// the anchor point, or, where its elastic branch ends at the last computed
+// curvature, encloses no more than that area (the computed curve lies above
+// the branch). Returns how Mp was set.
+Fit Expect_Sound_Idealisation(const Model& m, int t) {
   const auto& C = m.StoreCurvature[1][t];
   const auto& M = m.StoreMoment[1][t];
   const auto& EI = m.StoreEI[1][t];
   EXPECT_EQ(m.StoreNumPoints[1][t], 4);
-  const int k = m.FirstYieldPoint[t], n = m.NumCurvePoints[t];
+  const int k = m.Material_Model_Code < 3 ? m.FirstYieldPoint[t] : m.FirstCrackPoint[t];
+  const int n = m.NumCurvePoints[t];
   const auto& c = m.CurvaturePt[t];
   const auto& mc = m.MomentPt[t];
   const double mp = M[4], eik = mc[k] / c[k];
@@ -107,6 +115,7 @@ bool Expect_Sound_Idealisation(const Model& m, int t) {
   EXPECT_EQ(C[1], 0.0);
   EXPECT_EQ(M[1], 0.0);
   for (int q = 1; q < 4; ++q) EXPECT_LE(C[q], C[q + 1]) << "point " << q;
+  for (int q = 1; q <= 4; ++q) EXPECT_LE(C[q], c[n]) << "point " << q;
   for (int q = 1; q <= 4; ++q) EXPECT_LE(M[q], mp) << "point " << q;
   EXPECT_EQ(M[3], mp);
   for (int q = 1; q <= 3; ++q) EXPECT_NEAR(EI[q], eik, kRoundOff * eik) << "point " << q;
@@ -121,7 +130,13 @@ bool Expect_Sound_Idealisation(const Model& m, int t) {
     difference += 0.5 * (c[j + 1] - c[j]) * (idealised - mc[j + 1]);
   }
   constexpr double kAreaTolerance = 1e-4;
-  EXPECT_LT(std::fabs(difference), kAreaTolerance * area);
+  const bool branch_end = C[3] == c[n] && mp > mc[k];
+  if (branch_end) {
+    EXPECT_NEAR(mp, eik * c[n], kRoundOff * mp);
+    EXPECT_LT(difference, kAreaTolerance * area);
+  } else {
+    EXPECT_LT(std::fabs(difference), kAreaTolerance * area);
+  }
   const bool below = mp < mc[k];
   if (below) {
     // The elastic branch ends at Mp: point 2 is point 3.
@@ -131,7 +146,7 @@ bool Expect_Sound_Idealisation(const Model& m, int t) {
     EXPECT_EQ(C[2], c[k]);
     EXPECT_EQ(M[2], mc[k]);
   }
-  return below;
+  return branch_end ? Fit::kBranchEnd : below ? Fit::kBelowAnchor : Fit::kAboveAnchor;
 }
 
 TEST(ElastoplasticCurve, IdealisedCurvesNeverStepBackNorRiseAboveMp) {
@@ -139,12 +154,15 @@ TEST(ElastoplasticCurve, IdealisedCurvesNeverStepBackNorRiseAboveMp) {
     const char* what;
     bool rectangle;
     std::vector<double> thrusts;  // lbs
-    std::vector<bool> mp_below_first_yield;
+    std::vector<Fit> fits;
   } cases[] = {
       // At 600 and 1000 kips the equal-area Mp (7305 and 7723 in-kip) lies
       // below the first-yield moment (7584 and 8673 in-kip).
-      {"confined rectangle", true, {0.0, 400000.0, 600000.0, 1000000.0}, {false, false, true, true}},
-      {"unconfined shaft", false, {0.0, 500000.0}, {false, false}},
+      {"confined rectangle",
+       true,
+       {0.0, 400000.0, 600000.0, 1000000.0},
+       {Fit::kAboveAnchor, Fit::kAboveAnchor, Fit::kBelowAnchor, Fit::kBelowAnchor}},
+      {"unconfined shaft", false, {0.0, 500000.0}, {Fit::kAboveAnchor, Fit::kAboveAnchor}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,7 +173,7 @@ TEST(ElastoplasticCurve, IdealisedCurvesNeverStepBackNorRiseAboveMp) {
     ASSERT_TRUE(m.b_Elastoplastic_Curves);
     for (std::size_t t = 1; t <= c.thrusts.size(); ++t) {
       SCOPED_TRACE(c.thrusts[t - 1]);
-      EXPECT_EQ(Expect_Sound_Idealisation(m, static_cast<int>(t)), c.mp_below_first_yield[t - 1]);
+      EXPECT_EQ(Expect_Sound_Idealisation(m, static_cast<int>(t)), c.fits[t - 1]);
     }
     EXPECT_FALSE(Contains(run.report, "Phi p  =    -")) << run.report;
   }
@@ -170,9 +188,29 @@ TEST(ElastoplasticCurve, CurveFlatPastFirstYieldEndsItsElasticBranchAtThatPoint)
   Set_One_Curve(m, 8, 3, [](int p) { return 1e-4 * p; }, [](int p) { return 1000.0 * std::min(p, 3); });
   Compute_Elastoplastic_Curve(m, 1);
   Store_MPhi_Curves(m);
-  EXPECT_FALSE(Expect_Sound_Idealisation(m, 1));
+  EXPECT_EQ(Expect_Sound_Idealisation(m, 1), Fit::kAboveAnchor);
   EXPECT_EQ(m.StoreMoment[1][1][4], 3000.0);
   EXPECT_DOUBLE_EQ(m.StoreCurvature[1][1][3], m.StoreCurvature[1][1][2]);
+}
+
+// A computed curve whose secant stiffens past the anchor (M = 100 p^2 at the
+// curvature 1e-4 p, anchor at point 2: EIk = 400 / 2e-4 = 2e6): the anchor's
+// elastic branch stays below it to the last curvature, 6e-4, where it reaches
+// 2e6 x 6e-4 = 1200 in-kip. No Mp on that
+// branch within the curve encloses its area; Mp is the branch's moment at the
+// last curvature, and points 3 and 4 lie there, not past it.
+TEST(ElastoplasticCurve, CurveAboveItsElasticBranchEndsTheBranchAtTheLastCurvature) {
+  auto mp = Make_Model();
+  Model& m = *mp;
+  CapturedSinks sinks(m);
+  Set_One_Curve(m, 6, 2, [](int p) { return 1e-4 * p; }, [](int p) { return 100.0 * p * p; });
+  Compute_Elastoplastic_Curve(m, 1);
+  Store_MPhi_Curves(m);
+  EXPECT_EQ(Expect_Sound_Idealisation(m, 1), Fit::kBranchEnd);
+  EXPECT_DOUBLE_EQ(m.StoreMoment[1][1][4], 1200.0);
+  EXPECT_EQ(m.StoreCurvature[1][1][3], m.CurvaturePt[1][6]);
+  EXPECT_TRUE(Contains(sinks.report(), "     Phi yi =     0.0006000 rad/in \n     Phi p  =       0.00000 rad/in \n"))
+      << sinks.report();
 }
 
 }  // namespace

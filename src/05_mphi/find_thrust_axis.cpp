@@ -1,0 +1,123 @@
+#include "05_mphi/find_thrust_axis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "05_mphi/compute_axial_thrust_force.h"
+#include "05_mphi/compute_section_moment.h"
+
+namespace tarvo {
+
+namespace {
+
+// A strain gradient this small beside the strain makes the state uniform for
+// every force and moment the axis depends on, while the evaluation still
+// works on a curvature and a neutral-axis depth as every other one does.
+constexpr double kGradient = 1e-10;
+// The strain of the symmetry test: within the initial elastic range of every material.
+constexpr double kProbeStrain = 1e-5;
+// A resultant within this fraction of the depth of mid-depth lies on it:
+// mirrored strips cancel to round-off, an off-centre cage moves it by a
+// fraction of its offset.
+constexpr double kRoundOff = 1e-9;
+// Uniform strains tried for the thrust: far past yield and crushing, on a grid
+// fine near 0 where the concrete's force changes fastest.
+constexpr double kStrainBound = 0.02;
+constexpr int kGridSteps = 100;
+constexpr int kBisections = 60;
+
+struct Uniform_State {
+  double force, moment;  // axial force, moment about mid-depth
+};
+
+// The section at the uniform strain e: a curvature of kGradient |e| / D with
+// the neutral axis where the strain at mid-depth is e.
+Uniform_State Evaluate(Model& m, int t, double e) {
+  const double depth = m.rd_Depth;
+  const double phi = kGradient * std::fabs(e) / depth;
+  m.CurvaturePt[t][m.CurPoint] = phi;
+  Compute_Axial_Thrust_Force(m, depth / 2.0 + e / phi);
+  const double force = m.StrainState.AxialForce;
+  return {force, fn_Section_Moment(m)};
+}
+
+double Arm(Model& m, int t) {
+  const double thrust = m.MPhiThrust[t];
+  if (thrust == 0.0 || !(m.rd_Depth > 0.0)) return 0.0;
+  const double sign = thrust > 0.0 ? 1.0 : -1.0;
+  const Uniform_State probe = Evaluate(m, t, sign * kProbeStrain);
+  if (!(std::fabs(probe.moment) > kRoundOff * std::fabs(probe.force) * m.rd_Depth)) return 0.0;
+
+  // The first uniform strain of the thrust's sign whose force reaches the
+  // thrust. The force grows with the strain until a drop (the concrete
+  // cracks, or crushes): a grid step across which the force fell holds a
+  // drop, and the thrust may be reached just before it, so the drop is
+  // narrowed down until the force before it reaches the thrust or the drop
+  // is found.
+  auto reaches = [&](double force) { return sign * force >= sign * thrust; };
+  auto crossing = [&](double lo, double hi) {  // the force reaches the thrust at hi, not at lo
+    for (int i = 0; i < kBisections; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      (reaches(Evaluate(m, t, mid).force) ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+  };
+  double lo = 0.0, lo_force = 0.0, best_e = 0.0, best_force = 0.0;
+  bool found = false;
+  for (int k = 1; k <= kGridSteps && !found; ++k) {
+    const double x = static_cast<double>(k) / kGridSteps;
+    const double e = sign * kStrainBound * x * x;
+    const double force = Evaluate(m, t, e).force;
+    if (!std::isfinite(force)) break;
+    if (reaches(force)) {
+      best_e = crossing(lo, e);
+      found = true;
+      break;
+    }
+    if (k > 1 && sign * force < sign * lo_force) {
+      double a = lo, fa = lo_force, b = e;
+      for (int i = 0; i < kBisections && !found; ++i) {
+        const double mid = 0.5 * (a + b);
+        const double fm = Evaluate(m, t, mid).force;
+        if (reaches(fm)) {
+          best_e = crossing(a, mid);
+          found = true;
+        } else if (sign * fm >= sign * fa) {
+          a = mid, fa = fm;
+        } else {
+          b = mid;
+        }
+      }
+      if (found) break;
+    }
+    if (sign * force > sign * best_force) best_e = e, best_force = force;
+    lo = e;
+    lo_force = force;
+  }
+  if (best_e == 0.0) return 0.0;
+  const Uniform_State s = Evaluate(m, t, best_e);
+  return s.force != 0.0 && std::isfinite(s.moment / s.force) ? s.moment / s.force : 0.0;
+}
+
+}  // namespace
+
+void Find_Thrust_Axis(Model& m, int t) {
+  const int thrust = m.CurThrust, point = m.CurPoint;
+  m.CurThrust = t;
+  m.CurPoint = 1;
+  const double curvature = m.CurvaturePt[t][1];
+  const bool cracked = m.b_Cracked, yielded = m.b_Yielded;
+  const double trial = m.TrialNeutralAxis;
+  // The moments of the uniform states are taken about mid-depth.
+  m.ThrustAxisArm = 0.0;
+  const double arm = Arm(m, t);
+  m.CurvaturePt[t][1] = curvature;
+  m.CurThrust = thrust;
+  m.CurPoint = point;
+  m.b_Cracked = cracked;
+  m.b_Yielded = yielded;
+  m.TrialNeutralAxis = trial;
+  m.ThrustAxisArm = arm;
+}
+
+}  // namespace tarvo
