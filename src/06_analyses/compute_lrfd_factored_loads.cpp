@@ -175,7 +175,10 @@ void Factored_Loads(Model& m, int count) {
       const double f = m.LRFD_LoadFactor[i][t];
       if (f == 0.0) continue;
       if (t > 1) terms += f < 0.0 ? " -" : " +";
-      terms += Format_F_Or_Real_In_Width(t > 1 ? std::fabs(f) : f, 5, 2, comma);
+      // A factor too large for five columns comes in twelve; one blank before
+      // it keeps the sentence's spacing.
+      const std::string factor = Format_F_Or_Real_In_Width(t > 1 ? std::fabs(f) : f, 5, 2, comma);
+      terms += factor.size() > 5 ? " " + Unpadded(factor) : factor;
       terms += '*';
       terms += kTerm[t];
     }
