@@ -8,6 +8,7 @@
 #include "03_echo/echo_lines.h"
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 
 namespace tarvo {
 
@@ -40,8 +41,8 @@ bool Check_Unit_Weight_Starts_At_Ground(Model& m) {
     Write_Block_To_Both(m, [&](bool comma) {
       return Lines{Input_Error_Title(19), "",
                    "The depth of the first point of the data for effective unit",
-                   "is located at " + Format_F(first, 12, 4, comma) + " below the top of the pile.",
-                   "The ground surface is located at " + Format_F(ground, 12, 4, comma) + ".",
+                   "is located at " + Format_F_Or_Real_In_Width(first, 12, 4, comma) + " below the top of the pile.",
+                   "The ground surface is located at " + Format_F_Or_Real_In_Width(ground, 12, 4, comma) + ".",
                    "The first point for the effective unit weight should be located",
                    "at the same elevation as the ground surface.", ""};
     });

@@ -109,9 +109,9 @@ void Print_Input_PY_Modifiers(Model& m) {
   for (int r = 1; r <= rows; ++r) {
     std::string row;
     Append_I(row, r, 3);
-    Append_F(row, m.XPYModifier[r], 17, 3, comma);
-    Append_F(row, m.PMultiplier[r], 15, 4, comma);
-    Append_F(row, m.YMultiplier[r], 15, 4, comma);
+    row += Format_F_Or_Real_In_Width(m.XPYModifier[r], 17, 3, comma);
+    row += Format_F_Or_Real_In_Width(m.PMultiplier[r], 15, 4, comma);
+    row += Format_F_Or_Real_In_Width(m.YMultiplier[r], 15, 4, comma);
     Write_String(m, row);
   }
   Write_Empty_Lines(m, 3);

@@ -29,8 +29,8 @@ void Soil_Movement_Table(Model& m, int profile) {
     std::string row;
     Append_I(row, j, 3);
     Append_X(row, 2);
-    Append_F(row, m.XSoilMove[profile][j], 15, 5, comma);
-    Append_F(row, m.SoilMovement[profile][j], 15, 5, comma);
+    row += Format_F_Or_Real_In_Width(m.XSoilMove[profile][j], 15, 5, comma);
+    row += Format_F_Or_Real_In_Width(m.SoilMovement[profile][j], 15, 5, comma);
     Write_String(m, row);
   }
 }
@@ -49,8 +49,8 @@ void Distributed_Load_Table(Model& m, int profile) {
   for (int k = 1; k <= points; ++k) {
     std::string row;
     Append_I(row, k, 3);
-    Append_F(row, m.XDistLoad[profile][k], 20, 3, comma);
-    Append_F(row, m.DistLoad[profile][k], 20, 3, comma);
+    row += Format_F_Or_Real_In_Width(m.XDistLoad[profile][k], 20, 3, comma);
+    row += Format_F_Or_Real_In_Width(m.DistLoad[profile][k], 20, 3, comma);
     Write_String(m, row);
   }
 }

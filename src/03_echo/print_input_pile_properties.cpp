@@ -18,9 +18,9 @@ void Print_Head(Model& m) {
   Print_Centered_Heading(m, "Pile Structural Properties and Geometry");
   Write_Count_Line(m, "Number of pile sections defined ", m.Num_Pile_Sections);
   Write_Label_Text(m, "Total length of pile ",
-                   "= " + Format_F(m.PileLength, 12, 3, comma) + " " + m.UnitLabelDepth);
+                   "= " + Format_F_Or_Real_In_Width(m.PileLength, 12, 3, comma) + " " + m.UnitLabelDepth);
   Write_Label_Text(m, "Depth of ground surface below top of pile",
-                   "= " + Format_F(m.HeadAboveGround, 12, 4, comma) + Unit(m.UnitLabelDepth));
+                   "= " + Format_F_Or_Real_In_Width(m.HeadAboveGround, 12, 4, comma) + Unit(m.UnitLabelDepth));
   Write_Report_Lines(
       m, {"", "Pile diameters used for p-y curve computations are defined using " +
                   Format_I0(m.Num_Section_Points) + " points.",
@@ -35,12 +35,12 @@ void Print_Head(Model& m) {
     std::string row;
     Append_I(row, k, 3);
     Append_X(row, 8);
-    Append_F(row, m.XSectionPoint[k], 10, 3, comma);
+    row += Format_F_Or_Real_In_Width(m.XSectionPoint[k], 10, 3, comma);
     Append_X(row, 5);
     if (m.IUNITS == i_Units_USCS) {
-      Append_F(row, m.WidthPoint[k], 13, 4, comma);
+      row += Format_F_Or_Real_In_Width(m.WidthPoint[k], 13, 4, comma);
     } else {
-      Append_F(row, m.WidthPoint[k] * 1000.0, 13, 2, comma);
+      row += Format_F_Or_Real_In_Width(m.WidthPoint[k] * 1000.0, 13, 2, comma);
     }
     Write_String(m, row);
   }

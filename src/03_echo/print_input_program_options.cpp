@@ -22,7 +22,7 @@ void Print_Analysis_Control(Model& m) {
   Write_String(m, Label_Equals(" - Deflection tolerance for convergence") +
                       Format_ES(m.Convergence_Tolerance, 12, 4, m.Report.comma) + length);
   Write_String(m, Label_Equals(" - Maximum allowable deflection") +
-                      Format_F(m.Max_Deflection_Limit, 12, 4, m.Report.comma) + length);
+                      Format_F_Or_Real_In_Width(m.Max_Deflection_Limit, 12, 4, m.Report.comma) + length);
   Write_Count_Line(m, " - Number of pile increments", m.Num_Pile_Increments);
   Write_String(m, "");
 

@@ -70,11 +70,11 @@ void Print_Depth_Table(Model& m) {
   for (int k = 1; k <= count; ++k) {
     std::string row;
     Append_I(row, k, 3);
-    Append_F(row, m.XOutputDepth[k], 22, 3, comma);
-    Append_F(row, m.XOutputDepth[k] - m.HeadAboveGround, 27, 3, comma);
+    row += Format_F_Or_Real_In_Width(m.XOutputDepth[k], 22, 3, comma);
+    row += Format_F_Or_Real_In_Width(m.XOutputDepth[k] - m.HeadAboveGround, 27, 3, comma);
     Write_Records(m, kReport, {row});
   }
-  const std::string ground = Unpadded(Format_F(m.HeadAboveGround, 15, 4, comma));
+  const std::string ground = Unpadded(Format_F_Or_Real_In_Width(m.HeadAboveGround, 15, 4, comma));
   Write_Records(m, kReport,
                 {"", "Depth of ground surface below top of pile = " + ground + " " + label, "", "",
                  ""});

@@ -151,7 +151,7 @@ void Piedmont(Model& m, int i, const Soil_Units& u) {
 
 void User_PY_Curve(Model& m, int i, int c, bool top) {
   const bool comma = m.Report.comma;
-  const std::string depth = top ? Unpadded(Format_F(m.UserPYDepth[c], 15, 4, comma))
+  const std::string depth = top ? Unpadded(Format_F_Or_Real_In_Width(m.UserPYDepth[c], 15, 4, comma))
                                 : Format_F0(m.UserPYDepth[c], 4, comma);
   Write_Report_Lines(m, {std::string("User-specified p-y curve at ") + (top ? "top" : "bottom") +
                              " of layer " + Format_I0(i) + " at depth = " + depth + " " +
@@ -329,7 +329,7 @@ void Print_Input_Soil_Layers(Model& m) {
   // With no layers the profile ends at depth 0.
   const double below_tip = (n >= 1 ? m.XLayerBottom[n] : 0.0) - m.PileLength;
   Write_Report_Lines(m, {" (Depth of the lowest soil layer extends " +
-                             Unpadded(Format_F(below_tip, 15, 3, m.Report.comma)) + u.depth +
+                             Unpadded(Format_F_Or_Real_In_Width(below_tip, 15, 3, m.Report.comma)) + u.depth +
                              " below the pile tip)",
                          ""});
   Check_Input_Unit_Weights(m);

@@ -41,9 +41,9 @@ void Print_Tip_Resistance_Curve(Model& m, const Tip_Curve_Texts& texts, int coun
     std::string row;
     Append_I(row, j, 4);
     Append_X(row, texts.x_blanks);
-    Append_F(row, x[j], texts.x_width, texts.x_decimals, comma);
+    row += Format_F_Or_Real_In_Width(x[j], texts.x_width, texts.x_decimals, comma);
     Append_X(row, texts.y_blanks);
-    Append_F(row, y[j], texts.y_width, texts.y_decimals, comma);
+    row += Format_F_Or_Real_In_Width(y[j], texts.y_width, texts.y_decimals, comma);
     Write_Records(m, kReport, {row});
   }
 

@@ -41,16 +41,16 @@ void Write_Section_Count_Line(Model& m, std::string_view label, int count) {
 }
 
 void Write_Section_Fixed_Line(Model& m, std::string_view label, double value, std::string_view unit) {
-  Write_String(m, Label_Equals(label) + Format_F(value, 10, 3, m.Report.comma) + " " +
+  Write_String(m, Label_Equals(label) + Format_F_Or_Real_In_Width(value, 10, 3, m.Report.comma) + " " +
                       Trimmed_Text(unit));
 }
 
 void Write_Section_Percent_Line(Model& m, std::string_view label, double value) {
-  Write_String(m, Label_Equals(label) + Format_F(value, 12, 2, m.Report.comma) + " percent");
+  Write_String(m, Label_Equals(label) + Format_F_Or_Real_In_Width(value, 12, 2, m.Report.comma) + " percent");
 }
 
 void Write_Section_Ratio_Line(Model& m, std::string_view label, double value) {
-  Write_String(m, Label_Equals(label) + Format_F(value, 12, 2, m.Report.comma));
+  Write_String(m, Label_Equals(label) + Format_F_Or_Real_In_Width(value, 12, 2, m.Report.comma));
 }
 
 void Write_Section_Integer_Line(Model& m, std::string_view label, int value) {

@@ -23,11 +23,12 @@ void Write_Section_Value_Unit_Attached(Model& m, std::string_view label, double 
 void Write_Section_Length_Line(Model& m, double length, int width);
 // The count as I12, then " bar" for exactly one and " bars" otherwise.
 void Write_Section_Count_Line(Model& m, std::string_view label, int count);
-// The value as F10.3, one blank and the unit without trailing blanks.
+// The value as F10.3 (Format_F_Or_Real_In_Width), one blank and the unit without
+// trailing blanks.
 void Write_Section_Fixed_Line(Model& m, std::string_view label, double value, std::string_view unit);
-// The value as F12.2 and " percent".
+// The value as F12.2 (Format_F_Or_Real_In_Width) and " percent".
 void Write_Section_Percent_Line(Model& m, std::string_view label, double value);
-// The value as F12.2 alone.
+// The value as F12.2 (Format_F_Or_Real_In_Width) alone.
 void Write_Section_Ratio_Line(Model& m, std::string_view label, double value);
 // The integer as I12 alone.
 void Write_Section_Integer_Line(Model& m, std::string_view label, int value);

@@ -20,7 +20,7 @@ void Area_Error(Model& m, int n, const char* what, double value) {
 }
 
 void Area_Line(Model& m, std::string_view label, double value, bool us) {
-  Sink_Put(m.Report, Label_Equals(label) + Format_F(value, 12, us ? 3 : 6, m.Report.comma) + " sq.");
+  Sink_Put(m.Report, Label_Equals(label) + Format_F_Or_Real_In_Width(value, 12, us ? 3 : 6, m.Report.comma) + " sq.");
   Write_Trimmed_String(m, m.SectionLengthLabel);
 }
 

@@ -93,7 +93,7 @@ void Compute_Elastic_Plastic_Section_EI(Model& m, int s) {
     if (node == 1) {
       m.McapNode[1] = r.MpTop;
       m.VcapNode[1] = r.b_Tapered ? Along(r.ShearCapacity, r.ShearCapacityBottom, 0.0, x_top, L) : r.ShearCapacity;
-      Write_Message(m, "Node " + Format_I(1, 3) + "   Mom. Cap. = " + Format_F(r.MpTop, 15, 1, m.Messages.comma) +
+      Write_Message(m, "Node " + Format_I(1, 3) + "   Mom. Cap. = " + Format_F_Or_Real_In_Width(r.MpTop, 15, 1, m.Messages.comma) +
                            "   EI = " + Format_ES(ei_top, 15, 6, m.Messages.comma));
       continue;
     }
@@ -125,7 +125,7 @@ void Compute_Elastic_Plastic_Section_EI(Model& m, int s) {
         break;
     }
     m.McapNode[node] = mcap;
-    Write_Message(m, "Node " + Format_I(node, 3) + "   Mom. Cap. = " + Format_F(mcap, 15, 1, m.Messages.comma) +
+    Write_Message(m, "Node " + Format_I(node, 3) + "   Mom. Cap. = " + Format_F_Or_Real_In_Width(mcap, 15, 1, m.Messages.comma) +
                          "   EI = " + Format_ES(ei, 15, 6, m.Messages.comma));
   }
 

@@ -31,7 +31,7 @@ bool Is_Confined(const Model& m) {
 std::string Force_Field(const Model& m, double value) {
   std::string label = m.SectionForceLabel;
   label.resize(8, ' ');
-  return Format_F(value, 15, 3, m.Report.comma) + " " + label;
+  return Format_F_Or_Real_In_Width(value, 15, 3, m.Report.comma) + " " + label;
 }
 
 // A runtime error block of the thrust checks (report only), then its code.

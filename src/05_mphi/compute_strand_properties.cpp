@@ -95,7 +95,7 @@ void Compute_Strand_Properties(Model& m) {
   for (int i = 1; i <= m.NumBars; ++i) {
     std::string row = Format_I(i, 4);
     for (double v : {r.BarDiameter[i], r.BarArea[i], r.BarX[i], r.BarY[i]})
-      row += Format_F(v, 14, d, m.Report.comma);
+      row += Format_F_Or_Real_In_Width(v, 14, d, m.Report.comma);
     Write_String(m, row);
   }
 }

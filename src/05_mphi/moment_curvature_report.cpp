@@ -158,7 +158,7 @@ void Print_Moment_Curvature_Table(Model& m, int a, int b) {
   } else if (a <= 1) {
     Write_Line_End(m);
     Write_Line_End(m);
-    Write_String(m, "Axial Thrust Force = " + Format_F(m.MPhiThrust[m.CurThrust], 10, 3, m.Report.comma) +
+    Write_String(m, "Axial Thrust Force = " + Format_F_Or_Real_In_Width(m.MPhiThrust[m.CurThrust], 10, 3, m.Report.comma) +
                         " " + m.SectionForceLabel);
     Write_Line_End(m);
   }
@@ -212,7 +212,7 @@ void Print_Axial_Thrust_Table(Model& m) {
   Write_String(m, Pad("", 19) + Trimmed_Text(m.SectionForceLabel));
   Write_String(m, "   ------     ------------------");
   for (int t = 1; t <= m.NumMPhiThrusts && t <= kMaxCurveThrusts; ++t)
-    Write_String(m, Format_I(t, 7) + std::string(9, ' ') + Format_F(m.MPhiThrust[t], 12, 3, m.Report.comma));
+    Write_String(m, Format_I(t, 7) + std::string(9, ' ') + Format_F_Or_Real_In_Width(m.MPhiThrust[t], 12, 3, m.Report.comma));
 }
 
 void Print_Too_Many_Points_Warning(Model& m, int t) {
@@ -279,8 +279,8 @@ void Print_Nominal_Moment_Summary(Model& m) {
                         "Strain");
     Write_String(m, " ----         ----------------     ------------------     ------------");
     for (int t = 1; t <= n; ++t)
-      Write_String(m, Format_I(t, 4) + Format_F(m.MPhiThrust[t], 22, 3, m.Report.comma) +
-                          Format_F(m.NominalMomentCapacity[t], 22, 3, m.Report.comma) +
+      Write_String(m, Format_I(t, 4) + Format_F_Or_Real_In_Width(m.MPhiThrust[t], 22, 3, m.Report.comma) +
+                          Format_F_Or_Real_In_Width(m.NominalMomentCapacity[t], 22, 3, m.Report.comma) +
                           Format_F(m.StrainAtNominalMoment[t], 21, 8, m.Report.comma));
     for (const char* line :
          {"", "Note that the values of moment capacity in the table above are not ",

@@ -17,7 +17,7 @@ void End_With_Unit(Model& m, std::string_view unit) {
 
 void Write_Label_F(Model& m, std::string_view label, double value, int w, int d,
                    std::string_view unit) {
-  Sink_Put(m.Report, Label_Equals(label) + Format_F(value, w, d, m.Report.comma));
+  Sink_Put(m.Report, Label_Equals(label) + Format_F_Or_Real_In_Width(value, w, d, m.Report.comma));
   End_With_Unit(m, unit);
 }
 

@@ -11,7 +11,7 @@
 
 namespace tarvo {
 
-// The value as Fw.d.
+// The value as Fw.d (as Format_F_Or_Real_In_Width writes it when it does not fit).
 void Write_Label_F(Model& m, std::string_view label, double value, int w, int d,
                    std::string_view unit = {});
 // The value by Write_Real_In_Width in width w.

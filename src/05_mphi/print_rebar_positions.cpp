@@ -57,8 +57,8 @@ void Print_Rebar_Positions(Model& m) {
   int i = 0, j = 0;
   Compute_Min_Bar_Clear_Spacing(m, s, i, j);
   Write_String(m, "Minimum spacing between any two bars not equal to zero = " +
-                      (us ? Format_F(s, 6, 3, m.Report.comma) + " inches"
-                          : Format_F(s * 1000.0, 6, 2, m.Report.comma) + " millimeters"));
+                      (us ? Format_F_Or_Real_In_Width(s, 6, 3, m.Report.comma) + " inches"
+                          : Format_F_Or_Real_In_Width(s * 1000.0, 6, 2, m.Report.comma) + " millimeters"));
   Write_String(m, "between bars " + Format_I0(i) + " and " + Format_I0(j) + ".");
   Write_Line_End(m);
   if (m.MaxAggregateSize != 0.0) {

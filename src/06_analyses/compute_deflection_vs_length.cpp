@@ -222,7 +222,7 @@ void Loading_Block(Model& m, int k) {
   Head_Condition condition;
   if (!Head_Condition_Of_Type(m, m.i_LoadType[k], m.Load1[k], m.Load2[k], condition)) return;
   Write_Head_Condition_Lines(m, condition.title, condition.first, condition.second);
-  Write_String(m, Head_Value_Line({"Axial Load = ", Format_F(m.AxialThrust[k], 15, 0, m.Report.comma),
+  Write_String(m, Head_Value_Line({"Axial Load = ", Format_F_Or_Real_In_Width(m.AxialThrust[k], 15, 0, m.Report.comma),
                                    Trimmed_Text(m.UnitLabelForce)}));
 }
 

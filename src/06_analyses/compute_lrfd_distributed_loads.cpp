@@ -43,9 +43,9 @@ void Report_Type(Model& m, int t, int N) {
   for (int n = 1; n <= N; ++n) {
     if (m.TypeNodeLoad[n][t] == 0.0) continue;
     std::string row;
-    Append_F(row, m.XNode[n], 10, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.XNode[n], 10, 2, comma);
     Append_X(row, 3);
-    Append_F(row, m.TypeNodeLoad[n][t], 10, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.TypeNodeLoad[n][t], 10, 2, comma);
     Write_String(m, row);
   }
   Write_String(m, "");

@@ -55,9 +55,9 @@ void Loading_Groups_Table(Model& m, int loads) {
     Append_I(row, j, 4);
     Append_X(row, 4);
     row += LRFD_Load_Group_Label(m.i_LRFD_LoadType[j]);
-    Append_F(row, m.LRFD_HForce[j], 14, 2, comma);
-    Append_F(row, m.LRFD_Moment[j], 14, 2, comma);
-    Append_F(row, m.LRFD_VForce[j], 14, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.LRFD_HForce[j], 14, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.LRFD_Moment[j], 14, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.LRFD_VForce[j], 14, 2, comma);
     Append_I(row, m.Num_LRFD_DistPoints[j], 9);
     Line(m, row);
   }
@@ -75,8 +75,8 @@ void Loading_Groups_Table(Model& m, int loads) {
     for (int p = 1; p <= points; ++p) {
       std::string row;
       Append_I(row, p, 4);
-      Append_F(row, m.XLRFDDistLoad[j][p], 21, 2, comma);
-      Append_F(row, m.LRFDDistLoad[j][p], 21, 2, comma);
+      row += Format_F_Or_Real_In_Width(m.XLRFDDistLoad[j][p], 21, 2, comma);
+      row += Format_F_Or_Real_In_Width(m.LRFDDistLoad[j][p], 21, 2, comma);
       Line(m, row);
     }
   }
@@ -107,9 +107,9 @@ void Totals_By_Type(Model& m, int loads) {
   Line(m, "-----------------  ------------  ------------  ------------  ------------");
   for (int t = 1; t <= kNumLRFDLoadTypes; ++t) {
     std::string row(kTotalsLabel[t]);
-    Append_F(row, m.TypeTotalHorizontal[t], 14, 2, comma);
-    Append_F(row, m.TypeTotalMoment[t], 14, 2, comma);
-    Append_F(row, m.TypeTotalAxial[t], 14, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.TypeTotalHorizontal[t], 14, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.TypeTotalMoment[t], 14, 2, comma);
+    row += Format_F_Or_Real_In_Width(m.TypeTotalAxial[t], 14, 2, comma);
     Append_I(row, m.i_TypeLoadCount[t], 10);
     Line(m, row);
   }
@@ -138,7 +138,7 @@ void Factors_Table(Model& m, int count) {
       // A negative factor reverses its load type: it is shown, as it is applied.
       const double f = m.LRFD_LoadFactor[i][t];
       if (f != 0.0)
-        Append_F(row, f, 7, 2, comma);
+        row += Format_F_Or_Real_In_Width(f, 7, 2, comma);
       else
         row += "    -- ";
     }
@@ -175,7 +175,10 @@ void Factored_Loads(Model& m, int count) {
       const double f = m.LRFD_LoadFactor[i][t];
       if (f == 0.0) continue;
       if (t > 1) terms += f < 0.0 ? " -" : " +";
-      Append_F(terms, t > 1 ? std::fabs(f) : f, 5, 2, comma);
+      // A factor too large for five columns comes in twelve; one blank before
+      // it keeps the sentence's spacing.
+      const std::string factor = Format_F_Or_Real_In_Width(t > 1 ? std::fabs(f) : f, 5, 2, comma);
+      terms += factor.size() > 5 ? " " + Unpadded(factor) : factor;
       terms += '*';
       terms += kTerm[t];
     }
@@ -192,9 +195,9 @@ void Factored_Loads(Model& m, int count) {
     m.FactoredShear[i] = V;
     m.FactoredMoment[i] = M;
     m.FactoredAxial[i] = P;
-    Line(m, "Factored Horizontal Force = " + Format_F(V, 24, 2, comma) + (us ? " lbs" : " kN"));
-    Line(m, "Factored Vertical Force   = " + Format_F(P, 24, 2, comma) + (us ? " lbs" : " kN"));
-    Line(m, "Factored Moment           = " + Format_F(M, 24, 2, comma) + (us ? " in-lbs" : " kN-m"));
+    Line(m, "Factored Horizontal Force = " + Format_F_Or_Real_In_Width(V, 24, 2, comma) + (us ? " lbs" : " kN"));
+    Line(m, "Factored Vertical Force   = " + Format_F_Or_Real_In_Width(P, 24, 2, comma) + (us ? " lbs" : " kN"));
+    Line(m, "Factored Moment           = " + Format_F_Or_Real_In_Width(M, 24, 2, comma) + (us ? " in-lbs" : " kN-m"));
     Empty(m);
   }
 }
@@ -209,9 +212,9 @@ std::string Factored_Loads_Row(const Model& m, int i) {
   std::string row;
   Append_I(row, i, 9);
   Append_X(row, 7);
-  Append_F(row, m.FactoredShear[i], 19, 2, comma);
-  Append_F(row, m.FactoredMoment[i], 19, 2, comma);
-  Append_F(row, m.FactoredAxial[i], 19, 2, comma);
+  row += Format_F_Or_Real_In_Width(m.FactoredShear[i], 19, 2, comma);
+  row += Format_F_Or_Real_In_Width(m.FactoredMoment[i], 19, 2, comma);
+  row += Format_F_Or_Real_In_Width(m.FactoredAxial[i], 19, 2, comma);
   return row;
 }
 
@@ -318,7 +321,7 @@ void Thrust_List(Model& m, int count) {
   for (int k = 1; k <= n; ++k) {
     std::string row;
     Append_I(row, k, 4);
-    Append_F(row, T[k], 16, 3, comma);
+    row += Format_F_Or_Real_In_Width(T[k], 16, 3, comma);
     Line(m, row);
   }
   for (int i = 1; i <= count; ++i) {

@@ -144,15 +144,15 @@ void Condition_Block(Model& m) {
   const bool comma = m.Report.comma;
   const std::string force = Trimmed_Text(m.UnitLabelForce);
   const std::string moment = Trimmed_Text(m.UnitLabelLength) + "-" + force;
-  const Head_Value shear = {"Shear      = ", Format_F(m.Buckling_VHead, 15, 0, comma), force};
+  const Head_Value shear = {"Shear      = ", Format_F_Or_Real_In_Width(m.Buckling_VHead, 15, 0, comma), force};
   switch (m.i_Buckling_HeadCondition) {
     case i_Buckling_Shear_Moment:
       Write_Head_Condition_Lines(m, "Pile-head Condition 0, Shear Force and Moment", shear,
-                                 {"Moment     = ", Format_F(m.Buckling_MHead, 15, 0, comma), moment});
+                                 {"Moment     = ", Format_F_Or_Real_In_Width(m.Buckling_MHead, 15, 0, comma), moment});
       break;
     case i_Buckling_Shear_Slope:
       Write_Head_Condition_Lines(m, "Pile-head Condition 1, Shear Force and Pile-head Slope", shear,
-                                 {"Slope      = ", Format_F(m.Buckling_SHead, 15, 5, comma), ""});
+                                 {"Slope      = ", Format_F_Or_Real_In_Width(m.Buckling_SHead, 15, 5, comma), ""});
       break;
     case i_Buckling_Shear_Rot_Stiffness:
       Write_Head_Condition_Lines(m, "Pile-head Condition 2, Shear Force and Rotational Restraint", shear,

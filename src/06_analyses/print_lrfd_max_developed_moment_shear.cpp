@@ -10,7 +10,7 @@ namespace tarvo {
 
 namespace {
 
-std::string Value(double x, int w, int d, bool comma) { return Unpadded(Format_F(x, w, d, comma)); }
+std::string Value(double x, int w, int d, bool comma) { return Unpadded(Format_F_Or_Real_In_Width(x, w, d, comma)); }
 
 // The heading of the worst cell for `action` ("moment" or "shear"), then its load
 // case and pile section.

@@ -298,10 +298,10 @@ void Print_Summary_Pile_Head_Responses(Model& m) {
     if (lrfd) LRFD_Performance(m);
     return;
   }
-  Write_String(m, "Maximum pile-head deflection = " + Unpadded(Format_F(max_defl, 15, 10, comma)) +
+  Write_String(m, "Maximum pile-head deflection = " + Unpadded(Format_F_Or_Real_In_Width(max_defl, 15, 10, comma)) +
                       (m.IUNITS == i_Units_USCS ? " inches" : " meters"));
-  Write_String(m, "Maximum pile-head rotation   = " + Unpadded(Format_F(max_rotation, 15, 10, comma)) +
-                      " radians = " + Unpadded(Format_F(max_rotation * kDegreesPerRadian, 15, 6, comma)) +
+  Write_String(m, "Maximum pile-head rotation   = " + Unpadded(Format_F_Or_Real_In_Width(max_rotation, 15, 10, comma)) +
+                      " radians = " + Unpadded(Format_F_Or_Real_In_Width(max_rotation * kDegreesPerRadian, 15, 6, comma)) +
                       " deg. ");
   if (lrfd) LRFD_Performance(m);
 }

@@ -10,10 +10,10 @@ bool Head_Condition_Of_Type(const Model& m, int type, double value1, double valu
   const std::string force = Trimmed_Text(m.UnitLabelForce);
   const std::string length = Trimmed_Text(m.UnitLabelLength);
   const std::string moment = length + "-" + force;
-  const Head_Value shear = {"Shear      = ", Format_F(value1, 15, 0, comma), force};
-  const Head_Value deflection = {"Deflection = ", Format_F(value1, 15, 5, comma), length};
-  const Head_Value moment_value = {"Moment     = ", Format_F(value2, 15, 0, comma), moment};
-  const Head_Value slope = {"Slope      = ", Format_F(value2, 15, 5, comma), ""};
+  const Head_Value shear = {"Shear      = ", Format_F_Or_Real_In_Width(value1, 15, 0, comma), force};
+  const Head_Value deflection = {"Deflection = ", Format_F_Or_Real_In_Width(value1, 15, 5, comma), length};
+  const Head_Value moment_value = {"Moment     = ", Format_F_Or_Real_In_Width(value2, 15, 0, comma), moment};
+  const Head_Value slope = {"Slope      = ", Format_F_Or_Real_In_Width(value2, 15, 5, comma), ""};
   switch (type) {
     case 1: condition = {"Boundary Condition Type 1, Shear and Moment", shear, moment_value}; return true;
     case 2: condition = {"Boundary Condition Type 2, Shear and Slope", shear, slope}; return true;

@@ -19,8 +19,7 @@ void Finish(Model& m, std::string& line, std::string_view unit) {
 
 void Write_Label_Value(Model& m, std::string_view label, double x, int w, int d,
                        std::string_view unit) {
-  std::string line = Label_Equals(label);
-  Append_F(line, x, w, d, m.Report.comma);
+  std::string line = Label_Equals(label) + Format_F_Or_Real_In_Width(x, w, d, m.Report.comma);
   Finish(m, line, unit);
 }
 

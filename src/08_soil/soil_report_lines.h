@@ -11,8 +11,9 @@
 
 namespace tarvo {
 
-// label, padded to column 55, "= ", x as Fw.d, then one blank and `unit` when
-// `unit` is not empty. One complete report line.
+// label, padded to column 55, "= ", x as Fw.d (as Format_F_Or_Real_In_Width
+// writes it when it does not fit), then one blank and `unit` when `unit` is not
+// empty. One complete report line.
 void Write_Label_Value(Model& m, std::string_view label, double x, int w, int d,
                        std::string_view unit = {});
 // The same with x as ESw.d.

@@ -5,6 +5,7 @@
 
 #include "11_services/errors.h"
 #include "11_services/fortran_fields.h"
+#include "11_services/report_writers.h"
 #include "08_soil/layer_point_count.h"
 #include "08_soil/soil_report_lines.h"
 #include "08_soil/soil_type_code.h"
@@ -90,9 +91,9 @@ void Write_Runtime_Error_30(Model& m, double X, int a, int b, int ktop, int J, b
     depth_line = "  X value for f(qu) = " + Free_Real(X);
   } else {
     depth_line = "X depth value for f(c) = ";
-    Append_F(depth_line, X, 6, 2, m.Report.comma);
+    depth_line += Format_F_Or_Real_In_Width(X, 6, 2, m.Report.comma);
     depth_line += " inches = ";
-    Append_F(depth_line, X / 12.0, 6, 2, m.Report.comma);
+    depth_line += Format_F_Or_Real_In_Width(X / 12.0, 6, 2, m.Report.comma);
     depth_line += " ft";
   }
   Write_Records(

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kTakenAsZero = 1.0e-12;
 constexpr double kZeroForm = 1.0e-25;
+// Append_Real_In_Width needs this many columns for its exponent form.
+constexpr int kNarrowestRealInWidth = 8;
 
 // Two-line display names of the p-y criteria, each line centred in 19 characters.
 constexpr std::array<std::string_view, 18> kSoilNameLine1 = {
@@ -85,6 +87,15 @@ std::string Format_F_Or_Real_In_Width(double x, int w, int d, bool comma) {
   std::string field = Format_F(x, w, d, comma);
   if (!std::isfinite(x) || field.find('*') == std::string::npos) return field;
   field.clear();
+  if (w < kNarrowestRealInWidth) {
+    // Too narrow for the exponent form: fewer decimals keep the width, and a
+    // value too large even for no decimals takes the twelve-column form.
+    Append_F_Fitting(field, x, w, d, comma);
+    if (field.find('*') == std::string::npos) return field;
+    field.clear();
+    Append_Real_In_Width(field, x, 12, comma);
+    return field;
+  }
   Append_Real_In_Width(field, x, w, comma);
   return field;
 }

@@ -18,7 +18,9 @@ void Write_Real_In_Width(Model& m, double x, int W);
 void Append_Real_In_Width(std::string& out, double x, int W, bool comma);
 // Fw.d where the value's digits fit; a finite value that would print as w
 // asterisks is written as Append_Real_In_Width writes it in w characters (in
-// exponent form, as the input echo's tables show large values).
+// exponent form, as the input echo's tables show large values). A field of
+// fewer than 8 columns keeps its width with fewer decimals; a value too large
+// for w.0 is written in 12 columns.
 std::string Format_F_Or_Real_In_Width(double x, int w, int d, bool comma);
 // n as IW; a W outside 1..16 becomes 10 (and the caller's W is set to 10).
 void Write_Integer_In_Width(Model& m, int n, int& W);

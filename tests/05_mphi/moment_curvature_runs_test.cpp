@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -257,6 +258,59 @@ TEST(MomentCurvatureRuns, CurvesShortOfTheCrushingStrainWarn) {
     EXPECT_EQ(m.Warning_Count[355], 1);
     EXPECT_EQ(test::Contains(run.report, "Warning: 150 values were calculated for moment-curvature for axial thrust 2"),
               !summary_only);
+  }
+}
+
+
+// Thrusts too large for the fixed fields of the moment-curvature report: a
+// shaft 12,000 in (304.8 m) wide carries thrusts of hundreds of millions of
+// kips or kN, beyond F10.3 ("Axial Thrust Force = ") and F12.3 (the thrust
+// table). Each field still holds a number, in its own columns, that reads back
+// to the thrust given in the input (pounds shown in kips).
+TEST(MomentCurvatureRuns, ThrustsTooLargeForTheirFieldsPrintAsNumbers) {
+  constexpr double kOneInTheLastDigit = 1.0e-9;  // relative: the printed digits hold the input exactly
+  struct Case {
+    bool si;
+    double thrust;  // as given, pounds or kN
+    double shown;   // as the report shows it, kips or kN
+  };
+  const Case cases[] = {{false, 2.5e11, 2.5e8}, {true, 1.0e9, 1.0e9}, {false, 3.0e9, 3.0e6}};
+  const auto read = [](const std::string& field) {
+    EXPECT_EQ(field.find('*'), std::string::npos) << field;
+    char* end = nullptr;
+    const double v = std::strtod(field.c_str(), &end);
+    EXPECT_EQ(std::string(end).find_first_not_of(' '), std::string::npos) << "one number: " << field;
+    return v;
+  };
+  const auto line_after = [](const std::string& report, const std::string& head, int skip) {
+    std::size_t at = report.find(head);
+    EXPECT_NE(at, std::string::npos) << head;
+    if (at == std::string::npos) return std::string();
+    for (int k = 0; k < skip; ++k) at = report.find('\n', at) + 1;
+    return report.substr(at, report.find('\n', at) - at);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Number(c.thrust));
+    auto mp = Make_Model();
+    const auto run = Run_Text(*mp, Options(c.si) + Shaft(c.si, 12000.0) + (c.si ? kSoilSI : kSoilUS) +
+                                       Thrusts({c.thrust}));
+    ASSERT_TRUE(test::Contains(run.messages, "The analysis ended normally.")) << run.messages;
+    const double tolerance = kOneInTheLastDigit * c.shown;
+    // "Axial Thrust Force = " then F10.3 and the unit.
+    const std::string force = line_after(run.report, "\nAxial Thrust Force = ", 1);
+    ASSERT_GE(force.size(), 31u) << force;
+    EXPECT_NEAR(read(force.substr(21, 10)), c.shown, tolerance) << force;
+    EXPECT_EQ(force.substr(31, c.si ? 3 : 5), c.si ? " kN" : " kips") << force;
+    // The thrust table: I7, 9 blanks, F12.3.
+    const std::string row = line_after(run.report, "   Number     Axial Thrust Force", 3);
+    ASSERT_EQ(row.size(), 28u) << row;
+    EXPECT_EQ(row.substr(0, 7), "      1") << row;
+    EXPECT_NEAR(read(row.substr(16, 12)), c.shown, tolerance) << row;
+    // The capacity table: I4, thrust F22.3, capacity F22.3, strain F21.8.
+    const std::string cap = line_after(run.report, "\n ----         ----------------     ------------------", 2);
+    ASSERT_EQ(cap.size(), 69u) << cap;
+    EXPECT_NEAR(read(cap.substr(4, 22)), c.shown, tolerance) << cap;
+    EXPECT_GT(read(cap.substr(26, 22)), 0.0) << cap;
   }
 }
 

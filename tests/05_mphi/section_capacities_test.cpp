@@ -210,5 +210,41 @@ TEST(RebarPositions, UserBarsWithTheirClearSpacing) {
   EXPECT_EQ(sinks.report(), report);
 }
 
+// Bars placed far apart in a wide shaft: a clear spacing too large for the
+// field's decimals prints with fewer decimals, the number still read back.
+TEST(RebarPositions, WideClearSpacingsPrintAsNumbers) {
+  struct Case {
+    int units;
+    double half_spacing, diameter;  // bar centres at +-half_spacing each way
+    std::string line;
+  };
+  // Clear spacing = centre distance less one bar diameter (equal bars).
+  const Case cases[] = {
+      // SI, 2.4384 m shaft, four 25.4 mm bars 1.5 m apart: 1474.6 mm, beyond F6.2.
+      {2, 0.75, 0.0254, "Minimum spacing between any two bars not equal to zero = 1474.6 millimeters"},
+      // US, 96 in shaft, four 1 in bars 120 in apart: 119 in, beyond F6.3.
+      {1, 60.0, 1.0, "Minimum spacing between any two bars not equal to zero = 119.00 inches"},
+      // Spacings that fit keep F6.2 and F6.3.
+      {2, 0.25, 0.0254, "Minimum spacing between any two bars not equal to zero = 474.60 millimeters"},
+      {1, 50.0, 1.0, "Minimum spacing between any two bars not equal to zero = 99.000 inches"},
+  };
+  for (const Case& c : cases) {
+    auto mp = Make_Model();
+    Model& m = *mp;
+    CapturedSinks sinks(m);
+    m.SectionUnitsCode = c.units;
+    m.NumBars = 4;
+    const double sx[] = {1, -1, -1, 1}, sy[] = {1, 1, -1, -1};
+    for (int b = 1; b <= 4; ++b) {
+      m.BarDiameter[b] = c.diameter;
+      m.BarArea[b] = 0.25 * 3.141592653589793 * c.diameter * c.diameter;
+      m.BarX[b] = sx[b - 1] * c.half_spacing;
+      m.BarY[b] = sy[b - 1] * c.half_spacing;
+    }
+    Print_Rebar_Positions(m);
+    EXPECT_TRUE(Contains(sinks.report(), "\n" + c.line + "\nbetween bars ")) << sinks.report();
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
