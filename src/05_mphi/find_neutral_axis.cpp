@@ -122,7 +122,8 @@ class Search {
         continue;
       }
       // The strip state is that of z + delta, from which the moment is taken.
-      Judge({z_new, z + delta_, z, fn_Section_Moment(m_)}, f, f_below, f_above);
+      // The strip state is left as stored where Judge needs no more evaluations.
+      state_is_newtons_ = Judge({z_new, z + delta_, z, fn_Section_Moment(m_)}, f, f_below, f_above);
       return;
     }
   }
@@ -174,15 +175,28 @@ class Search {
   };
 
   double Z_Of(double e) const { return middle_ + e / phi_; }
-  double R(double e) { return fn_Axial_Force_Residual(m_, Z_Of(e), thrust_); }
+  double R(double e) {
+    state_is_newtons_ = false;
+    return fn_Axial_Force_Residual(m_, Z_Of(e), thrust_);
+  }
   double Strain_Tolerance() const { return std::fabs(phi_) * tolerance_; }
 
   // The strip strains at which a strip's stress jumps: the concrete's crushing
   // (the plain and cover concrete's, and the confined core's ultimate strain)
-  // and cracking, and the bottom fibre's cracking strain, which cracks every
-  // strip in tension at once.
+  // and cracking, the bottom fibre's cracking strain, which cracks every strip
+  // in tension at once, and the strands' step between their two branches.
   void Set_Jumps() {
     if (m_.Section_Material_Class == 1) return;
+    // The strands' curves step where their straight part meets the curved one.
+    const int code = m_.Material_Model_Code;
+    const double kink = code == 4 ? 0.0076 : code == 5 ? 0.0086 : code == 6 ? 0.0088846 : 0.0;
+    if (kink > 0.0) {
+      const double initial =
+          m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
+      strand_jumps_[0] = kink - initial;
+      strand_jumps_[1] = -kink - initial;
+      strand_jump_count_ = 2;
+    }
     jumps_[jump_count_++] = 0.0038;
     if (m_.Section_Kind == kKindRectangularConfined || m_.Section_Kind == kKindDrilledShaftConfined)
       jumps_[jump_count_++] = m_.ConfinedUltimateStrain;
@@ -210,6 +224,9 @@ class Search {
         consider(e);
       }
     if (crack_jump_ >= 0) consider(bottom_);
+    for (int j = 0; j < strand_jump_count_; ++j)
+      for (int i = 1; i <= n; ++i)
+        if (m_.RebarSliceArea[i] > 0.0) consider(strand_jumps_[j] - phi_ * (middle_ - m_.SliceCentroid[i]));
     return x + dir * best;
   }
 
@@ -332,22 +349,37 @@ class Search {
   // step either side): the residual at the iterate and at the stored depth
   // lies within what the tolerance allows on the smaller one-sided slope (a
   // jump within the difference step leaves the other side's slope), and the
-  // moment is more than such a residual could make.
-  void Judge(const Balance& b, double f, double f_below, double f_above) {
+  // moment is more than such a residual could make. True when it left the
+  // strip state as it was (no jump near the depths it judges).
+  bool Judge(const Balance& b, double f, double f_below, double f_above) {
     const double slope = std::min(std::fabs(f - f_below), std::fabs(f_above - f)) / delta_;
     const double allowed = kResidualSlack * tolerance_ * slope;
-    if (!(slope > 0.0) || !std::isfinite(slope) || !(std::fabs(f) <= allowed)) return;
-    if (b.stored != b.state_crack && !(std::fabs(fn_Axial_Force_Residual(m_, b.stored, thrust_)) <= allowed))
-      return;
+    if (!(slope > 0.0) || !std::isfinite(slope) || !(std::fabs(f) <= allowed)) return false;
+    // Where no strip crushes or cracks between the depths evaluated and the one
+    // stored, the residual there is as small as the slope makes it.
+    bool untouched = true;
+    if (b.stored != b.state_crack && Jump_Between(b.stored, b.state_crack - delta_, b.state_z)) {
+      untouched = false;
+      if (!(std::fabs(fn_Axial_Force_Residual(m_, b.stored, thrust_)) <= allowed)) return false;
+    }
     const double bending = phi_ < 0.0 ? -b.moment : b.moment;
     const double moment_allowed = allowed * m_.rd_Depth / 2.0;
-    if (std::fabs(bending) <= moment_allowed) return;  // the zero force of a section cracked through
+    if (std::fabs(bending) <= moment_allowed) return untouched;  // the zero force of a section cracked through
     newton_ = b;
     newton_kind_ = bending > 0.0 ? kBending : kReversed;
+    return untouched;
+  }
+
+  // Whether some strip's stress jumps between the least and the largest of
+  // three depths (a curvature of 0 has no strain to judge by: then yes).
+  bool Jump_Between(double a, double b, double c) const {
+    if (!(phi_ != 0.0)) return true;
+    const double lo = std::min({E_Of(a), E_Of(b), E_Of(c)}), hi = std::max({E_Of(a), E_Of(b), E_Of(c)});
+    return Next_Jump(lo - 2.0 * kPastJump, 1) <= hi + 2.0 * kPastJump;
   }
 
   bool Store_Newton() {
-    fn_Axial_Force_Residual(m_, newton_.state_z, thrust_, newton_.state_crack);
+    if (!state_is_newtons_) fn_Axial_Force_Residual(m_, newton_.state_z, thrust_, newton_.state_crack);
     m_.NeutralAxisPt[t_][m_.CurPoint] = newton_.stored;
     return true;
   }
@@ -363,6 +395,8 @@ class Search {
   const double thrust_, delta_, tolerance_, phi_, middle_;
   std::array<double, kMaxJumps> jumps_{};
   int jump_count_ = 0;
+  std::array<double, 2> strand_jumps_{};
+  int strand_jump_count_ = 0;
   int crack_jump_ = -1;  // which of jumps_ is the cracking strain
   double bottom_ = 0.0;   // e at which the bottom fibre cracks
   Balance newton_{}, walked_{}, walked_reversed_{};
@@ -370,6 +404,7 @@ class Search {
   double walked_e_ = 0.0, walked_reversed_distance_ = 0.0;
   double newton_reversed_distance_ = std::numeric_limits<double>::infinity();
   bool have_walked_bending_ = false, have_walked_reversed_ = false;
+  bool state_is_newtons_ = false;  // the strip state is still the one Newton's balance left
 };
 }  // namespace
 
