@@ -355,11 +355,16 @@ TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEnds
        "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 0\nEND\n", End_Rule::kStrain},
       // Point 96 once stored 32.387 in and -15,442 in-kip and ended; a balance
       // next to the previous depth bends the curvature's way. One-inch bars
-      // under 3 in of cover on the perimeter (chosen).
+      // under 3 in of cover on the perimeter, at 2,181.635 kips and at 0.35 of
+      // the capacity (chosen).
       {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 2,181.635 kips",
        "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n17\n1.0\n8000\n0.75\n" + concrete +
            "Autoposition strands\n3\n2\n6\n156202.6\n0.25\n3.0\n1\n" + tail,
        "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 2181635\nEND\n", End_Rule::kStrain},
+      {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 0.35 of the capacity",
+       "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n17\n1.0\n8000\n0.75\n" + concrete +
+           "Autoposition strands\n3\n2\n6\n156202.6\n0.25\n3.0\n1\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.35\nEND\n", End_Rule::kStrain},
       // Point 15 once stored -268.31 in, in tension below the section, with
       // 20.95 in-kip after 1,605 in-kip. The rectangle's sizes are chosen.
       {"36 x 24 in confined rectangle, f'c 5 ksi, 14 #9 bars, 285.12 kips of tension", Section(tension),
