@@ -420,8 +420,8 @@ void Find_Neutral_Axis(Model& m, int t) {
   const int p = m.CurPoint;
   Search search(m, t);
   search.Newton(m.rd_Depth / 2.0, kMaxIterations);
-  // The first point continues the unbent section; its state is judged from
-  // mid-depth's, where no balance bends it from Newton's.
+  // The first point keeps Newton's balance where it bends the curvature's
+  // way; else the one nearest no strain at mid-depth.
   double from = 0.0;
   if (p > 1) {
     from = m.CurvaturePt[t][p - 1] * (m.NeutralAxisPt[t][p - 1] - m.rd_Depth / 2.0);
