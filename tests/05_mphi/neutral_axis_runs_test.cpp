@@ -369,6 +369,13 @@ TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEnds
       // 20.95 in-kip after 1,605 in-kip. The rectangle's sizes are chosen.
       {"36 x 24 in confined rectangle, f'c 5 ksi, 14 #9 bars, 285.12 kips of tension", Section(tension),
        "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 -285120\nEND\n", End_Rule::kStrain},
+      // Point 2 (2.5e-6 rad/in) once stored 1,305.5 in, with twice point 1's
+      // top strain, and the nominal moment came out of its 174 in-kip. Walls of
+      // 0.5 in, Fy 36 ksi, no bars (chosen).
+      {"28 in casing with a filled 15.4 in pipe core, f'c 3 ksi, 0.95 of the capacity",
+       "SECTIONS\n1\n1\n3\n30.0\n0.0\n28\n0.5\n36000\n29000000\nSteel Pipe Section Core\n15.4\n0.5\n36000\n"
+       "29000000\nCore filled with concrete\n3000\n0.75\n" + concrete + "No rebar\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.95\nEND\n", End_Rule::kStrain},
       // Runtime error 16 once ended the curve one point after the balance that
       // continues it reached the crushing strain. Forty 0.6 in strands, f'c 10
       // ksi and 0.9 of the capacity (chosen).
