@@ -1,19 +1,18 @@
 #pragma once
 // The neutral-axis depth of the current curvature point at which the section's
-// axial force equals the thrust MPhiThrust(t): Newton's method with a central
-// difference from mid-depth, at most 1,000 iterations; Newton again from the
-// previous point's depth; where neither settles it, bisection of the changes
-// of sign of the residual among the depths tried and the strip boundaries. A
-// depth counts only as a bending state of the section: its residual within
-// what the depth tolerance allows on the residual's slope either side (never
-// across a strip's crushing or cracking), and a moment larger than that
-// residual could make (not the zero force of a section cracked through). Of
-// the depths found, the one whose moment has the curvature's sign nearest the
-// previous point's depth is stored, else one of the other sign (the curve then
-// ends on it). Stores NeutralAxisPt(p, t) and leaves StrainState as the
-// stored depth's search left it (its last iterate plus the difference step).
-// Records runtime error 16 ("RUN00016", 216) when no depth balances the
-// thrust; then nothing is stored.
+// axial force equals the thrust MPhiThrust(t). Newton's method with a central
+// difference from mid-depth (at most 1,000 iterations) finds a balance; of all
+// the balances, neutral axis inside or outside the section, the one stored is
+// the nearest, by the strain at mid-depth, to the previous point's state
+// whose moment has the curvature's sign (the first point: Newton's where it
+// bends so, else the nearest to no strain at mid-depth), with no balance
+// between: the walk from the previous state outward brackets the changes of
+// sign of the residual between the strains at which strips crush or crack.
+// One of the other sign is stored only where none of the curvature's sign
+// exists (the curve then ends on it). Stores NeutralAxisPt(p, t) and leaves
+// StrainState as the stored depth's (Newton's: its last iterate plus the
+// difference step). Records runtime error 16 ("RUN00016", 216) when no depth
+// balances the thrust; then nothing is stored.
 #include "12_model/model.h"
 
 namespace tarvo {

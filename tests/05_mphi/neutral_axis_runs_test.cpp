@@ -291,6 +291,141 @@ TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
   }
 }
 
+// Sections whose curves once took a farther balance, or one of the other
+// moment's sign, or ended with runtime error 16 where a balance continued the
+// curve. At each point the balance stored is the nearest, by the strain at
+// mid-depth, to the previous point's that bends the curvature's way: a scan of
+// the residual on a uniform grid of that strain, either side of the previous
+// state as far as the stored one, finds no change of sign nearer that is a
+// balance (it narrows to no jump) with a moment of the curvature's sign. Each
+// curve ends by the rule its last point meets, and no earlier point meets one.
+enum class End_Rule { kStrain, kNeutralAxisDepth };
+
+struct Continuing_Case {
+  const char* what;
+  std::string section;  // the SECTIONS block
+  std::string thrust;   // the AXIAL THRUST LOADING block
+  End_Rule end;
+};
+
+// The changes of sign of the residual over `steps` equal steps of the strain
+// at mid-depth from a to b that narrow to a balance (what a jump leaves after
+// sixty halvings is the jump) whose moment has the curvature's sign; the
+// distance from `from` of the nearest, or infinity.
+double Nearest_Bending_Balance(Model& m, double thrust, double a, double b, int steps, double from) {
+  const double phi = m.CurvaturePt[m.CurThrust][m.CurPoint];
+  const double middle = m.rd_Depth / 2.0;
+  const auto residual = [&](double e) { return fn_Axial_Force_Residual(m, middle + e / phi, thrust); };
+  double nearest = INFINITY;
+  double x0 = a, f0 = residual(a);
+  for (int k = 1; k <= steps; ++k) {
+    const double x1 = a + (b - a) * k / steps, f1 = residual(x1);
+    if ((f0 < 0.0 && f1 > 0.0) || (f0 > 0.0 && f1 < 0.0)) {
+      double lo = x0, hi = x1, f_lo = f0, f_hi = f1;
+      for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi), f = residual(mid);
+        if ((f < 0.0) == (f_lo < 0.0)) {
+          lo = mid, f_lo = f;
+        } else {
+          hi = mid, f_hi = f;
+        }
+      }
+      constexpr double kJumpLeft = 1e-6;  // of the change over the grid step: a jump keeps all of it
+      if (std::fabs(f_hi - f_lo) <= kJumpLeft * std::fabs(f1 - f0)) {
+        residual(0.5 * (lo + hi));
+        if (fn_Section_Moment(m) * phi > 0.0) nearest = std::min(nearest, std::fabs(0.5 * (lo + hi) - from));
+      }
+    }
+    x0 = x1, f0 = f1;
+  }
+  return nearest;
+}
+
+TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEndsByItsRule) {
+  const std::string tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+  const std::string concrete = "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+  const Rectangle tension{"", 36.0, 24.0, 5000.0, 4, 5, 1.128, 1.0, 2.0, 2, 4.0, -285120.0, 0};
+  const Continuing_Case cases[] = {
+      // Point 80 (5.45e-4 rad/in) once took 7.7742 in where 7.81285 in, in a
+      // window 0.0004 in wide past a crushing jump, was nearer. A 0.5 in spiral at 6 in (chosen).
+      {"confined 24 in shaft, f'c 4 ksi, 11 #11 bars, no thrust",
+       "SECTIONS\n1\n1\n1\n30.0\n0.0\n24\n4000\n0.75\n" + concrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n11\n1\n11\n1.41\n"
+           "1.56\n3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n6.0\nNo strain hardening\n" + tail,
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 0\nEND\n", End_Rule::kStrain},
+      // Point 96 once stored 32.387 in and -15,442 in-kip and ended; a balance
+      // next to the previous depth bends the curvature's way. One-inch bars
+      // under 3 in of cover on the perimeter, at 2,181.635 kips and at 0.35 of
+      // the capacity (chosen).
+      {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 2,181.635 kips",
+       "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n17\n1.0\n8000\n0.75\n" + concrete +
+           "Autoposition strands\n3\n2\n6\n156202.6\n0.25\n3.0\n1\n" + tail,
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 2181635\nEND\n", End_Rule::kStrain},
+      {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 0.35 of the capacity",
+       "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n17\n1.0\n8000\n0.75\n" + concrete +
+           "Autoposition strands\n3\n2\n6\n156202.6\n0.25\n3.0\n1\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.35\nEND\n", End_Rule::kStrain},
+      // Point 15 once stored -268.31 in, in tension below the section, with
+      // 20.95 in-kip after 1,605 in-kip. The rectangle's sizes are chosen.
+      {"36 x 24 in confined rectangle, f'c 5 ksi, 14 #9 bars, 285.12 kips of tension", Section(tension),
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 -285120\nEND\n", End_Rule::kStrain},
+      // Point 2 (2.5e-6 rad/in) once stored 1,305.5 in, with twice point 1's
+      // top strain, and the nominal moment came out of its 174 in-kip. Walls of
+      // 0.5 in, Fy 36 ksi, no bars (chosen).
+      {"28 in casing with a filled 15.4 in pipe core, f'c 3 ksi, 0.95 of the capacity",
+       "SECTIONS\n1\n1\n3\n30.0\n0.0\n28\n0.5\n36000\n29000000\nSteel Pipe Section Core\n15.4\n0.5\n36000\n"
+       "29000000\nCore filled with concrete\n3000\n0.75\n" + concrete + "No rebar\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.95\nEND\n", End_Rule::kStrain},
+      // Runtime error 16 once ended the curve one point after the balance that
+      // continues it reached the crushing strain. Forty 0.6 in strands, f'c 10
+      // ksi and 0.9 of the capacity (chosen).
+      {"52 in prestressed square, 31.2 in void, 0.9 of its capacity",
+       "SECTIONS\n1\n1\n8\n30.0\n0.0\n52\n31.2\n0.75\n10000\n0.75\n" + concrete +
+           "Autoposition strands\n1\n6\n40\n" + Number(40 * 0.7 * 0.217 * 270000.0) + "\n0.2\n3.0\n1\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.9\nEND\n", End_Rule::kStrain},
+  };
+  for (const Continuing_Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    Model& m = *mp;
+    Expect_Normal_End(test::Run_Input(m, Options(true) + c.section + kSoil + c.thrust));
+    const int n = m.NumCurvePoints[1];
+    ASSERT_GE(n, 2);
+    ASSERT_LT(n, 150);
+    const double thrust = m.MPhiThrust[1];
+    const double depth = m.rd_Depth, middle = depth / 2.0;
+    const bool confined = m.Section_Kind == kKindRectangularConfined || m.Section_Kind == kKindDrilledShaftConfined;
+    const double failure_strain = confined ? m.ConfinedUltimateStrain : 0.0038;
+    const bool prestressed = m.Material_Model_Code >= 3;
+    const auto strain_rule = [&](int p) { return m.TopStrainPt[1][p] >= failure_strain; };
+    const auto depth_rule = [&](int p) { return prestressed && m.NeutralAxisPt[1][p] < 0.1 * depth; };
+    m.CurThrust = 1;
+    for (int p = 1; p <= n; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_GT(m.MomentPt[1][p], 0.0);
+      if (p < n) {
+        EXPECT_FALSE(strain_rule(p));
+        EXPECT_FALSE(depth_rule(p));
+      }
+      if (p == 1) continue;
+      m.CurPoint = p;
+      const double phi = m.CurvaturePt[1][p];
+      const double from = m.CurvaturePt[1][p - 1] * (m.NeutralAxisPt[1][p - 1] - middle);
+      const double stored = phi * (m.NeutralAxisPt[1][p] - middle);
+      const double gap = std::fabs(stored - from);
+      constexpr double kTwoTolerances = 2e-6;  // in of depth, the search's tolerance twice
+      constexpr int kSteps = 2000;
+      EXPECT_GE(Nearest_Bending_Balance(m, thrust, from - gap, from + gap, kSteps, from), gap - phi * kTwoTolerances)
+          << "stored at " << m.NeutralAxisPt[1][p] << " in";
+    }
+    if (c.end == End_Rule::kStrain) {
+      EXPECT_TRUE(strain_rule(n));
+    } else {
+      EXPECT_TRUE(depth_rule(n));
+    }
+  }
+}
+
 // Plain sections without bars, cracked at zero thrust: the cracked tension
 // side carries nothing, so any depth inside the section leaves the compression
 // zone unbalanced, and the force vanishes only where no strip is compressed.
