@@ -7,6 +7,7 @@
 
 #include "05_mphi/compute_axial_thrust_force.h"
 #include "05_mphi/compute_section_moment.h"
+#include "05_mphi/steel_stress_models.h"
 #include "11_services/errors.h"
 #include "11_services/report_writers.h"
 
@@ -53,8 +54,9 @@ double Bisect(Model& m, double thrust, double lo, double hi, double tolerance, i
 // point stays small wherever the neutral axis goes (its depth is a strain
 // divided by the curvature: far outside the section at small curvatures and
 // in tension). Every strip strain moves with e one for one, so the strains at
-// which a strip crushes or cracks (the residual's jumps, all downwards as e
-// grows) are known values of e; between two of them the residual is smooth.
+// which a strip crushes or cracks, or its cable breaks (the residual's jumps,
+// all downwards as e grows) are known values of e; between two of them the
+// residual is smooth.
 // The walk from the previous point's e visits those pieces outward, nearest
 // first, and a change of sign within a piece brackets a balance: none between
 // the previous state and the one stored, however narrow the piece.
@@ -184,12 +186,15 @@ class Search {
   // The strip strains at which a strip's stress jumps: the concrete's crushing
   // (the plain and cover concrete's, and the confined core's ultimate strain)
   // and cracking, the bottom fibre's cracking strain, which cracks every strip
-  // in tension at once, and the strands' step between their two branches.
+  // in tension at once, the strands' step between their two branches and the
+  // fibre cables' break.
   void Set_Jumps() {
     if (m_.Section_Material_Class == 1) return;
-    // The strands' curves step where their straight part meets the curved one.
-    const int code = m_.Material_Model_Code;
-    const double kink = code == 4 ? 0.0076 : code == 5 ? 0.0086 : code == 6 ? 0.0088846 : 0.0;
+    // The strands' curves step where their straight part meets the curved
+    // one; a fibre cable's stress drops to nothing where it breaks.
+    const double kink = fn_Strand_Step_Strain(m_.Material_Model_Code,
+                                              m_.Pile_Sections[m_.i_CurrentSection].i_StrandSizeOf[1],
+                                              m_.SectionUnitsCode);
     if (kink > 0.0) {
       const double initial =
           m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;

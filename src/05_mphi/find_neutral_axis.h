@@ -7,7 +7,7 @@
 // whose moment has the curvature's sign (the first point: Newton's where it
 // bends so, else the nearest to no strain at mid-depth), with no balance
 // between: the walk from the previous state outward brackets the changes of
-// sign of the residual between the strains at which strips crush or crack.
+// sign of the residual between the strains at which strips crush, crack or break.
 // One of the other sign is stored only where none of the curvature's sign
 // exists (the curve then ends on it). Stores NeutralAxisPt(p, t) and leaves
 // StrainState as the stored depth's (Newton's: its last iterate plus the

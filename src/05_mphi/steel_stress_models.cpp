@@ -21,6 +21,14 @@ constexpr Cable kCables[11] = {
     {19870.26, 214.845, 1.37e8, 1481297}, {18419.88, 206.322, 1.27e8, 1422530},
     {21030.57, 217.912, 1.45e8, 1502441}};
 
+// The strains at which the PCI strands' straight branch meets the curved one.
+constexpr double kPci250Step = 0.0076, kPci270Step = 0.0086, kPci300Step = 0.0088846;
+
+// A fibre cable carries nothing past fpu / E.
+double Cable_Break_Strain(const Cable& c, int units) {
+  return units == 2 ? c.fpu_si / c.e_si : c.fpu_us / c.e_us;
+}
+
 // Elastic-plastic: E times the strain, clipped to +-fy; reports the clip.
 double Elastic_Plastic(double strain, double e, double fy, bool& clipped) {
   const double s = e * strain;
@@ -45,22 +53,22 @@ double fn_Strand_Stress(int code, double e, int size, int units) {
   switch (code) {
     case 4: {  // PCI 250: the tension limit is open, the compression limit closed
       double f;
-      if (e > 0.0076) f = std::min(250.0, 250.0 - 0.04 / (e - 0.0064));
-      else if (e > -0.0076) f = 28500.0 * e;
+      if (e > kPci250Step) f = std::min(250.0, 250.0 - 0.04 / (e - 0.0064));
+      else if (e > -kPci250Step) f = 28500.0 * e;
       else f = -(250.0 - 0.04 / (std::fabs(e) - 0.0064));
       return f * to_section;
     }
     case 5: {  // PCI 270
       double f;
-      if (e > 0.0086) f = std::min(270.0, 270.0 - 0.04 / (e - 0.007));
-      else if (e >= -0.0086) f = 28500.0 * e;
+      if (e > kPci270Step) f = std::min(270.0, 270.0 - 0.04 / (e - 0.007));
+      else if (e >= -kPci270Step) f = 28500.0 * e;
       else f = -(270.0 - 0.04 / (std::fabs(e) - 0.007));
       return f * to_section;
     }
     case 6: {  // PCI 300
       double f;
-      if (e > 0.0088846) f = std::min(300.0, 300.0 - 0.0835 / (e - 0.0071));
-      else if (e > -0.0088846) f = 28500.0 * e;
+      if (e > kPci300Step) f = std::min(300.0, 300.0 - 0.0835 / (e - 0.0071));
+      else if (e > -kPci300Step) f = 28500.0 * e;
       else f = -(300.0 - 0.0835 / (std::fabs(e) - 0.0071));
       return f * to_section;
     }
@@ -81,11 +89,20 @@ double fn_Strand_Stress(int code, double e, int size, int units) {
       if (size < 0 || size > 10) return 0.0;
       const Cable& c = kCables[size];
       const double modulus = units == 2 ? c.e_si : c.e_us;
-      const double fpu = units == 2 ? c.fpu_si : c.fpu_us;
-      return std::fabs(e) <= fpu / modulus ? modulus * e : 0.0;
+      return std::fabs(e) <= Cable_Break_Strain(c, units) ? modulus * e : 0.0;
     }
     default:
       return 0.0;
+  }
+}
+
+double fn_Strand_Step_Strain(int code, int size, int units) {
+  switch (code) {
+    case 4: return kPci250Step;
+    case 5: return kPci270Step;
+    case 6: return kPci300Step;
+    case 10: return size < 0 || size > 10 ? 0.0 : Cable_Break_Strain(kCables[size], units);
+    default: return 0.0;
   }
 }
 

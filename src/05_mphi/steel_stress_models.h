@@ -20,6 +20,10 @@ void Compute_HPile_Steel_Stresses(Model& m);
 // Stress of the strand model `code` (4..10) at total strain e (compression
 // positive), for strand size index `size` in a section of units 1 or 2.
 double fn_Strand_Stress(int code, double e, int size, int units);
+// The total strain (compression positive) at + and - which the stress of
+// strand model `code` steps: the PCI strands' change of branch, the fibre
+// cable's break. 0 for a model whose stress has no step.
+double fn_Strand_Step_Strain(int code, int size, int units);
 // Bar stress with Park and Paulay strain hardening (strain compression positive).
 double fn_Hardening_Bar_Stress(double strain, double es, double fy, double eps_sh, double eps_su,
                                double fsu_over_fy);

@@ -383,6 +383,15 @@ TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEnds
        "SECTIONS\n1\n1\n8\n30.0\n0.0\n52\n31.2\n0.75\n10000\n0.75\n" + concrete +
            "Autoposition strands\n1\n6\n40\n" + Number(40 * 0.7 * 0.217 * 270000.0) + "\n0.2\n3.0\n1\n" + tail,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.9\nEND\n", End_Rule::kStrain},
+      // Carbon-fibre cables carry nothing past fpu / E (0.6 in: 338.758 ksi over
+      // 22,481 ksi), a drop of the force as the bottom cables break. Point 88,
+      // next to the break, once ended with runtime error 16 while a balance
+      // continued the curve. Forty 0.6 in cables jacked to 0.65 fpu, f'c 6 ksi,
+      // 0.1 of the tension capacity (chosen).
+      {"52 in prestressed square, 31.2 in void, carbon-fibre cables, 0.1 of its tension capacity",
+       "SECTIONS\n1\n1\n8\n30.0\n0.0\n52\n31.2\n0.75\n6000\n0.75\n" + concrete +
+           "Autoposition strands\n6\n4\n40\n" + Number(40 * 0.65 * 338758.0 * 0.1792) + "\n0.2\n3.0\n1\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 -0.1\nEND\n", End_Rule::kNeutralAxisDepth},
   };
   for (const Continuing_Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -43,6 +43,41 @@ TEST(StrandStress, HandPointsOfEveryStrandModel) {
   EXPECT_NEAR(fn_Strand_Stress(10, 0.01, 2, 2), 1.55e8 * 0.01, 1e-3);
 }
 
+// The step strain each strand model reports is where its stress leaves the
+// straight line E e, on both sides: the PCI strands' start of the curved
+// branch (a hand value; the step there is small, 3e-4 ksi for PCI 300), the
+// cable's break at fpu / E (US and SI tables), and no step for the bar models,
+// whose lines meet their plateaus.
+TEST(StrandStress, StepStrainIsWhereTheStressLeavesItsLine) {
+  constexpr double kJustPast = 1e-9;  // of strain: either side of the step
+  constexpr double kOffTheLine = 1e-7;  // of the stress at the step: far above round-off
+  const struct {
+    int code, size, units;
+    double step, modulus;  // the modulus in the stress's units
+  } cases[] = {
+      {4, 0, 1, 0.0076, 28500.0},
+      {5, 0, 1, 0.0086, 28500.0},
+      {6, 0, 1, 0.0088846, 28500.0},
+      {10, 0, 1, 362.596 / 24221.42, 24221.42},
+      {10, 9, 1, 206.322 / 18419.88, 18419.88},
+      {10, 4, 2, 2335640.0 / 1.55e8, 1.55e8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const double step = fn_Strand_Step_Strain(c.code, c.size, c.units);
+    EXPECT_NEAR(step, c.step, kRoundOff * c.step);
+    for (double sign : {1.0, -1.0}) {
+      const double inside = sign * (step - kJustPast), outside = sign * (step + kJustPast);
+      EXPECT_NEAR(fn_Strand_Stress(c.code, inside, c.size, c.units), c.modulus * inside,
+                  kRoundOff * c.modulus * step);
+      EXPECT_GT(std::fabs(fn_Strand_Stress(c.code, outside, c.size, c.units) - c.modulus * outside),
+                kOffTheLine * c.modulus * step);
+    }
+  }
+  for (int code : {2, 7, 8, 9}) EXPECT_EQ(fn_Strand_Step_Strain(code, 0, 1), 0.0) << code;
+  EXPECT_EQ(fn_Strand_Step_Strain(10, 11, 1), 0.0);  // no such cable
+}
+
 TEST(HardeningBar, ParkAndPaulayCurveMeetsItsEnds) {
   const double es = 29000.0, fy = 60.0, esh = 0.008, esu = 0.09, ratio = 1.5;
   EXPECT_NEAR(fn_Hardening_Bar_Stress(fy / es, es, fy, esh, esu, ratio), fy, kRoundOff);
