@@ -20,74 +20,61 @@ namespace {
 
 std::string Concrete_Shaft() { return tarvo::bench::Example_Text("rc_shaft_stiffclay_rock_us.inp"); }
 
-// The example with its one section replaced by a steel pipe.
-std::string Steel_Pipe() {
+// The example with the lines of its one section, after its number, replaced by `lines`.
+std::string With_Section(const std::string& lines) {
   std::string text = Concrete_Shaft();
   const std::string head = "SECTIONS\n1\n1\n";
   const auto from = text.find(head);
   const auto to = text.find("SOIL LAYERS\n");
   if (from == std::string::npos || to == std::string::npos) return {};
-  text.replace(from + head.size(), to - from - head.size(),
-               "4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
-               "Do not Compute ElastoPlastic Moment Curvature\n");
+  text.replace(from + head.size(), to - from - head.size(), lines);
   return text;
+}
+
+// The example with its one section replaced by a steel pipe.
+std::string Steel_Pipe() {
+  return With_Section(
+      "4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+      "Do not Compute ElastoPlastic Moment Curvature\n");
 }
 
 // The example with its one section replaced by a 14 in square prestressed pile
 // (0.75 in chamfer, 6 ksi concrete) with twelve half-inch 270 ksi strands placed
 // on the perimeter of a square, 350 kips of prestress before a 20 % loss.
 std::string Prestressed_Square_Pile() {
-  std::string text = Concrete_Shaft();
-  const std::string head = "SECTIONS\n1\n1\n";
-  const auto from = text.find(head);
-  const auto to = text.find("SOIL LAYERS\n");
-  if (from == std::string::npos || to == std::string::npos) return {};
-  text.replace(from + head.size(), to - from - head.size(),
-               "7\n40.0\n0.0\n14.0\n0.75\n6000.0\n0.75\n"
-               "Use default concrete tensile strength\n"
-               "Use internal stress-strain curve for concrete\n"
-               "Autoposition strands\n1\n3\n12\n350000.0\n0.2\n3.0\n1\n"
-               "Do not Compute ElastoPlastic Moment Curvature\n"
-               "Do not Adjust Softening of Moment Curvature\n");
-  return text;
+  return With_Section(
+      "7\n40.0\n0.0\n14.0\n0.75\n6000.0\n0.75\n"
+      "Use default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\n"
+      "Autoposition strands\n1\n3\n12\n350000.0\n0.2\n3.0\n1\n"
+      "Do not Compute ElastoPlastic Moment Curvature\n"
+      "Do not Adjust Softening of Moment Curvature\n");
 }
 
 // The example with its one section replaced by a confined 24 in shaft, f'c 4
 // ksi, eleven #11 bars under 3 in of cover, a 0.5 in spiral at 6 in.
 std::string Softening_Confined_Shaft() {
-  std::string text = Concrete_Shaft();
-  const std::string head = "SECTIONS\n1\n1\n";
-  const auto from = text.find(head);
-  const auto to = text.find("SOIL LAYERS\n");
-  if (from == std::string::npos || to == std::string::npos) return {};
-  text.replace(from + head.size(), to - from - head.size(),
-               "1\n40.0\n0.0\n24.0\n4000\n0.75\n"
-               "Use default concrete tensile strength\n"
-               "Use internal stress-strain curve for concrete\n"
-               "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n"
-               "11\n1\n11\n1.41\n1.56\n3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n6.0\n"
-               "No strain hardening\nDo not Compute ElastoPlastic Moment Curvature\n"
-               "Do not Adjust Softening of Moment Curvature\n");
-  return text;
+  return With_Section(
+      "1\n40.0\n0.0\n24.0\n4000\n0.75\n"
+      "Use default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\n"
+      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n"
+      "11\n1\n11\n1.41\n1.56\n3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n6.0\n"
+      "No strain hardening\nDo not Compute ElastoPlastic Moment Curvature\n"
+      "Do not Adjust Softening of Moment Curvature\n");
 }
 
 // The example with its one section replaced by a 34 in square prestressed pile
 // with a 17 in void (1 in chamfer, 8 ksi concrete), twenty half-inch 270 ksi
 // strands autopositioned, jacked to 0.7 fpu before a 20 % loss.
 std::string Softening_Prestressed_Void() {
-  std::string text = Concrete_Shaft();
-  const std::string head = "SECTIONS\n1\n1\n";
-  const auto from = text.find(head);
-  const auto to = text.find("SOIL LAYERS\n");
-  if (from == std::string::npos || to == std::string::npos) return {};
-  text.replace(from + head.size(), to - from - head.size(),
-               "8\n40.0\n0.0\n34.0\n17.0\n1.0\n8000.0\n0.75\n"
-               "Use default concrete tensile strength\n"
-               "Use internal stress-strain curve for concrete\n"
-               "Autoposition strands\n1\n3\n20\n289170.0\n0.2\n3.0\n1\n"
-               "Do not Compute ElastoPlastic Moment Curvature\n"
-               "Do not Adjust Softening of Moment Curvature\n");
-  return text;
+  return With_Section(
+      "8\n40.0\n0.0\n34.0\n17.0\n1.0\n8000.0\n0.75\n"
+      "Use default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\n"
+      "Autoposition strands\n1\n3\n20\n289170.0\n0.2\n3.0\n1\n"
+      "Do not Compute ElastoPlastic Moment Curvature\n"
+      "Do not Adjust Softening of Moment Curvature\n");
 }
 
 // `thrusts` thrusts evenly between zero and `top` (kips) for section 1; one

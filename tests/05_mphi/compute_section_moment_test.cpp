@@ -22,11 +22,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::string Number(double x) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", x);
-  return text;
-}
+using test::Number;
 
 std::string Options() {
   return "TARVOP11\nTITLE\nSection moments\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\n"

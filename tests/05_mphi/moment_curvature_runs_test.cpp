@@ -19,11 +19,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::string Number(double x) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", x);
-  return text;
-}
+using test::Number;
 
 // The options block of a bending-properties-only run.
 std::string Options(bool si, bool summary_only = false) {

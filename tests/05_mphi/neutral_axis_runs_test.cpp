@@ -21,11 +21,7 @@ namespace {
 
 using test::Contains;
 
-std::string Number(double x) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", x);
-  return text;
-}
+using test::Number;
 
 std::string Options(bool ei_only, bool si = false) {
   return std::string("TARVOP11\nTITLE\nNeutral axis of confined rectangles\n\n\n\n\nOPTIONS\nUnits ") +

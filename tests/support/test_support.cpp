@@ -42,6 +42,12 @@ void Write_File(const fs::path& path, const std::string& text) {
   out << text;
 }
 
+std::string Number(double x) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", x);
+  return text;
+}
+
 std::string Read_File(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream buffer;

@@ -40,6 +40,8 @@ bool Contains(const std::string& text, const std::string& part);
 // `text` with its first `from` replaced by `to`; a `from` not in the text fails
 // the calling test, so an input edit that misses never passes unnoticed.
 std::string Replaced(std::string text, const std::string& from, const std::string& to);
+// `x` as an input line reads it back exactly (17 significant digits).
+std::string Number(double x);
 // The text without the lines that hold the clock: the date and time of the
 // analysis and the runtimes.
 std::string Without_Clock_Lines(const std::string& text);
