@@ -349,6 +349,7 @@ void Compute_Moment_Curvature(Model& m, int mode) {
   (void)mode;  // the section driver always asks for the full run
   if (m.i_Error_Code > 0) return;
   m.ThrustAxisArm = 0.0;
+  m.ThrustUniformStrain = 0.0;
   Section_Record& r = m.Pile_Sections[m.i_CurrentSection];
   const bool us = m.SectionUnitsCode == 1;
   double step0 = us ? 1.25e-6 / std::max(1.0, std::round(r.SectionDiameter / 24.0))
@@ -412,6 +413,7 @@ void Compute_Moment_Curvature(Model& m, int mode) {
     if (m.b_CALTRANS_Curve) Compute_Elastoplastic_Curve(m, t);
   }
   m.ThrustAxisArm = 0.0;
+  m.ThrustUniformStrain = 0.0;
   Store_MPhi_Curves(m);
   m.b_EI_Curves_Computed = true;
   Print_Nominal_Moment_Summary(m);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,7 @@ constexpr double kPastJump = 1e-13;
 // No strip strain of any material changes its stress law past this: the walk
 // ends where every strip is past it.
 constexpr double kStrainReach = 0.25;
+constexpr double kCrushingStrain = 0.0038;
 // What a depth a search ended on is: no balance; a balance whose moment has
 // the curvature's sign; a balance of the other sign.
 constexpr int kNoBalance = 0, kBending = 1, kReversed = -1;
@@ -50,16 +52,24 @@ double Bisect(Model& m, double thrust, double lo, double hi, double tolerance, i
 
 // The search for the balance of thrust t at the current point. Newton's method
 // from mid-depth finds a balance; which balance continues the curve is judged
-// by the strain at mid-depth, e = phi (z - D/2), whose change from point to
-// point stays small wherever the neutral axis goes (its depth is a strain
-// divided by the curvature: far outside the section at small curvatures and
-// in tension). Every strip strain moves with e one for one, so the strains at
-// which a strip crushes or cracks, or its cable breaks (the residual's jumps,
-// all downwards as e grows) are known values of e; between two of them the
-// residual is smooth.
-// The walk from the previous point's e visits those pieces outward, nearest
-// first, and a change of sign within a piece brackets a balance: none between
-// the previous state and the one stored, however narrow the piece.
+// by the material state: which side of each strain at which its stress law
+// jumps every strip is on (crushed or not, cracked or not, a strand on which
+// branch of its curve). A curve is a sequence of states of one section bending
+// further: a balance with the previous point's state is the same material
+// going on, however far its strains moved, while a balance with a strip
+// crushed or cracked that was not is another branch. Nearness by strain alone
+// cannot tell them apart: along one branch the strain at mid-depth moves by
+// the change of curvature times the neutral axis's distance from mid-depth,
+// often more than the gap to a neighbouring branch's balance. So the previous
+// state continues wherever a balance with it exists; only where none does has
+// the branch ended, and the balance whose state differs least (fewest
+// components changing side, then the nearest by the strain at mid-depth)
+// continues, whatever the sign of its moment: the curve's end rules judge it.
+//
+// Every strip strain moves with the strain at mid-depth e = phi (z - D/2) one
+// for one, so each jump of a strip's law is a known value of e, and so is the
+// state's interval: between two jumps the residual is smooth, and it is
+// assumed to cross zero at most once there.
 class Search {
  public:
   Search(Model& m, int t)
@@ -70,7 +80,7 @@ class Search {
         tolerance_(m.SectionUnitsCode == 2 ? 2.54e-8 : 1e-6),
         phi_(m.CurvaturePt[t][m.CurPoint]),
         middle_(m.rd_Depth / 2.0) {
-    Set_Jumps();
+    Set_Components();
   }
 
   // Newton's method from z with a central-difference slope, for at most
@@ -130,52 +140,78 @@ class Search {
     }
   }
 
-  // Chooses the balance that continues the curve from the previous point's
-  // mid-depth strain `from`: of the balances nearer it than Newton's (all of
-  // them when Newton's does not bend the curvature's way) the nearest that
-  // bends the curvature's way; else Newton's; else the nearest of the other
-  // sign. Newton's stands without a walk where no jump lies nearer `from`
-  // than it does: the residual is smooth there and crosses zero once.
-  void Choose(double from) {
-    if (!(phi_ != 0.0) || !std::isfinite(from)) return;
-    double reach = std::numeric_limits<double>::infinity();
-    if (newton_kind_ == kBending) {
-      const double gap = std::fabs(E_Of(newton_.stored) - from);
-      if (!Jump_Within(from, gap)) return;
-      // Newton's own balance, found again by the walk, keeps Newton's depth.
-      reach = gap - 2.0 * Strain_Tolerance();
-      if (!(reach > 0.0)) return;
+  // Chooses the balance that continues the curve from the previous point: its
+  // curvature `from_phi` and strain at mid-depth `from` give its state.
+  // Newton's balance stands where it has that state; else the state's own
+  // piece is searched; else the walk from `from` over the pieces of other
+  // states.
+  void Choose(double from_phi, double from) {
+    from_e_ = from;
+    if (newton_kind_ != kNoBalance) Offer_Newton(0);
+    if (!(phi_ != 0.0) || !std::isfinite(from) || !std::isfinite(from_phi)) return;
+    const State previous = State_At(from_phi, from);
+    if (newton_kind_ != kNoBalance) {
+      const int changed = Changed(previous, State_At(phi_, E_Of(newton_.stored)));
+      if (changed == 0) return;
+      Offer_Newton(changed);
     }
-    Walk(from, reach);
+    // Past every strip's last change of law the residual no longer changes.
+    const double bound = kStrainReach + std::fabs(phi_) * m_.rd_Depth;
+    double lo = -bound, hi = bound;
+    Same_State_Interval(previous, lo, hi);
+    if (hi - lo > 2.0 * kPastJump) {
+      const double a = lo + kPastJump, b = hi - kPastJump;
+      Found found;
+      if (Piece_Balance(a, b, from, found)) {
+        Offer(found, 0);
+        return;
+      }
+    }
+    Walk(previous, from, bound);
   }
 
   // Stores the balance chosen, with its strip state; false when none was found.
   bool Store() {
-    if (have_walked_bending_) return Store_Walked(walked_);
-    if (newton_kind_ == kBending) return Store_Newton();
-    if (have_walked_reversed_ &&
-        (newton_kind_ != kReversed || walked_reversed_distance_ < newton_reversed_distance_))
-      return Store_Walked(walked_reversed_);
-    if (newton_kind_ == kReversed) return Store_Newton();
-    return false;
+    if (!best_.have) return false;
+    if (best_.newton) {
+      if (!state_is_newtons_) fn_Axial_Force_Residual(m_, newton_.state_z, thrust_, newton_.state_crack);
+      m_.NeutralAxisPt[t_][m_.CurPoint] = newton_.stored;
+      return true;
+    }
+    fn_Axial_Force_Residual(m_, best_.balance.stored, thrust_);
+    m_.NeutralAxisPt[t_][m_.CurPoint] = best_.balance.stored;
+    return true;
   }
-
-  // The previous point's distance for Newton's reversed balance.
-  void Set_Reference(double from) {
-    if (newton_kind_ == kReversed && phi_ != 0.0) newton_reversed_distance_ = std::fabs(E_Of(newton_.stored) - from);
-  }
-
-  double E_Of(double z) const { return phi_ * (z - middle_); }
-  bool Newton_Bends() const { return newton_kind_ == kBending; }
 
  private:
-  static constexpr int kMaxJumps = 6;
+  // What a strip's stress law jumps at: a strain of the strip's own (crushing,
+  // the confined core's ultimate strain, a strand's step between its branches
+  // or a cable's break), the bottom fibre's cracking strain, which cracks
+  // every strip in tension at once, or a strip's own cracking strain, which
+  // matters only while the bottom fibre has not cracked them all.
+  enum Component_Kind : unsigned char { kLaw, kBottom, kOwnCrack };
+  static constexpr int kMaxComponents = 5 * kMaxStrips + 1;
+  using State = std::bitset<kMaxComponents>;  // per component: e above its jump
+
   // A depth a search ended on: the depth stored, the evaluation (depth and
   // cracking depth) whose strip state the moment comes from, and that moment.
   struct Balance {
     double stored, state_z, state_crack, moment;
   };
+  struct Found {
+    Balance balance;
+    double e;
+  };
+  // The balance chosen so far: how many components of the previous state it
+  // changes and its distance, by the strain at mid-depth, from the previous point.
+  struct Candidate {
+    bool have = false, newton = false;
+    int changed = 0;
+    double distance = 0.0;
+    Balance balance{};
+  };
 
+  double E_Of(double z) const { return phi_ * (z - middle_); }
   double Z_Of(double e) const { return middle_ + e / phi_; }
   double R(double e) {
     state_is_newtons_ = false;
@@ -183,129 +219,140 @@ class Search {
   }
   double Strain_Tolerance() const { return std::fabs(phi_) * tolerance_; }
 
-  // The strip strains at which a strip's stress jumps: the concrete's crushing
-  // (the plain and cover concrete's, and the confined core's ultimate strain)
-  // and cracking, the bottom fibre's cracking strain, which cracks every strip
-  // in tension at once, the strands' step between their two branches and the
-  // fibre cables' break.
-  void Set_Jumps() {
+  // The e at which component c jumps at curvature phi.
+  double Jump_At(int c, double phi) const { return base_[c] - phi * arm_[c]; }
+
+  void Add_Component(double strain, double y, Component_Kind kind) {
+    base_[count_] = strain;
+    arm_[count_] = middle_ - y;
+    kind_[count_] = kind;
+    if (kind == kOwnCrack) own_crack_.set(count_);
+    ++count_;
+  }
+
+  // The components of the section's laws, strip by strip, for the strips
+  // that hold the material whose law jumps: the plain, cover and core
+  // concrete's crushing at 0.0038 and cracking, the confined core's ultimate
+  // strain, the strands' step where their straight part meets the curved one
+  // and a fibre cable's break; and the bottom fibre's cracking.
+  void Set_Components() {
     if (m_.Section_Material_Class == 1) return;
-    // The strands' curves step where their straight part meets the curved
-    // one; a fibre cable's stress drops to nothing where it breaks.
-    const double kink = fn_Strand_Step_Strain(m_.Material_Model_Code,
+    const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
+    const bool confined =
+        m_.Section_Kind == kKindRectangularConfined || m_.Section_Kind == kKindDrilledShaftConfined;
+    const double step = fn_Strand_Step_Strain(m_.Material_Model_Code,
                                               m_.Pile_Sections[m_.i_CurrentSection].i_StrandSizeOf[1],
                                               m_.SectionUnitsCode);
-    if (kink > 0.0) {
-      const double initial =
-          m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
-      strand_jumps_[0] = kink - initial;
-      strand_jumps_[1] = -kink - initial;
-      strand_jump_count_ = 2;
+    const double initial =
+        m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
+    const bool cracks = !m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0;
+    for (int i = 1; i <= n; ++i) {
+      const double y = m_.SliceCentroid[i];
+      const bool plain = confined ? m_.CoverConcreteSliceArea[i] > 0.0
+                                  : (m_.ConcreteModel == 2 && m_.ConcreteSliceArea[i] > 0.0) ||
+                                        (m_.CoreConcreteModel == 2 && m_.b_CoreFilled &&
+                                         m_.CoreConcreteSliceArea[i] > 0.0);
+      const bool core = confined && m_.ConfinedConcreteSliceArea[i] > 0.0;
+      if (plain) Add_Component(kCrushingStrain, y, kLaw);
+      if (core) Add_Component(m_.ConfinedUltimateStrain, y, kLaw);
+      if (cracks && (plain || core)) Add_Component(m_.ConcreteCrackingStrain, y, kOwnCrack);
+      if (step > 0.0 && m_.RebarSliceArea[i] > 0.0) {
+        Add_Component(step - initial, y, kLaw);
+        Add_Component(-step - initial, y, kLaw);
+      }
     }
-    jumps_[jump_count_++] = 0.0038;
-    if (m_.Section_Kind == kKindRectangularConfined || m_.Section_Kind == kKindDrilledShaftConfined)
-      jumps_[jump_count_++] = m_.ConfinedUltimateStrain;
-    if (!m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0) {
-      crack_jump_ = jump_count_;
-      jumps_[jump_count_++] = m_.ConcreteCrackingStrain;
-      bottom_ = m_.ConcreteCrackingStrain - m_.PrestressingStrainInConcrete + phi_ * middle_;
+    if (cracks) {
+      bottom_ = count_;
+      Add_Component(m_.ConcreteCrackingStrain - m_.PrestressingStrainInConcrete, m_.rd_Depth, kBottom);
     }
+  }
+
+  State State_At(double phi, double e) const {
+    State s;
+    for (int c = 0; c < count_; ++c)
+      if (e > Jump_At(c, phi)) s.set(c);
+    return s;
+  }
+
+  // How many components of state b are on another side than in state a; a
+  // strip's own cracking counts only where the bottom fibre has cracked
+  // neither.
+  int Changed(const State& a, const State& b) const {
+    State differ = a ^ b;
+    if (bottom_ < 0 || !a[bottom_] || !b[bottom_]) differ &= ~own_crack_;
+    return static_cast<int>(differ.count());
+  }
+
+  // The interval of e, within [lo, hi], in which the section at this
+  // curvature has state s: every component's jump is a bound of it.
+  void Same_State_Interval(const State& s, double& lo, double& hi) const {
+    const bool own_cracks_matter = bottom_ >= 0 && s[bottom_];
+    for (int c = 0; c < count_; ++c) {
+      if (kind_[c] == kOwnCrack && !own_cracks_matter) continue;
+      const double jump = Jump_At(c, phi_);
+      if (s[c]) {
+        lo = std::max(lo, jump);
+      } else {
+        hi = std::min(hi, jump);
+      }
+    }
+  }
+
+  // The components of state s that every e beyond x (direction dir) changes:
+  // none of them can come back, so no balance that way changes fewer.
+  int Changed_Beyond(const State& s, double x, int dir) const {
+    int n = 0;
+    for (int c = 0; c < count_; ++c) {
+      if (kind_[c] == kOwnCrack) continue;
+      const double jump = Jump_At(c, phi_);
+      if (dir > 0 ? !s[c] && jump <= x : s[c] && jump >= x) ++n;
+    }
+    return n;
   }
 
   // The nearest e beyond x (direction dir) at which some strip's stress jumps,
   // or infinity that way.
   double Next_Jump(double x, int dir) const {
     double best = std::numeric_limits<double>::infinity();
-    const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
-    const auto consider = [&](double e) {
+    const double bottom = bottom_ >= 0 ? Jump_At(bottom_, phi_) : -std::numeric_limits<double>::infinity();
+    for (int c = 0; c < count_; ++c) {
+      const double e = Jump_At(c, phi_);
+      // A strip cracks alone only where the bottom fibre has not cracked them all.
+      if (kind_[c] == kOwnCrack && e < bottom) continue;
       const double d = (e - x) * dir;
       if (d > kPastJump && d < best) best = d;
-    };
-    for (int j = 0; j < jump_count_; ++j)
-      for (int i = 1; i <= n; ++i) {
-        const double e = jumps_[j] - phi_ * (middle_ - m_.SliceCentroid[i]);
-        // A strip cracks alone only where the bottom fibre has not cracked them all.
-        if (j == crack_jump_ && e < bottom_) continue;
-        consider(e);
-      }
-    if (crack_jump_ >= 0) consider(bottom_);
-    for (int j = 0; j < strand_jump_count_; ++j)
-      for (int i = 1; i <= n; ++i)
-        if (m_.RebarSliceArea[i] > 0.0) consider(strand_jumps_[j] - phi_ * (middle_ - m_.SliceCentroid[i]));
+    }
     return x + dir * best;
   }
 
-  bool Jump_Within(double from, double gap) const {
-    const double up = Next_Jump(from, 1), down = Next_Jump(from, -1);
-    return up - from <= gap + kPastJump || from - down <= gap + kPastJump;
+  // The balance in the piece [a, b] of the residual (no jump inside); where
+  // `from` lies inside, each side of it is searched and the nearer balance
+  // kept. False where none is there.
+  bool Piece_Balance(double a, double b, double from, Found& found) {
+    if (from > a && from < b) {
+      const double f_from = R(from);
+      Found up, down;
+      const bool have_up = Bracket(from, f_from, b, R(b), up);
+      const bool have_down = Bracket(from, f_from, a, R(a), down);
+      if (have_up && (!have_down || std::fabs(up.e - from) <= std::fabs(down.e - from))) {
+        found = up;
+        return true;
+      }
+      if (have_down) found = down;
+      return have_down;
+    }
+    return Bracket(a, R(a), b, R(b), found);
   }
 
-  // One direction of the walk: where it has got to, the residual there (or
-  // only its sign, known across a downward jump), and whether it is done.
-  struct Side {
-    int dir;
-    double at, f;
-    bool sign_only, done;
-  };
-
-  void Walk(double from, double reach) {
-    // Past every strip's last change of law the residual no longer changes.
-    const double bound = kStrainReach + std::fabs(phi_) * m_.rd_Depth;
-    const double f0 = R(from);
-    Side sides[2] = {{1, from, f0, false, false}, {-1, from, f0, false, false}};
-    for (;;) {
-      Side* s = nullptr;
-      for (Side& c : sides)
-        if (!c.done && (s == nullptr || std::fabs(c.at - from) < std::fabs(s->at - from))) s = &c;
-      if (s == nullptr) return;
-      // As far as the nearest bending balance found, and never past the bound.
-      double cap = from + s->dir * reach;
-      if ((cap - s->dir * bound) * s->dir > 0.0) cap = s->dir * bound;
-      if ((s->at - cap) * s->dir >= 0.0) {
-        s->done = true;
-        continue;
-      }
-      const double jump = Next_Jump(s->at, s->dir);
-      const bool last = !((jump - cap) * s->dir < 0.0);
-      const double end = last ? cap : jump - s->dir * kPastJump;
-      const double f_end = R(end);
-      if (Opposite(s->f, f_end)) {
-        if (s->sign_only) {
-          s->f = R(s->at);
-          s->sign_only = false;
-        }
-        if (Opposite(s->f, f_end)) {
-          const int kind = Root(s->at, s->f, end, f_end, from);
-          if (kind == kBending) {
-            reach = std::fabs(walked_e_ - from);
-            s->done = true;
-            continue;
-          }
-        }
-      }
-      if (last) {
-        s->done = true;
-        continue;
-      }
-      // Across the jump the residual falls as e grows: walking up from below
-      // the thrust, or down from above it, its sign stays.
-      s->at = jump + s->dir * kPastJump;
-      if ((s->dir > 0 && f_end < 0.0) || (s->dir < 0 && f_end > 0.0)) {
-        s->f = f_end;
-        s->sign_only = true;
-      } else {
-        s->f = R(s->at);
-        s->sign_only = false;
-      }
-    }
+  bool Bracket(double a, double f_a, double b, double f_b, Found& found) {
+    return Opposite(f_a, f_b) && Root(a, f_a, b, f_b, found);
   }
 
   static bool Opposite(double a, double b) { return (a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0); }
 
   // The root of the residual in [a, b] (signs opposite, no jump between) by
-  // the Illinois rule to the strain tolerance; judged, and kept when it is
-  // the nearest of its sign to `from`.
-  int Root(double a, double f_a, double b, double f_b, double from) {
+  // the Illinois rule to the strain tolerance; false where it bends nothing.
+  bool Root(double a, double f_a, double b, double f_b, Found& found) {
     const double tolerance = Strain_Tolerance();
     int side = 0;
     for (int i = 0; i < kRootSteps && std::fabs(b - a) > tolerance; ++i) {
@@ -329,24 +376,69 @@ class Search {
     const double e = 0.5 * (a + b);
     const double f = R(e);
     const double moment = fn_Section_Moment(m_);
-    const double bending = phi_ < 0.0 ? -moment : moment;
     // The zero force of a section cracked through bends nothing.
-    if (std::fabs(bending) <= kResidualSlack * std::fabs(f) * m_.rd_Depth / 2.0) return kNoBalance;
-    const double distance = std::fabs(e - from);
-    if (bending > 0.0) {
-      if (!have_walked_bending_ || distance < std::fabs(walked_e_ - from)) {
-        walked_ = {Z_Of(e), Z_Of(e), Z_Of(e), moment};
-        walked_e_ = e;
-        have_walked_bending_ = true;
+    if (std::fabs(moment) <= kResidualSlack * std::fabs(f) * m_.rd_Depth / 2.0) return false;
+    found = {{Z_Of(e), Z_Of(e), Z_Of(e), moment}, e};
+    return true;
+  }
+
+  // The walk from the previous point's e over the pieces of states other than
+  // its own, nearest first either way; a piece is searched only where its
+  // state could be chosen over the best balance found, and a side ends where
+  // every state beyond changes more.
+  void Walk(const State& previous, double from, double bound) {
+    struct Side {
+      int dir;
+      double at;
+      bool done;
+    };
+    Side sides[2] = {{1, from, false}, {-1, from, false}};
+    for (;;) {
+      Side* s = nullptr;
+      for (Side& c : sides)
+        if (!c.done && (s == nullptr || std::fabs(c.at - from) < std::fabs(s->at - from))) s = &c;
+      if (s == nullptr) return;
+      const double near = s->at;
+      const double distance = std::fabs(near - from);
+      const double cap = s->dir * bound;
+      if ((near - cap) * s->dir >= 0.0 || !Could_Beat(Changed_Beyond(previous, near, s->dir), distance)) {
+        s->done = true;
+        continue;
       }
-      return kBending;
+      const double jump = Next_Jump(near, s->dir);
+      const bool last = !((jump - cap) * s->dir < 0.0);
+      const double far = last ? cap : jump - s->dir * kPastJump;
+      const int changed = Changed(previous, State_At(phi_, 0.5 * (near + far)));
+      // The previous state's own piece was searched before the walk.
+      if (changed > 0 && Could_Beat(changed, distance)) {
+        const double lo = std::min(near, far), hi = std::max(near, far);
+        const double newton_e = newton_kind_ != kNoBalance ? E_Of(newton_.stored) : 0.0;
+        // Newton's balance, already offered, stands for its own piece.
+        if (!(newton_kind_ != kNoBalance && newton_e >= lo && newton_e <= hi)) {
+          Found found;
+          if (Piece_Balance(lo, hi, from, found)) Offer(found, changed);
+        }
+      }
+      if (last) {
+        s->done = true;
+      } else {
+        s->at = jump + s->dir * kPastJump;
+      }
     }
-    if (!have_walked_reversed_ || distance < walked_reversed_distance_) {
-      walked_reversed_ = {Z_Of(e), Z_Of(e), Z_Of(e), moment};
-      walked_reversed_distance_ = distance;
-      have_walked_reversed_ = true;
-    }
-    return kReversed;
+  }
+
+  bool Could_Beat(int changed, double distance) const {
+    return !best_.have || changed < best_.changed || (changed == best_.changed && distance < best_.distance);
+  }
+
+  void Offer(const Found& found, int changed) {
+    const double distance = std::fabs(found.e - from_e_);
+    if (!Could_Beat(changed, distance)) return;
+    best_ = {true, false, changed, distance, found.balance};
+  }
+
+  void Offer_Newton(int changed) {
+    best_ = {true, true, changed, std::fabs(E_Of(newton_.stored) - from_e_), newton_};
   }
 
   // Whether the depth Newton ended on is a bending state of the section, from
@@ -383,32 +475,19 @@ class Search {
     return Next_Jump(lo - 2.0 * kPastJump, 1) <= hi + 2.0 * kPastJump;
   }
 
-  bool Store_Newton() {
-    if (!state_is_newtons_) fn_Axial_Force_Residual(m_, newton_.state_z, thrust_, newton_.state_crack);
-    m_.NeutralAxisPt[t_][m_.CurPoint] = newton_.stored;
-    return true;
-  }
-
-  bool Store_Walked(const Balance& b) {
-    fn_Axial_Force_Residual(m_, b.stored, thrust_);
-    m_.NeutralAxisPt[t_][m_.CurPoint] = b.stored;
-    return true;
-  }
-
   Model& m_;
   const int t_;
   const double thrust_, delta_, tolerance_, phi_, middle_;
-  std::array<double, kMaxJumps> jumps_{};
-  int jump_count_ = 0;
-  std::array<double, 2> strand_jumps_{};
-  int strand_jump_count_ = 0;
-  int crack_jump_ = -1;  // which of jumps_ is the cracking strain
-  double bottom_ = 0.0;   // e at which the bottom fibre cracks
-  Balance newton_{}, walked_{}, walked_reversed_{};
+  // The components: each jumps where e = base - phi x arm.
+  std::array<double, kMaxComponents> base_{}, arm_{};
+  std::array<Component_Kind, kMaxComponents> kind_{};
+  State own_crack_;
+  int count_ = 0;
+  int bottom_ = -1;  // the bottom fibre's component
+  double from_e_ = 0.0;
+  Balance newton_{};
   int newton_kind_ = kNoBalance;
-  double walked_e_ = 0.0, walked_reversed_distance_ = 0.0;
-  double newton_reversed_distance_ = std::numeric_limits<double>::infinity();
-  bool have_walked_bending_ = false, have_walked_reversed_ = false;
+  Candidate best_;
   bool state_is_newtons_ = false;  // the strip state is still the one Newton's balance left
 };
 }  // namespace
@@ -425,14 +504,14 @@ void Find_Neutral_Axis(Model& m, int t) {
   const int p = m.CurPoint;
   Search search(m, t);
   search.Newton(m.rd_Depth / 2.0, kMaxIterations);
-  // The first point keeps Newton's balance where it bends the curvature's
-  // way; else the one nearest no strain at mid-depth.
-  double from = 0.0;
+  // The first point goes on from the section under the thrust alone: the
+  // uniform strain that carries it, at no curvature.
+  double from_phi = 0.0, from = m.ThrustUniformStrain;
   if (p > 1) {
-    from = m.CurvaturePt[t][p - 1] * (m.NeutralAxisPt[t][p - 1] - m.rd_Depth / 2.0);
+    from_phi = m.CurvaturePt[t][p - 1];
+    from = from_phi * (m.NeutralAxisPt[t][p - 1] - m.rd_Depth / 2.0);
   }
-  search.Set_Reference(from);
-  if (p > 1 || !search.Newton_Bends()) search.Choose(from);
+  search.Choose(from_phi, from);
   if (search.Store()) return;
   Write_Records(m, kReport,
                 {Runtime_Error_Title(16), "", "Location of neutral axis was not found within 1,000 iterations.",

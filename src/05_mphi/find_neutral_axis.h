@@ -2,17 +2,17 @@
 // The neutral-axis depth of the current curvature point at which the section's
 // axial force equals the thrust MPhiThrust(t). Newton's method with a central
 // difference from mid-depth (at most 1,000 iterations) finds a balance; of all
-// the balances, neutral axis inside or outside the section, the one stored is
-// the nearest, by the strain at mid-depth, to the previous point's state
-// whose moment has the curvature's sign (the first point: Newton's where it
-// bends so, else the nearest to no strain at mid-depth), with no balance
-// between: the walk from the previous state outward brackets the changes of
-// sign of the residual between the strains at which strips crush, crack or break.
-// One of the other sign is stored only where none of the curvature's sign
-// exists (the curve then ends on it). Stores NeutralAxisPt(p, t) and leaves
-// StrainState as the stored depth's (Newton's: its last iterate plus the
-// difference step). Records runtime error 16 ("RUN00016", 216) when no depth
-// balances the thrust; then nothing is stored.
+// the balances, neutral axis inside or outside the section, the one stored
+// continues the previous point's material state (which side of each strain at
+// which its stress law jumps every strip is on: crushing, cracking, a
+// strand's step or a cable's break); the first point continues the state of
+// the thrust alone, ThrustUniformStrain at no curvature. Where no balance has
+// that state the branch has ended, and the one stored is the balance whose
+// state changes fewest components, then the nearest by the strain at
+// mid-depth, whatever the sign of its moment. Stores NeutralAxisPt(p, t) and
+// leaves StrainState as the stored depth's (Newton's: its last iterate plus
+// the difference step). Records runtime error 16 ("RUN00016", 216) when no
+// depth balances the thrust; then nothing is stored.
 #include "12_model/model.h"
 
 namespace tarvo {

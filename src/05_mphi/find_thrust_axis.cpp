@@ -41,19 +41,17 @@ Uniform_State Evaluate(Model& m, int t, double e) {
   return {force, fn_Section_Moment(m)};
 }
 
-double Arm(Model& m, int t) {
+// The first uniform strain of the thrust's sign whose force reaches the
+// thrust, or that of the greatest force of its sign where none up to the
+// strain bound does; 0 at no thrust. The force grows with the strain until a
+// drop (the concrete cracks, or crushes): a grid step across which the force
+// fell holds a drop, and the thrust may be reached just before it, so the
+// drop is narrowed down until the force before it reaches the thrust or the
+// drop is found.
+double Uniform_Strain(Model& m, int t) {
   const double thrust = m.MPhiThrust[t];
   if (thrust == 0.0 || !(m.rd_Depth > 0.0)) return 0.0;
   const double sign = thrust > 0.0 ? 1.0 : -1.0;
-  const Uniform_State probe = Evaluate(m, t, sign * kProbeStrain);
-  if (!(std::fabs(probe.moment) > kRoundOff * std::fabs(probe.force) * m.rd_Depth)) return 0.0;
-
-  // The first uniform strain of the thrust's sign whose force reaches the
-  // thrust. The force grows with the strain until a drop (the concrete
-  // cracks, or crushes): a grid step across which the force fell holds a
-  // drop, and the thrust may be reached just before it, so the drop is
-  // narrowed down until the force before it reaches the thrust or the drop
-  // is found.
   auto reaches = [&](double force) { return sign * force >= sign * thrust; };
   auto crossing = [&](double lo, double hi) {  // the force reaches the thrust at hi, not at lo
     for (int i = 0; i < kBisections; ++i) {
@@ -63,39 +61,42 @@ double Arm(Model& m, int t) {
     return 0.5 * (lo + hi);
   };
   double lo = 0.0, lo_force = 0.0, best_e = 0.0, best_force = 0.0;
-  bool found = false;
-  for (int k = 1; k <= kGridSteps && !found; ++k) {
+  for (int k = 1; k <= kGridSteps; ++k) {
     const double x = static_cast<double>(k) / kGridSteps;
     const double e = sign * kStrainBound * x * x;
     const double force = Evaluate(m, t, e).force;
     if (!std::isfinite(force)) break;
-    if (reaches(force)) {
-      best_e = crossing(lo, e);
-      found = true;
-      break;
-    }
+    if (reaches(force)) return crossing(lo, e);
     if (k > 1 && sign * force < sign * lo_force) {
       double a = lo, fa = lo_force, b = e;
-      for (int i = 0; i < kBisections && !found; ++i) {
+      for (int i = 0; i < kBisections; ++i) {
         const double mid = 0.5 * (a + b);
         const double fm = Evaluate(m, t, mid).force;
-        if (reaches(fm)) {
-          best_e = crossing(a, mid);
-          found = true;
-        } else if (sign * fm >= sign * fa) {
+        if (reaches(fm)) return crossing(a, mid);
+        if (sign * fm >= sign * fa) {
           a = mid, fa = fm;
         } else {
           b = mid;
         }
       }
-      if (found) break;
     }
     if (sign * force > sign * best_force) best_e = e, best_force = force;
     lo = e;
     lo_force = force;
   }
-  if (best_e == 0.0) return 0.0;
-  const Uniform_State s = Evaluate(m, t, best_e);
+  return best_e;
+}
+
+// The height above mid-depth of the resultant of the section's forces at
+// the uniform strain e: 0 for a section whose forces cancel about mid-depth.
+double Arm(Model& m, int t, double e) {
+  const double thrust = m.MPhiThrust[t];
+  if (thrust == 0.0 || !(m.rd_Depth > 0.0)) return 0.0;
+  const double sign = thrust > 0.0 ? 1.0 : -1.0;
+  const Uniform_State probe = Evaluate(m, t, sign * kProbeStrain);
+  if (!(std::fabs(probe.moment) > kRoundOff * std::fabs(probe.force) * m.rd_Depth)) return 0.0;
+  if (e == 0.0) return 0.0;
+  const Uniform_State s = Evaluate(m, t, e);
   return s.force != 0.0 && std::isfinite(s.moment / s.force) ? s.moment / s.force : 0.0;
 }
 
@@ -110,7 +111,8 @@ void Find_Thrust_Axis(Model& m, int t) {
   const double trial = m.TrialNeutralAxis;
   // The moments of the uniform states are taken about mid-depth.
   m.ThrustAxisArm = 0.0;
-  const double arm = Arm(m, t);
+  const double uniform = Uniform_Strain(m, t);
+  const double arm = Arm(m, t, uniform);
   m.CurvaturePt[t][1] = curvature;
   m.CurThrust = thrust;
   m.CurPoint = point;
@@ -118,6 +120,7 @@ void Find_Thrust_Axis(Model& m, int t) {
   m.b_Yielded = yielded;
   m.TrialNeutralAxis = trial;
   m.ThrustAxisArm = arm;
+  m.ThrustUniformStrain = uniform;
 }
 
 }  // namespace tarvo

@@ -77,6 +77,9 @@ struct MPhiWorkData {
   // about: where the thrust alone, as a uniform strain, has its resultant (0
   // for a section symmetric about mid-depth).
   double ThrustAxisArm = 0.0;
+  // The uniform strain that carries the current thrust alone: the state a
+  // curve starts from.
+  double ThrustUniformStrain = 0.0;
   CurvePointTable<double> CurvaturePt, MomentPt, EIPt, NeutralAxisPt, TopStrainPt,
       BottomStrainPt;
   CurvePointTable<double> MaxConcreteStressPt, MaxSteelStressPt, MaxCasingStressPt,

@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "05_mphi/compute_section_moment.h"
 #include "05_mphi/find_neutral_axis.h"
+#include "05_mphi/steel_stress_models.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -287,64 +290,179 @@ TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
   }
 }
 
-// Sections whose curves once took a farther balance, or one of the other
-// moment's sign, or ended with runtime error 16 where a balance continued the
-// curve. At each point the balance stored is the nearest, by the strain at
-// mid-depth, to the previous point's that bends the curvature's way: a scan of
-// the residual on a uniform grid of that strain, either side of the previous
-// state as far as the stored one, finds no change of sign nearer that is a
-// balance (it narrows to no jump) with a moment of the curvature's sign. Each
-// curve ends by the rule its last point meets, and no earlier point meets one.
-enum class End_Rule { kStrain, kNeutralAxisDepth };
+// Sections whose curves once left the branch they were on: a balance with a
+// strip crushed or cracked that was not, taken one or more points before the
+// branch ended (the curve dipped below itself), or a balance of the other
+// moment's sign, or runtime error 16 where a balance continued the curve. A
+// branch is a material state: which side of each strain at which its stress
+// law jumps every strip is on. At each point whose state differs from the
+// previous point's (for point 1, the section's under the thrust alone, as a
+// uniform strain), a scan of the residual over the interval of the strain at
+// mid-depth in which the section at that curvature keeps the previous state
+// finds no balance. Each curve ends by the rule its last point meets, and no
+// earlier point meets one.
+enum class End_Rule { kStrain, kNeutralAxisDepth, kMoment };
 
 struct Continuing_Case {
   const char* what;
+  std::string options;  // the OPTIONS block
   std::string section;  // the SECTIONS block
   std::string thrust;   // the AXIAL THRUST LOADING block
   End_Rule end;
 };
 
-// The changes of sign of the residual over `steps` equal steps of the strain
-// at mid-depth from a to b that narrow to a balance (what a jump leaves after
-// sixty halvings is the jump) whose moment has the curvature's sign; the
-// distance from `from` of the nearest, or infinity.
-double Nearest_Bending_Balance(Model& m, double thrust, double a, double b, int steps, double from) {
-  const double phi = m.CurvaturePt[m.CurThrust][m.CurPoint];
-  const double middle = m.rd_Depth / 2.0;
-  const auto residual = [&](double e) { return fn_Axial_Force_Residual(m, middle + e / phi, thrust); };
-  double nearest = INFINITY;
-  double x0 = a, f0 = residual(a);
-  for (int k = 1; k <= steps; ++k) {
-    const double x1 = a + (b - a) * k / steps, f1 = residual(x1);
-    if ((f0 < 0.0 && f1 > 0.0) || (f0 > 0.0 && f1 < 0.0)) {
-      double lo = x0, hi = x1, f_lo = f0, f_hi = f1;
-      for (int i = 0; i < 60; ++i) {
-        const double mid = 0.5 * (lo + hi), f = residual(mid);
-        if ((f < 0.0) == (f_lo < 0.0)) {
-          lo = mid, f_lo = f;
-        } else {
-          hi = mid, f_hi = f;
-        }
-      }
-      constexpr double kJumpLeft = 1e-6;  // of the change over the grid step: a jump keeps all of it
-      if (std::fabs(f_hi - f_lo) <= kJumpLeft * std::fabs(f1 - f0)) {
-        residual(0.5 * (lo + hi));
-        if (fn_Section_Moment(m) * phi > 0.0) nearest = std::min(nearest, std::fabs(0.5 * (lo + hi) - from));
+// The section's material state read off its stress laws, at curvature phi
+// and strain at mid-depth e (a strip's strain is e + phi (D/2 - y), y its
+// depth below the compression edge): each strip's side of its concrete's
+// crushing strain (0.0038 for plain, cover and core concrete, the ultimate
+// strain for the confined core), of the strands' steps (the strand strain
+// counts the initial steel strain), and of cracking: the bottom fibre's
+// (with the prestress in the concrete), which cracks every strip in tension,
+// and while it has not, each strip's own.
+class Material_State {
+ public:
+  explicit Material_State(const Model& m) : m_(m) {
+    const bool confined = m.Section_Kind == kKindRectangularConfined || m.Section_Kind == kKindDrilledShaftConfined;
+    const double step = fn_Strand_Step_Strain(m.Material_Model_Code,
+                                              m.Pile_Sections[m.i_CurrentSection].i_StrandSizeOf[1],
+                                              m.SectionUnitsCode);
+    const double initial = m.b_CrackedByAxialTension ? m.AxialTensionSteelStrain : m.PrestressingStrainInSteel;
+    cracks_ = !m.b_CrackedByAxialTension && m.ConcretePeakStrain > 0.0;
+    for (int i = 1; i <= m.NumSlices; ++i) {
+      const double y = m.SliceCentroid[i];
+      const bool plain = confined ? m.CoverConcreteSliceArea[i] > 0.0
+                                  : m.ConcreteSliceArea[i] > 0.0 || m.CoreConcreteSliceArea[i] > 0.0;
+      const bool core = confined && m.ConfinedConcreteSliceArea[i] > 0.0;
+      if (plain) laws_.push_back({0.0038, y});
+      if (core) laws_.push_back({m.ConfinedUltimateStrain, y});
+      if (cracks_ && (plain || core)) own_cracks_.push_back({m.ConcreteCrackingStrain, y});
+      if (step > 0.0 && m.RebarSliceArea[i] > 0.0) {
+        laws_.push_back({step - initial, y});
+        laws_.push_back({-step - initial, y});
       }
     }
-    x0 = x1, f0 = f1;
+    bottom_ = {m.ConcreteCrackingStrain - m.PrestressingStrainInConcrete, m.rd_Depth};
   }
-  return nearest;
+
+  // Past each threshold or not; the own cracks only while the bottom fibre holds.
+  std::vector<bool> At(double phi, double e) const {
+    std::vector<bool> state;
+    for (const Threshold& t : laws_) state.push_back(e > Where(t, phi));
+    if (!cracks_) return state;
+    const bool bottom_holds = e > Where(bottom_, phi);
+    state.push_back(bottom_holds);
+    for (const Threshold& t : own_cracks_) state.push_back(bottom_holds && e > Where(t, phi));
+    return state;
+  }
+
+  // Every e at which some component may change at curvature phi, sorted.
+  std::vector<double> Jumps(double phi) const {
+    std::vector<double> e;
+    for (const Threshold& t : laws_) e.push_back(Where(t, phi));
+    for (const Threshold& t : own_cracks_) e.push_back(Where(t, phi));
+    if (cracks_) e.push_back(Where(bottom_, phi));
+    std::sort(e.begin(), e.end());
+    return e;
+  }
+
+ private:
+  struct Threshold {
+    double strain, y;
+  };
+  double Where(const Threshold& t, double phi) const { return t.strain - phi * (m_.rd_Depth / 2.0 - t.y); }
+
+  const Model& m_;
+  std::vector<Threshold> laws_, own_cracks_;
+  Threshold bottom_{};
+  bool cracks_ = false;
+};
+
+// Whether some balance of the thrust at the current point has the state
+// `wanted`: the interval between two jumps in which the section has it,
+// scanned on a uniform grid of the strain at mid-depth; a change of sign
+// there is a balance where the moment is more than the residual's.
+bool Balance_With_State(Model& m, const Material_State& states, const std::vector<bool>& wanted, double thrust) {
+  const double phi = m.CurvaturePt[m.CurThrust][m.CurPoint];
+  const double middle = m.rd_Depth / 2.0;
+  constexpr double kReach = 0.25;  // strain past which no law changes
+  std::vector<double> ends = states.Jumps(phi);
+  ends.insert(ends.begin(), -kReach - std::fabs(phi) * m.rd_Depth);
+  ends.push_back(kReach + std::fabs(phi) * m.rd_Depth);
+  const auto residual = [&](double e) { return fn_Axial_Force_Residual(m, middle + e / phi, thrust); };
+  constexpr int kSteps = 2000;
+  constexpr double kInside = 1e-12;  // off the jumps themselves
+  for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
+    const double a = ends[k] + kInside, b = ends[k + 1] - kInside;
+    if (!(b > a) || states.At(phi, 0.5 * (a + b)) != wanted) continue;
+    double x0 = a, f0 = residual(a);
+    for (int i = 1; i <= kSteps; ++i) {
+      const double x1 = a + (b - a) * i / kSteps, f1 = residual(x1);
+      if ((f0 < 0.0 && f1 > 0.0) || (f0 > 0.0 && f1 < 0.0)) {
+        double lo = x0, hi = x1, f_lo = f0;
+        for (int j = 0; j < 80; ++j) {
+          const double mid = 0.5 * (lo + hi), f = residual(mid);
+          if ((f < 0.0) == (f_lo < 0.0)) {
+            lo = mid, f_lo = f;
+          } else {
+            hi = mid;
+          }
+        }
+        const double f = residual(0.5 * (lo + hi));
+        if (std::fabs(fn_Section_Moment(m)) > 10.0 * std::fabs(f) * middle) return true;
+      }
+      x0 = x1, f0 = f1;
+    }
+  }
+  return false;
 }
 
-TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEndsByItsRule) {
+// The uniform strain, of the thrust's sign, at which the section first carries
+// the thrust: the force along a fine grid of uniform strains (a curvature
+// 1e-10 of the strain over the depth), bisected at the first crossing.
+double Uniform_Strain_Of_Thrust(Model& m, double thrust) {
+  if (thrust == 0.0) return 0.0;
+  const double keep = m.CurvaturePt[1][1];
+  const double sign = thrust > 0.0 ? 1.0 : -1.0;
+  const auto force = [&](double e) {
+    m.CurvaturePt[1][1] = 1e-10 * std::fabs(e) / m.rd_Depth;
+    return fn_Axial_Force_Residual(m, m.rd_Depth / 2.0 + e / m.CurvaturePt[1][1], thrust) * sign;
+  };
+  const int cur = m.CurPoint;
+  m.CurPoint = 1;
+  double lo = 0.0, found = 0.0;
+  constexpr int kSteps = 20000;
+  constexpr double kBound = 0.02;
+  for (int k = 1; k <= kSteps; ++k) {
+    const double e = sign * kBound * k / kSteps;
+    if (force(e) >= 0.0) {
+      double hi = e;
+      for (int j = 0; j < 80; ++j) {
+        const double mid = 0.5 * (lo + hi);
+        (force(mid) >= 0.0 ? hi : lo) = mid;
+      }
+      found = 0.5 * (lo + hi);
+      break;
+    }
+    lo = e;
+  }
+  m.CurvaturePt[1][1] = keep;
+  m.CurPoint = cur;
+  return found;
+}
+
+TEST(NeutralAxisRuns, EachPointContinuesThePreviousStateWhereABalanceWithItExistsAndTheCurveEndsByItsRule) {
   const std::string tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
   const std::string concrete = "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+  const std::string us = Options(true), si = Options(true, true);
   const Rectangle tension{"", 36.0, 24.0, 5000.0, 4, 5, 1.128, 1.0, 2.0, 2, 4.0, -285120.0, 0};
+  const std::string shaft_48 =
+      "SECTIONS\n1\n1\n1\n30.0\n0.0\n48\n4000\n0.75\n" + concrete +
+      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n24\n1\n9\n1.128\n1.0\n"
+      "3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n6.0\nNo strain hardening\n" + tail;
   const Continuing_Case cases[] = {
       // Point 80 (5.45e-4 rad/in) once took 7.7742 in where 7.81285 in, in a
       // window 0.0004 in wide past a crushing jump, was nearer. A 0.5 in spiral at 6 in (chosen).
-      {"confined 24 in shaft, f'c 4 ksi, 11 #11 bars, no thrust",
+      {"confined 24 in shaft, f'c 4 ksi, 11 #11 bars, no thrust", us,
        "SECTIONS\n1\n1\n1\n30.0\n0.0\n24\n4000\n0.75\n" + concrete +
            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n11\n1\n11\n1.41\n"
            "1.56\n3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n6.0\nNo strain hardening\n" + tail,
@@ -353,29 +471,29 @@ TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEnds
       // next to the previous depth bends the curvature's way. One-inch bars
       // under 3 in of cover on the perimeter, at 2,181.635 kips and at 0.35 of
       // the capacity (chosen).
-      {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 2,181.635 kips",
+      {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 2,181.635 kips", us,
        "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n17\n1.0\n8000\n0.75\n" + concrete +
            "Autoposition strands\n3\n2\n6\n156202.6\n0.25\n3.0\n1\n" + tail,
        "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 2181635\nEND\n", End_Rule::kStrain},
-      {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 0.35 of the capacity",
+      {"34 in prestressed square, 17 in void, f'c 8 ksi, six 145 ksi bars, 0.35 of the capacity", us,
        "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n17\n1.0\n8000\n0.75\n" + concrete +
            "Autoposition strands\n3\n2\n6\n156202.6\n0.25\n3.0\n1\n" + tail,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.35\nEND\n", End_Rule::kStrain},
       // Point 15 once stored -268.31 in, in tension below the section, with
       // 20.95 in-kip after 1,605 in-kip. The rectangle's sizes are chosen.
-      {"36 x 24 in confined rectangle, f'c 5 ksi, 14 #9 bars, 285.12 kips of tension", Section(tension),
+      {"36 x 24 in confined rectangle, f'c 5 ksi, 14 #9 bars, 285.12 kips of tension", us, Section(tension),
        "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 -285120\nEND\n", End_Rule::kStrain},
       // Point 2 (2.5e-6 rad/in) once stored 1,305.5 in, with twice point 1's
       // top strain, and the nominal moment came out of its 174 in-kip. Walls of
       // 0.5 in, Fy 36 ksi, no bars (chosen).
-      {"28 in casing with a filled 15.4 in pipe core, f'c 3 ksi, 0.95 of the capacity",
+      {"28 in casing with a filled 15.4 in pipe core, f'c 3 ksi, 0.95 of the capacity", us,
        "SECTIONS\n1\n1\n3\n30.0\n0.0\n28\n0.5\n36000\n29000000\nSteel Pipe Section Core\n15.4\n0.5\n36000\n"
        "29000000\nCore filled with concrete\n3000\n0.75\n" + concrete + "No rebar\n" + tail,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.95\nEND\n", End_Rule::kStrain},
       // Runtime error 16 once ended the curve one point after the balance that
       // continues it reached the crushing strain. Forty 0.6 in strands, f'c 10
       // ksi and 0.9 of the capacity (chosen).
-      {"52 in prestressed square, 31.2 in void, 0.9 of its capacity",
+      {"52 in prestressed square, 31.2 in void, 0.9 of its capacity", us,
        "SECTIONS\n1\n1\n8\n30.0\n0.0\n52\n31.2\n0.75\n10000\n0.75\n" + concrete +
            "Autoposition strands\n1\n6\n40\n" + Number(40 * 0.7 * 0.217 * 270000.0) + "\n0.2\n3.0\n1\n" + tail,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.9\nEND\n", End_Rule::kStrain},
@@ -384,16 +502,40 @@ TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEnds
       // next to the break, once ended with runtime error 16 while a balance
       // continued the curve. Forty 0.6 in cables jacked to 0.65 fpu, f'c 6 ksi,
       // 0.1 of the tension capacity (chosen).
-      {"52 in prestressed square, 31.2 in void, carbon-fibre cables, 0.1 of its tension capacity",
+      {"52 in prestressed square, 31.2 in void, carbon-fibre cables, 0.1 of its tension capacity", us,
        "SECTIONS\n1\n1\n8\n30.0\n0.0\n52\n31.2\n0.75\n6000\n0.75\n" + concrete +
            "Autoposition strands\n6\n4\n40\n" + Number(40 * 0.65 * 338758.0 * 0.1792) + "\n0.2\n3.0\n1\n" + tail,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 -0.1\nEND\n", End_Rule::kNeutralAxisDepth},
+      // At 9.45e-4 rad/in the curve once dropped from 3,956 to 3,793 in-kip, a
+      // strip crushed, while its branch, no strip crushed, went on to 3,983.
+      // Six #7 bars on a circle under 2 in of cover; strain hardening from
+      // 0.008 to 0.09 at 1.5 fy (chosen).
+      {"confined 35.43 x 17.72 in rectangle, f'c 4,496 psi, six bars on a circle, strain hardening, no thrust", us,
+       "SECTIONS\n1\n1\n0\n30.0\n0.0\n35.43\n17.72\n4496\n0.75\n" + concrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60916\n29000000\n6\n1\n7\n0.874\n0.6\n"
+           "2.0\n0.0\nConfined Section\n2\n4\n1\n60000\n0.5\n0.2\n5.9\n"
+           "Strain Hardening for Longitudinal Reinforcement\n1.5\n0.008\n0.09\n" + tail,
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 0\nEND\n", End_Rule::kStrain},
+      // From 0.0324803 rad/m the curve once stored a strip crushed, 2 % below
+      // its branch. Six 25 mm bars on a circle under 50 mm of cover, 12 mm
+      // ties at 150 mm (chosen).
+      {"confined 750 x 450 mm rectangle, f'c 31 MPa, six bars on a circle, no thrust", si,
+       "SECTIONS\n1\n1\n0\n20.0\n0.0\n750\n450\n31000\n19\n" + concrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n420000\n200000000\n6\n1\n8\n25\n491\n"
+           "50\n0.0\nConfined Section\n2\n4\n1\n420000\n12\n113\n150\nNo strain hardening\n" + tail,
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 0\nEND\n", End_Rule::kStrain},
+      // Between its cracking load (-822.9 kips) and no thrust, the section
+      // under the thrust alone is uncracked, and point 1 once stored a cracked
+      // balance of 90.9 in-kip beside an uncracked one of some 745 in-kip.
+      {"confined 48 in shaft, f'c 4 ksi, 24 #9 bars, 0.565 of its tension capacity", us, shaft_48,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 -0.565\nEND\n", End_Rule::kStrain},
   };
+  int all_changed_points = 0;
   for (const Continuing_Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto mp = Make_Model();
     Model& m = *mp;
-    Expect_Normal_End(test::Run_Input(m, Options(true) + c.section + kSoil + c.thrust));
+    Expect_Normal_End(test::Run_Input(m, c.options + c.section + kSoil + c.thrust));
     const int n = m.NumCurvePoints[1];
     ASSERT_GE(n, 2);
     ASSERT_LT(n, 150);
@@ -404,31 +546,38 @@ TEST(NeutralAxisRuns, EachPointIsTheNearestBendingBalanceByStrainAndTheCurveEnds
     const bool prestressed = m.Material_Model_Code >= 3;
     const auto strain_rule = [&](int p) { return m.TopStrainPt[1][p] >= failure_strain; };
     const auto depth_rule = [&](int p) { return prestressed && m.NeutralAxisPt[1][p] < 0.1 * depth; };
+    const auto moment_rule = [&](int p) { return m.MomentPt[1][p] <= 0.0; };
+    const Material_State states(m);
     m.CurThrust = 1;
+    std::vector<bool> previous = states.At(0.0, Uniform_Strain_Of_Thrust(m, thrust));
+    int changed_points = 0;
     for (int p = 1; p <= n; ++p) {
       SCOPED_TRACE(p);
-      EXPECT_GT(m.MomentPt[1][p], 0.0);
       if (p < n) {
+        EXPECT_GT(m.MomentPt[1][p], 0.0);
         EXPECT_FALSE(strain_rule(p));
         EXPECT_FALSE(depth_rule(p));
       }
-      if (p == 1) continue;
       m.CurPoint = p;
       const double phi = m.CurvaturePt[1][p];
-      const double from = m.CurvaturePt[1][p - 1] * (m.NeutralAxisPt[1][p - 1] - middle);
-      const double stored = phi * (m.NeutralAxisPt[1][p] - middle);
-      const double gap = std::fabs(stored - from);
-      constexpr double kTwoTolerances = 2e-6;  // in of depth, the search's tolerance twice
-      constexpr int kSteps = 2000;
-      EXPECT_GE(Nearest_Bending_Balance(m, thrust, from - gap, from + gap, kSteps, from), gap - phi * kTwoTolerances)
-          << "stored at " << m.NeutralAxisPt[1][p] << " in";
+      const std::vector<bool> stored = states.At(phi, phi * (m.NeutralAxisPt[1][p] - middle));
+      if (stored != previous) {
+        ++changed_points;
+        EXPECT_FALSE(Balance_With_State(m, states, previous, thrust))
+            << "stored at " << m.NeutralAxisPt[1][p] << " in, " << m.MomentPt[1][p]
+            << ", while a balance keeps the previous point's state";
+      }
+      previous = stored;
     }
-    if (c.end == End_Rule::kStrain) {
-      EXPECT_TRUE(strain_rule(n));
-    } else {
-      EXPECT_TRUE(depth_rule(n));
+    all_changed_points += changed_points;
+    switch (c.end) {
+      case End_Rule::kStrain: EXPECT_TRUE(strain_rule(n)); break;
+      case End_Rule::kNeutralAxisDepth: EXPECT_TRUE(depth_rule(n)); break;
+      case End_Rule::kMoment: EXPECT_TRUE(moment_rule(n)); break;
     }
   }
+  // The curves crush and crack strips as they go: the scans did run.
+  EXPECT_GT(all_changed_points, 0);
 }
 
 // Plain sections without bars, cracked at zero thrust: the cracked tension
