@@ -80,7 +80,7 @@ class Search {
         tolerance_(m.SectionUnitsCode == 2 ? 2.54e-8 : 1e-6),
         phi_(m.CurvaturePt[t][m.CurPoint]),
         middle_(m.rd_Depth / 2.0) {
-    Set_Components();
+    Set_Laws();
   }
 
   // Newton's method from z with a central-difference slope, for at most
@@ -151,7 +151,7 @@ class Search {
     if (!(phi_ != 0.0) || !std::isfinite(from) || !std::isfinite(from_phi)) return;
     const State previous = State_At(from_phi, from);
     if (newton_kind_ != kNoBalance) {
-      const int changed = Changed(previous, State_At(phi_, E_Of(newton_.stored)));
+      const int changed = Changed(previous, State_Here(E_Of(newton_.stored)));
       if (changed == 0) return;
       Offer_Newton(changed);
     }
@@ -159,15 +159,18 @@ class Search {
     const double bound = kStrainReach + std::fabs(phi_) * m_.rd_Depth;
     double lo = -bound, hi = bound;
     Same_State_Interval(previous, lo, hi);
-    if (hi - lo > 2.0 * kPastJump) {
-      const double a = lo + kPastJump, b = hi - kPastJump;
+    Piece own{lo + kPastJump, hi - kPastJump, 0.0, 0.0, false};
+    if (own.b > own.a) {
+      own.f_a = R(own.a);
+      own.f_b = R(own.b);
+      own.searched = true;
       Found found;
-      if (Piece_Balance(a, b, from, found)) {
+      if (Bracket(own.a, own.f_a, own.b, own.f_b, found)) {
         Offer(found, 0);
         return;
       }
     }
-    Walk(previous, from, bound);
+    Walk(previous, from, bound, own);
   }
 
   // Stores the balance chosen, with its strip state; false when none was found.
@@ -184,14 +187,18 @@ class Search {
   }
 
  private:
-  // What a strip's stress law jumps at: a strain of the strip's own (crushing,
-  // the confined core's ultimate strain, a strand's step between its branches
-  // or a cable's break), the bottom fibre's cracking strain, which cracks
-  // every strip in tension at once, or a strip's own cracking strain, which
-  // matters only while the bottom fibre has not cracked them all.
-  enum Component_Kind : unsigned char { kLaw, kBottom, kOwnCrack };
-  static constexpr int kMaxComponents = 5 * kMaxStrips + 1;
-  using State = std::bitset<kMaxComponents>;  // per component: e above its jump
+  // The state is, for each law of the section (one strain at which the
+  // stress of some strips jumps: the plain, cover and core concrete's crushing
+  // at 0.0038, the confined core's ultimate strain, cracking, a strand's step
+  // between its branches or a cable's break), how many of its strips have
+  // passed it. A strip's strain falls steadily from one side of the section to
+  // the other, so the strips past a law are always those nearest one side:
+  // the count says which, and two states differ by as many strips as their
+  // counts do. A strip is cracked where its own strain has passed the
+  // cracking strain or the bottom fibre's has, which cracks every strip in
+  // tension at once.
+  static constexpr int kMaxLaws = 5;
+  using State = std::array<int, kMaxLaws>;
 
   // A depth a search ended on: the depth stored, the evaluation (depth and
   // cracking depth) whose strip state the moment comes from, and that moment.
@@ -202,13 +209,26 @@ class Search {
     Balance balance;
     double e;
   };
-  // The balance chosen so far: how many components of the previous state it
-  // changes and its distance, by the strain at mid-depth, from the previous point.
+  // The balance chosen so far: how many strips it moves across a law from
+  // the previous state and its distance, by the strain at mid-depth, from
+  // the previous point.
   struct Candidate {
     bool have = false, newton = false;
     int changed = 0;
     double distance = 0.0;
     Balance balance{};
+  };
+  // The piece of the previous state at this curvature, with the residual at
+  // its ends where they were evaluated.
+  struct Piece {
+    double a, b, f_a, f_b;
+    bool searched;
+  };
+
+  struct Law {
+    double strain;  // the strip strain at which its stress jumps
+    bool cracking;  // cracked too where the bottom fibre has
+    int first = 0, count = 0;  // its strips in strips_, top down
   };
 
   double E_Of(double z) const { return phi_ * (z - middle_); }
@@ -219,129 +239,137 @@ class Search {
   }
   double Strain_Tolerance() const { return std::fabs(phi_) * tolerance_; }
 
-  // The e at which component c jumps at curvature phi.
-  double Jump_At(int c, double phi) const { return base_[c] - phi * arm_[c]; }
-
-  void Add_Component(double strain, double y, Component_Kind kind) {
-    base_[count_] = strain;
-    arm_[count_] = middle_ - y;
-    kind_[count_] = kind;
-    if (kind == kOwnCrack) own_crack_.set(count_);
-    ++count_;
+  // The e at which the j-th strip of law l, counted from the least such e,
+  // jumps at curvature phi: a strip strain reaches its limit where
+  // e = limit - phi (D/2 - y). Down the section that e grows with a positive
+  // curvature, so the least are the top strips'; with a negative one the
+  // bottom strips'.
+  double Jump(int l, int j, double phi) const {
+    const Law& law = laws_[l];
+    const int k = phi >= 0.0 ? j : law.count - 1 - j;
+    const double own = law.strain - phi * (middle_ - m_.SliceCentroid[strips_[law.first + k]]);
+    return law.cracking ? std::max(own, bottom_strain_ - phi * (middle_ - m_.rd_Depth)) : own;
   }
 
-  // The components of the section's laws, strip by strip, for the strips
-  // that hold the material whose law jumps: the plain, cover and core
-  // concrete's crushing at 0.0038 and cracking, the confined core's ultimate
-  // strain, the strands' step where their straight part meets the curved one
-  // and a fibre cable's break; and the bottom fibre's cracking.
-  void Set_Components() {
+  // How many strips of law l have passed it at curvature phi and strain e:
+  // those whose jump lies below e.
+  int Passed(int l, double phi, double e) const {
+    int lo = 0, hi = laws_[l].count;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (e > Jump(l, mid, phi)) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    return lo;
+  }
+
+  void Add_Law(double strain, bool cracking, const bool* holds) {
+    Law& law = laws_[law_count_];
+    law.strain = strain;
+    law.cracking = cracking;
+    law.first = strip_count_;
+    const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
+    for (int i = 1; i <= n; ++i)
+      if (holds[i]) strips_[strip_count_++] = i;
+    law.count = strip_count_ - law.first;
+    if (law.count > 0) ++law_count_;
+  }
+
+  // The laws of the section, each with the strips that hold the material
+  // whose law it is.
+  void Set_Laws() {
     if (m_.Section_Material_Class == 1) return;
     const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
     const bool confined =
         m_.Section_Kind == kKindRectangularConfined || m_.Section_Kind == kKindDrilledShaftConfined;
+    std::array<bool, kMaxStrips + 1> plain{}, core{}, concrete{}, strands{};
+    for (int i = 1; i <= n; ++i) {
+      plain[i] = confined ? m_.CoverConcreteSliceArea[i] > 0.0
+                          : (m_.ConcreteModel == 2 && m_.ConcreteSliceArea[i] > 0.0) ||
+                                (m_.CoreConcreteModel == 2 && m_.b_CoreFilled && m_.CoreConcreteSliceArea[i] > 0.0);
+      core[i] = confined && m_.ConfinedConcreteSliceArea[i] > 0.0;
+      concrete[i] = plain[i] || core[i];
+      strands[i] = m_.RebarSliceArea[i] > 0.0;
+    }
+    Add_Law(kCrushingStrain, false, plain.data());
+    if (confined) Add_Law(m_.ConfinedUltimateStrain, false, core.data());
+    if (!m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0) {
+      // The bottom fibre's test counts the prestress in the concrete.
+      bottom_strain_ = m_.ConcreteCrackingStrain - m_.PrestressingStrainInConcrete;
+      Add_Law(m_.ConcreteCrackingStrain, true, concrete.data());
+    }
     const double step = fn_Strand_Step_Strain(m_.Material_Model_Code,
                                               m_.Pile_Sections[m_.i_CurrentSection].i_StrandSizeOf[1],
                                               m_.SectionUnitsCode);
-    const double initial =
-        m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
-    const bool cracks = !m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0;
-    for (int i = 1; i <= n; ++i) {
-      const double y = m_.SliceCentroid[i];
-      const bool plain = confined ? m_.CoverConcreteSliceArea[i] > 0.0
-                                  : (m_.ConcreteModel == 2 && m_.ConcreteSliceArea[i] > 0.0) ||
-                                        (m_.CoreConcreteModel == 2 && m_.b_CoreFilled &&
-                                         m_.CoreConcreteSliceArea[i] > 0.0);
-      const bool core = confined && m_.ConfinedConcreteSliceArea[i] > 0.0;
-      if (plain) Add_Component(kCrushingStrain, y, kLaw);
-      if (core) Add_Component(m_.ConfinedUltimateStrain, y, kLaw);
-      if (cracks && (plain || core)) Add_Component(m_.ConcreteCrackingStrain, y, kOwnCrack);
-      if (step > 0.0 && m_.RebarSliceArea[i] > 0.0) {
-        Add_Component(step - initial, y, kLaw);
-        Add_Component(-step - initial, y, kLaw);
-      }
-    }
-    if (cracks) {
-      bottom_ = count_;
-      Add_Component(m_.ConcreteCrackingStrain - m_.PrestressingStrainInConcrete, m_.rd_Depth, kBottom);
+    if (step > 0.0) {
+      const double initial =
+          m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
+      Add_Law(step - initial, false, strands.data());
+      Add_Law(-step - initial, false, strands.data());
     }
   }
 
   State State_At(double phi, double e) const {
-    State s;
-    for (int c = 0; c < count_; ++c)
-      if (e > Jump_At(c, phi)) s.set(c);
+    State s{};
+    for (int l = 0; l < law_count_; ++l) s[l] = Passed(l, phi, e);
     return s;
   }
+  State State_Here(double e) const { return State_At(phi_, e); }
 
-  // How many components of state b are on another side than in state a; a
-  // strip's own cracking counts only where the bottom fibre has cracked
-  // neither.
+  // How many strips state b has moved across a law from state a.
   int Changed(const State& a, const State& b) const {
-    State differ = a ^ b;
-    if (bottom_ < 0 || !a[bottom_] || !b[bottom_]) differ &= ~own_crack_;
-    return static_cast<int>(differ.count());
+    int n = 0;
+    for (int l = 0; l < law_count_; ++l) n += std::abs(a[l] - b[l]);
+    return n;
   }
 
   // The interval of e, within [lo, hi], in which the section at this
-  // curvature has state s: every component's jump is a bound of it.
+  // curvature has state s: between the jump of the last strip of each law
+  // past it and the first not.
   void Same_State_Interval(const State& s, double& lo, double& hi) const {
-    const bool own_cracks_matter = bottom_ >= 0 && s[bottom_];
-    for (int c = 0; c < count_; ++c) {
-      if (kind_[c] == kOwnCrack && !own_cracks_matter) continue;
-      const double jump = Jump_At(c, phi_);
-      if (s[c]) {
-        lo = std::max(lo, jump);
-      } else {
-        hi = std::min(hi, jump);
-      }
+    for (int l = 0; l < law_count_; ++l) {
+      if (s[l] > 0) lo = std::max(lo, Jump(l, s[l] - 1, phi_));
+      if (s[l] < laws_[l].count) hi = std::min(hi, Jump(l, s[l], phi_));
     }
   }
 
-  // The components of state s that every e beyond x (direction dir) changes:
-  // none of them can come back, so no balance that way changes fewer.
+  // How many strips every e beyond x (direction dir) moves across a law from
+  // state s: strips pass a law the more, the larger e, so no balance that way
+  // changes fewer.
   int Changed_Beyond(const State& s, double x, int dir) const {
     int n = 0;
-    for (int c = 0; c < count_; ++c) {
-      if (kind_[c] == kOwnCrack) continue;
-      const double jump = Jump_At(c, phi_);
-      if (dir > 0 ? !s[c] && jump <= x : s[c] && jump >= x) ++n;
-    }
+    for (int l = 0; l < law_count_; ++l) n += std::max(0, dir * (Passed(l, phi_, x) - s[l]));
     return n;
+  }
+
+  // Beyond the piece whose state is `here` (direction dir), the nearest jump
+  // of a law at which one more strip moves back to the side it had in state
+  // s, or infinity that way.
+  double Next_Jump_Towards(const State& s, const State& here, int dir) const {
+    double best = dir * std::numeric_limits<double>::infinity();
+    for (int l = 0; l < law_count_; ++l) {
+      if (dir > 0 && here[l] < s[l]) best = std::min(best, Jump(l, here[l], phi_));
+      if (dir < 0 && here[l] > s[l]) best = std::max(best, Jump(l, here[l] - 1, phi_));
+    }
+    return best;
   }
 
   // The nearest e beyond x (direction dir) at which some strip's stress jumps,
   // or infinity that way.
   double Next_Jump(double x, int dir) const {
     double best = std::numeric_limits<double>::infinity();
-    const double bottom = bottom_ >= 0 ? Jump_At(bottom_, phi_) : -std::numeric_limits<double>::infinity();
-    for (int c = 0; c < count_; ++c) {
-      const double e = Jump_At(c, phi_);
-      // A strip cracks alone only where the bottom fibre has not cracked them all.
-      if (kind_[c] == kOwnCrack && e < bottom) continue;
-      const double d = (e - x) * dir;
+    for (int l = 0; l < law_count_; ++l) {
+      // The first jump more than kPastJump above x, or the last one as far below.
+      int j = Passed(l, phi_, x + dir * kPastJump) - (dir > 0 ? 0 : 1);
+      while (dir > 0 && j < laws_[l].count && !(Jump(l, j, phi_) - x > kPastJump)) ++j;
+      if (j < 0 || j >= laws_[l].count) continue;
+      const double d = (Jump(l, j, phi_) - x) * dir;
       if (d > kPastJump && d < best) best = d;
     }
     return x + dir * best;
-  }
-
-  // The balance in the piece [a, b] of the residual (no jump inside); where
-  // `from` lies inside, each side of it is searched and the nearer balance
-  // kept. False where none is there.
-  bool Piece_Balance(double a, double b, double from, Found& found) {
-    if (from > a && from < b) {
-      const double f_from = R(from);
-      Found up, down;
-      const bool have_up = Bracket(from, f_from, b, R(b), up);
-      const bool have_down = Bracket(from, f_from, a, R(a), down);
-      if (have_up && (!have_down || std::fabs(up.e - from) <= std::fabs(down.e - from))) {
-        found = up;
-        return true;
-      }
-      if (have_down) found = down;
-      return have_down;
-    }
-    return Bracket(a, R(a), b, R(b), found);
   }
 
   bool Bracket(double a, double f_a, double b, double f_b, Found& found) {
@@ -383,16 +411,20 @@ class Search {
   }
 
   // The walk from the previous point's e over the pieces of states other than
-  // its own, nearest first either way; a piece is searched only where its
-  // state could be chosen over the best balance found, and a side ends where
-  // every state beyond changes more.
-  void Walk(const State& previous, double from, double bound) {
+  // its own (searched before), nearest first either way. A piece is searched
+  // only where its state could be chosen over the best balance found, and a
+  // side ends where every state beyond changes more. The residual falls
+  // across every jump as e grows (a strip crushes, or is no longer cracked,
+  // or a strand steps or a cable breaks), so walking up from a negative end,
+  // or down from a positive one, the next piece starts with that sign.
+  void Walk(const State& previous, double from, double bound, const Piece& own) {
     struct Side {
       int dir;
       double at;
+      int sign;  // the residual's sign at `at` where known, else 0
       bool done;
     };
-    Side sides[2] = {{1, from, false}, {-1, from, false}};
+    Side sides[2] = {{1, from, 0, false}, {-1, from, 0, false}};
     for (;;) {
       Side* s = nullptr;
       for (Side& c : sides)
@@ -408,22 +440,47 @@ class Search {
       const double jump = Next_Jump(near, s->dir);
       const bool last = !((jump - cap) * s->dir < 0.0);
       const double far = last ? cap : jump - s->dir * kPastJump;
-      const int changed = Changed(previous, State_At(phi_, 0.5 * (near + far)));
-      // The previous state's own piece was searched before the walk.
-      if (changed > 0 && Could_Beat(changed, distance)) {
+      const double mid = 0.5 * (near + far);
+      double f_far = 0.0;
+      bool have_far = false;
+      if (own.searched && mid > own.a && mid < own.b) {
+        f_far = s->dir > 0 ? own.f_b : own.f_a;
+        have_far = true;
+      } else {
+        const State here = State_Here(mid);
+        const int changed = Changed(previous, here);
+        if (!Could_Beat(changed, distance)) {
+          // Farther on, only the jumps of a law whose count moves back
+          // towards the previous state's can change fewer.
+          const double next = Next_Jump_Towards(previous, here, s->dir);
+          if (!((next - cap) * s->dir < 0.0)) {
+            s->done = true;
+          } else {
+            s->at = next + s->dir * kPastJump;
+            s->sign = 0;
+          }
+          continue;
+        }
         const double lo = std::min(near, far), hi = std::max(near, far);
         const double newton_e = newton_kind_ != kNoBalance ? E_Of(newton_.stored) : 0.0;
         // Newton's balance, already offered, stands for its own piece.
-        if (!(newton_kind_ != kNoBalance && newton_e >= lo && newton_e <= hi)) {
-          Found found;
-          if (Piece_Balance(lo, hi, from, found)) Offer(found, changed);
+        const bool newtons = newton_kind_ != kNoBalance && newton_e >= lo && newton_e <= hi;
+        if (!newtons) {
+          f_far = R(far);
+          have_far = true;
+          if (s->sign == 0 || (s->sign > 0) != (f_far > 0.0)) {
+            const double f_near = R(near);
+            Found found;
+            if (Bracket(near, f_near, far, f_far, found)) Offer(found, changed);
+          }
         }
       }
       if (last) {
         s->done = true;
-      } else {
-        s->at = jump + s->dir * kPastJump;
+        continue;
       }
+      s->at = jump + s->dir * kPastJump;
+      s->sign = have_far && ((s->dir > 0 && f_far < 0.0) || (s->dir < 0 && f_far > 0.0)) ? (f_far > 0.0 ? 1 : -1) : 0;
     }
   }
 
@@ -478,12 +535,11 @@ class Search {
   Model& m_;
   const int t_;
   const double thrust_, delta_, tolerance_, phi_, middle_;
-  // The components: each jumps where e = base - phi x arm.
-  std::array<double, kMaxComponents> base_{}, arm_{};
-  std::array<Component_Kind, kMaxComponents> kind_{};
-  State own_crack_;
-  int count_ = 0;
-  int bottom_ = -1;  // the bottom fibre's component
+  std::array<Law, kMaxLaws> laws_{};
+  int law_count_ = 0;
+  std::array<int, kMaxLaws * kMaxStrips> strips_;
+  int strip_count_ = 0;
+  double bottom_strain_ = 0.0;  // the bottom fibre's cracking strain, prestress counted
   double from_e_ = 0.0;
   Balance newton_{};
   int newton_kind_ = kNoBalance;

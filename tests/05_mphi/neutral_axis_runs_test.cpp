@@ -316,9 +316,9 @@ struct Continuing_Case {
 // depth below the compression edge): each strip's side of its concrete's
 // crushing strain (0.0038 for plain, cover and core concrete, the ultimate
 // strain for the confined core), of the strands' steps (the strand strain
-// counts the initial steel strain), and of cracking: the bottom fibre's
-// (with the prestress in the concrete), which cracks every strip in tension,
-// and while it has not, each strip's own.
+// counts the initial steel strain), and whether it has cracked: its own
+// strain past the cracking strain, or the bottom fibre's (with the prestress
+// in the concrete), which cracks every strip in tension.
 class Material_State {
  public:
   explicit Material_State(const Model& m) : m_(m) {
@@ -327,40 +327,38 @@ class Material_State {
                                               m.Pile_Sections[m.i_CurrentSection].i_StrandSizeOf[1],
                                               m.SectionUnitsCode);
     const double initial = m.b_CrackedByAxialTension ? m.AxialTensionSteelStrain : m.PrestressingStrainInSteel;
-    cracks_ = !m.b_CrackedByAxialTension && m.ConcretePeakStrain > 0.0;
+    const bool cracks = !m.b_CrackedByAxialTension && m.ConcretePeakStrain > 0.0;
+    bottom_ = {m.ConcreteCrackingStrain - m.PrestressingStrainInConcrete, m.rd_Depth, false};
     for (int i = 1; i <= m.NumSlices; ++i) {
       const double y = m.SliceCentroid[i];
       const bool plain = confined ? m.CoverConcreteSliceArea[i] > 0.0
                                   : m.ConcreteSliceArea[i] > 0.0 || m.CoreConcreteSliceArea[i] > 0.0;
       const bool core = confined && m.ConfinedConcreteSliceArea[i] > 0.0;
-      if (plain) laws_.push_back({0.0038, y});
-      if (core) laws_.push_back({m.ConfinedUltimateStrain, y});
-      if (cracks_ && (plain || core)) own_cracks_.push_back({m.ConcreteCrackingStrain, y});
+      if (plain) thresholds_.push_back({0.0038, y, false});
+      if (core) thresholds_.push_back({m.ConfinedUltimateStrain, y, false});
+      if (cracks && (plain || core)) thresholds_.push_back({m.ConcreteCrackingStrain, y, true});
       if (step > 0.0 && m.RebarSliceArea[i] > 0.0) {
-        laws_.push_back({step - initial, y});
-        laws_.push_back({-step - initial, y});
+        thresholds_.push_back({step - initial, y, false});
+        thresholds_.push_back({-step - initial, y, false});
       }
     }
-    bottom_ = {m.ConcreteCrackingStrain - m.PrestressingStrainInConcrete, m.rd_Depth};
   }
 
-  // Past each threshold or not; the own cracks only while the bottom fibre holds.
+  // Past each threshold or not (for cracking: uncracked or not).
   std::vector<bool> At(double phi, double e) const {
     std::vector<bool> state;
-    for (const Threshold& t : laws_) state.push_back(e > Where(t, phi));
-    if (!cracks_) return state;
-    const bool bottom_holds = e > Where(bottom_, phi);
-    state.push_back(bottom_holds);
-    for (const Threshold& t : own_cracks_) state.push_back(bottom_holds && e > Where(t, phi));
+    for (const Threshold& t : thresholds_) {
+      const bool own = e > Where(t, phi);
+      state.push_back(t.cracking ? own && e > Where(bottom_, phi) : own);
+    }
     return state;
   }
 
-  // Every e at which some component may change at curvature phi, sorted.
+  // Every e at which some strip's state may change at curvature phi, sorted.
   std::vector<double> Jumps(double phi) const {
     std::vector<double> e;
-    for (const Threshold& t : laws_) e.push_back(Where(t, phi));
-    for (const Threshold& t : own_cracks_) e.push_back(Where(t, phi));
-    if (cracks_) e.push_back(Where(bottom_, phi));
+    for (const Threshold& t : thresholds_) e.push_back(Where(t, phi));
+    e.push_back(Where(bottom_, phi));
     std::sort(e.begin(), e.end());
     return e;
   }
@@ -368,13 +366,13 @@ class Material_State {
  private:
   struct Threshold {
     double strain, y;
+    bool cracking;
   };
   double Where(const Threshold& t, double phi) const { return t.strain - phi * (m_.rd_Depth / 2.0 - t.y); }
 
   const Model& m_;
-  std::vector<Threshold> laws_, own_cracks_;
+  std::vector<Threshold> thresholds_;
   Threshold bottom_{};
-  bool cracks_ = false;
 };
 
 // Whether some balance of the thrust at the current point has the state
@@ -529,6 +527,17 @@ TEST(NeutralAxisRuns, EachPointContinuesThePreviousStateWhereABalanceWithItExist
       // balance of 90.9 in-kip beside an uncracked one of some 745 in-kip.
       {"confined 48 in shaft, f'c 4 ksi, 24 #9 bars, 0.565 of its tension capacity", us, shaft_48,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 -0.565\nEND\n", End_Rule::kStrain},
+      // Near its capacity the moment falls to nothing as the core crushes:
+      // the curve ends where the balance that keeps its state, or changes it
+      // least, bends the other way, not on a far balance that rises again.
+      // Six #8 bars under 2.5 in of cover, a 0.375 in spiral at 3 in, strain
+      // hardening from 0.008 to 0.09 at 1.5 fy (chosen).
+      {"confined 18 in shaft, f'c 5 ksi, six #8 bars, strain hardening, 0.95 of its capacity", us,
+       "SECTIONS\n1\n1\n1\n30.0\n0.0\n18\n5000\n0.75\n" + concrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n6\n1\n8\n1.0\n0.79\n"
+           "2.5\n0.0\nConfined Section\n1\n3\n1\n60000.0\n0.375\n0.11\n3.0\n"
+           "Strain Hardening for Longitudinal Reinforcement\n1.5\n0.008\n0.09\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.95\nEND\n", End_Rule::kMoment},
   };
   int all_changed_points = 0;
   for (const Continuing_Case& c : cases) {
