@@ -63,7 +63,7 @@ double Bisect(Model& m, double thrust, double lo, double hi, double tolerance, i
 // often more than the gap to a neighbouring branch's balance. So the previous
 // state continues wherever a balance with it exists; only where none does has
 // the branch ended, and the balance whose state differs least (fewest
-// components changing side, then the nearest by the strain at mid-depth)
+// strips changing side, then the nearest by the strain at mid-depth)
 // continues, whatever the sign of its moment: the curve's end rules judge it.
 //
 // Every strip strain moves with the strain at mid-depth e = phi (z - D/2) one
@@ -189,16 +189,19 @@ class Search {
  private:
   // The state is, for each law of the section (one strain at which the
   // stress of some strips jumps: the plain, cover and core concrete's crushing
-  // at 0.0038, the confined core's ultimate strain, cracking, a strand's step
-  // between its branches or a cable's break), how many of its strips have
-  // passed it. A strip's strain falls steadily from one side of the section to
-  // the other, so the strips past a law are always those nearest one side:
-  // the count says which, and two states differ by as many strips as their
-  // counts do. A strip is cracked where its own strain has passed the
-  // cracking strain or the bottom fibre's has, which cracks every strip in
-  // tension at once.
-  static constexpr int kMaxLaws = 5;
-  using State = std::array<int, kMaxLaws>;
+  // at 0.0038, the confined core's ultimate strain, a strand's step between
+  // its branches or a cable's break, a strip's own cracking), how many of its
+  // strips have passed it, and whether the bottom fibre has cracked, which
+  // cracks every strip in tension at once (a strip's own cracking then no
+  // longer matters). A strip's strain falls steadily from one side of the
+  // section to the other, so the strips past a law are always those nearest
+  // one side: the count says which, and two states differ by as many strips
+  // as their counts do. The strips in tension are counted too: the bottom
+  // fibre's cracking changes those the strips' own cracking had not.
+  static constexpr int kMaxLaws = 7;
+  static constexpr int kBottom = kMaxLaws;  // 1 where the bottom fibre has not cracked
+  using State = std::array<int, kMaxLaws + 1>;
+  enum Law_Kind : unsigned char { kJump, kOwnCrack, kTension };
 
   // A depth a search ended on: the depth stored, the evaluation (depth and
   // cracking depth) whose strip state the moment comes from, and that moment.
@@ -226,8 +229,8 @@ class Search {
   };
 
   struct Law {
-    double strain;  // the strip strain at which its stress jumps
-    bool cracking;  // cracked too where the bottom fibre has
+    double strain;  // the strip strain at which its stress jumps (tension: none, at 0)
+    Law_Kind kind;
     int first = 0, count = 0;  // its strips in strips_, top down
   };
 
@@ -247,9 +250,9 @@ class Search {
   double Jump(int l, int j, double phi) const {
     const Law& law = laws_[l];
     const int k = phi >= 0.0 ? j : law.count - 1 - j;
-    const double own = law.strain - phi * (middle_ - m_.SliceCentroid[strips_[law.first + k]]);
-    return law.cracking ? std::max(own, bottom_strain_ - phi * (middle_ - m_.rd_Depth)) : own;
+    return law.strain - phi * (middle_ - m_.SliceCentroid[strips_[law.first + k]]);
   }
+  double Bottom_Jump(double phi) const { return bottom_strain_ - phi * (middle_ - m_.rd_Depth); }
 
   // How many strips of law l have passed it at curvature phi and strain e:
   // those whose jump lies below e.
@@ -266,16 +269,19 @@ class Search {
     return lo;
   }
 
-  void Add_Law(double strain, bool cracking, const bool* holds) {
+  void Add_Law(double strain, Law_Kind kind, const bool* holds) {
     Law& law = laws_[law_count_];
     law.strain = strain;
-    law.cracking = cracking;
+    law.kind = kind;
     law.first = strip_count_;
     const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
     for (int i = 1; i <= n; ++i)
       if (holds[i]) strips_[strip_count_++] = i;
     law.count = strip_count_ - law.first;
-    if (law.count > 0) ++law_count_;
+    if (law.count == 0) return;
+    if (kind == kOwnCrack) own_ = law_count_;
+    if (kind == kTension) tension_ = law_count_;
+    ++law_count_;
   }
 
   // The laws of the section, each with the strips that hold the material
@@ -294,81 +300,135 @@ class Search {
       concrete[i] = plain[i] || core[i];
       strands[i] = m_.RebarSliceArea[i] > 0.0;
     }
-    Add_Law(kCrushingStrain, false, plain.data());
-    if (confined) Add_Law(m_.ConfinedUltimateStrain, false, core.data());
-    if (!m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0) {
-      // The bottom fibre's test counts the prestress in the concrete.
-      bottom_strain_ = m_.ConcreteCrackingStrain - m_.PrestressingStrainInConcrete;
-      Add_Law(m_.ConcreteCrackingStrain, true, concrete.data());
-    }
+    Add_Law(kCrushingStrain, kJump, plain.data());
+    if (confined) Add_Law(m_.ConfinedUltimateStrain, kJump, core.data());
     const double step = fn_Strand_Step_Strain(m_.Material_Model_Code,
                                               m_.Pile_Sections[m_.i_CurrentSection].i_StrandSizeOf[1],
                                               m_.SectionUnitsCode);
     if (step > 0.0) {
       const double initial =
           m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
-      Add_Law(step - initial, false, strands.data());
-      Add_Law(-step - initial, false, strands.data());
+      Add_Law(step - initial, kJump, strands.data());
+      Add_Law(-step - initial, kJump, strands.data());
+    }
+    if (!m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0) {
+      // The bottom fibre's test counts the prestress in the concrete.
+      bottom_strain_ = m_.ConcreteCrackingStrain - m_.PrestressingStrainInConcrete;
+      Add_Law(m_.ConcreteCrackingStrain, kOwnCrack, concrete.data());
+      Add_Law(0.0, kTension, concrete.data());
     }
   }
+
+  bool Cracks() const { return own_ >= 0; }
 
   State State_At(double phi, double e) const {
     State s{};
     for (int l = 0; l < law_count_; ++l) s[l] = Passed(l, phi, e);
+    s[kBottom] = Cracks() && e > Bottom_Jump(phi) ? 1 : 0;
     return s;
   }
   State State_Here(double e) const { return State_At(phi_, e); }
 
-  // How many strips state b has moved across a law from state a.
+  // How many strips state b has moved across a law from state a: the strips
+  // past each law, and for cracking, while the bottom fibre holds in both,
+  // the strips cracked by their own strain; where it has cracked in one, the
+  // strips in tension there that the other had not cracked (at least one).
   int Changed(const State& a, const State& b) const {
     int n = 0;
-    for (int l = 0; l < law_count_; ++l) n += std::abs(a[l] - b[l]);
-    return n;
+    for (int l = 0; l < law_count_; ++l)
+      if (laws_[l].kind == kJump) n += std::abs(a[l] - b[l]);
+    if (!Cracks() || (a[kBottom] == 0 && b[kBottom] == 0)) return n;
+    if (a[kBottom] == 1 && b[kBottom] == 1) return n + std::abs(a[own_] - b[own_]);
+    const State& cracked = a[kBottom] == 0 ? a : b;
+    const State& holding = a[kBottom] == 0 ? b : a;
+    const int in_tension = laws_[tension_].count - cracked[tension_];
+    const int own_cracked = laws_[own_].count - holding[own_];
+    return n + std::max(1, in_tension - own_cracked);
   }
 
   // The interval of e, within [lo, hi], in which the section at this
   // curvature has state s: between the jump of the last strip of each law
-  // past it and the first not.
+  // past it and the first not, on the side of the bottom fibre's cracking s
+  // is on.
   void Same_State_Interval(const State& s, double& lo, double& hi) const {
     for (int l = 0; l < law_count_; ++l) {
+      if (laws_[l].kind == kTension || (laws_[l].kind == kOwnCrack && s[kBottom] == 0)) continue;
       if (s[l] > 0) lo = std::max(lo, Jump(l, s[l] - 1, phi_));
       if (s[l] < laws_[l].count) hi = std::min(hi, Jump(l, s[l], phi_));
+    }
+    if (!Cracks()) return;
+    if (s[kBottom] == 1) {
+      lo = std::max(lo, Bottom_Jump(phi_));
+    } else {
+      hi = std::min(hi, Bottom_Jump(phi_));
     }
   }
 
   // How many strips every e beyond x (direction dir) moves across a law from
-  // state s: strips pass a law the more, the larger e, so no balance that way
-  // changes fewer.
+  // state s, at the least: strips pass a law the more, the larger e, so no
+  // balance that way changes fewer.
   int Changed_Beyond(const State& s, double x, int dir) const {
     int n = 0;
-    for (int l = 0; l < law_count_; ++l) n += std::max(0, dir * (Passed(l, phi_, x) - s[l]));
-    return n;
+    for (int l = 0; l < law_count_; ++l)
+      if (laws_[l].kind == kJump) n += std::max(0, dir * (Passed(l, phi_, x) - s[l]));
+    if (!Cracks()) return n;
+    const double bottom = Bottom_Jump(phi_);
+    if (s[kBottom] == 0) return n + (dir > 0 && x >= bottom ? 1 : 0);
+    const int own_cracked = laws_[own_].count - s[own_];
+    const auto bottom_cracked = [&](double y) {
+      return std::max(1, laws_[tension_].count - Passed(tension_, phi_, y) - own_cracked);
+    };
+    if (dir > 0) return n + (x >= bottom ? std::max(0, Passed(own_, phi_, x) - s[own_]) : 0);
+    if (x > bottom) return n + std::min(std::max(0, s[own_] - Passed(own_, phi_, x)), bottom_cracked(bottom));
+    return n + bottom_cracked(x);
   }
 
-  // Beyond the piece whose state is `here` (direction dir), the nearest jump
-  // of a law at which one more strip moves back to the side it had in state
-  // s, or infinity that way.
-  double Next_Jump_Towards(const State& s, const State& here, int dir) const {
+  // Beyond the piece whose state is `here` (direction dir), the nearest e at
+  // which fewer strips could have moved from state s: a jump of a law at
+  // which one more strip moves back to the side it had in s, or the bottom
+  // fibre's cracking; the next jump where the strips in tension alone could
+  // bring the count down; infinity that way where none can.
+  double Next_Jump_Towards(const State& s, const State& here, double x, int dir) const {
+    if (Cracks() && ((s[kBottom] == 1 && here[kBottom] == 0 && dir > 0) ||
+                     (s[kBottom] == 0 && here[kBottom] == 1 && dir < 0)))
+      return Next_Jump(x, dir);
     double best = dir * std::numeric_limits<double>::infinity();
+    const auto consider = [&](double e) { best = dir > 0 ? std::min(best, e) : std::max(best, e); };
     for (int l = 0; l < law_count_; ++l) {
-      if (dir > 0 && here[l] < s[l]) best = std::min(best, Jump(l, here[l], phi_));
-      if (dir < 0 && here[l] > s[l]) best = std::max(best, Jump(l, here[l] - 1, phi_));
+      if (laws_[l].kind == kTension) continue;
+      if (laws_[l].kind == kOwnCrack && (s[kBottom] == 0 || here[kBottom] == 0)) continue;
+      if (dir > 0 && here[l] < s[l]) consider(Jump(l, here[l], phi_));
+      if (dir < 0 && here[l] > s[l]) consider(Jump(l, here[l] - 1, phi_));
     }
+    if (Cracks() && (Bottom_Jump(phi_) - x) * dir > 0.0) consider(Bottom_Jump(phi_));
     return best;
   }
 
   // The nearest e beyond x (direction dir) at which some strip's stress jumps,
-  // or infinity that way.
+  // or infinity that way: a law's, the bottom fibre's cracking, or a strip's
+  // own cracking where the bottom fibre holds.
   double Next_Jump(double x, int dir) const {
     double best = std::numeric_limits<double>::infinity();
+    const double bottom = Cracks() ? Bottom_Jump(phi_) : -std::numeric_limits<double>::infinity();
+    const auto consider = [&](double e) {
+      const double d = (e - x) * dir;
+      if (d > kPastJump && d < best) best = d;
+    };
     for (int l = 0; l < law_count_; ++l) {
+      if (laws_[l].kind == kTension) continue;
       // The first jump more than kPastJump above x, or the last one as far below.
       int j = Passed(l, phi_, x + dir * kPastJump) - (dir > 0 ? 0 : 1);
       while (dir > 0 && j < laws_[l].count && !(Jump(l, j, phi_) - x > kPastJump)) ++j;
       if (j < 0 || j >= laws_[l].count) continue;
-      const double d = (Jump(l, j, phi_) - x) * dir;
-      if (d > kPastJump && d < best) best = d;
+      const double e = Jump(l, j, phi_);
+      if (laws_[l].kind == kOwnCrack && e < bottom) {
+        // Below the bottom fibre's cracking a strip's own does not matter.
+        if (dir > 0) consider(bottom);
+        continue;
+      }
+      consider(e);
     }
+    if (Cracks()) consider(bottom);
     return x + dir * best;
   }
 
@@ -447,12 +507,14 @@ class Search {
         f_far = s->dir > 0 ? own.f_b : own.f_a;
         have_far = true;
       } else {
+        // Within a piece only the strips in tension change: the fewest
+        // changes lie at one of its ends.
         const State here = State_Here(mid);
-        const int changed = Changed(previous, here);
+        const int changed = std::min(Changed(previous, State_Here(near)), Changed(previous, State_Here(far)));
         if (!Could_Beat(changed, distance)) {
-          // Farther on, only the jumps of a law whose count moves back
-          // towards the previous state's can change fewer.
-          const double next = Next_Jump_Towards(previous, here, s->dir);
+          // Farther on, only where a strip moves back towards the previous
+          // state's side can fewer change.
+          const double next = Next_Jump_Towards(previous, here, far, s->dir);
           if (!((next - cap) * s->dir < 0.0)) {
             s->done = true;
           } else {
@@ -471,7 +533,7 @@ class Search {
           if (s->sign == 0 || (s->sign > 0) != (f_far > 0.0)) {
             const double f_near = R(near);
             Found found;
-            if (Bracket(near, f_near, far, f_far, found)) Offer(found, changed);
+            if (Bracket(near, f_near, far, f_far, found)) Offer(found, Changed(previous, State_Here(found.e)));
           }
         }
       }
@@ -537,6 +599,7 @@ class Search {
   const double thrust_, delta_, tolerance_, phi_, middle_;
   std::array<Law, kMaxLaws> laws_{};
   int law_count_ = 0;
+  int own_ = -1, tension_ = -1;  // the laws of a strip's own cracking and of the strips in tension
   std::array<int, kMaxLaws * kMaxStrips> strips_;
   int strip_count_ = 0;
   double bottom_strain_ = 0.0;  // the bottom fibre's cracking strain, prestress counted

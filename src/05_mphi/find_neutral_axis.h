@@ -7,9 +7,9 @@
 // which its stress law jumps every strip is on: crushing, cracking, a
 // strand's step or a cable's break); the first point continues the state of
 // the thrust alone, ThrustUniformStrain at no curvature. Where no balance has
-// that state the branch has ended, and the one stored is the balance whose
-// state changes fewest components, then the nearest by the strain at
-// mid-depth, whatever the sign of its moment. Stores NeutralAxisPt(p, t) and
+// that state the branch has ended, and the one stored is the balance that
+// moves the fewest strips to the other side of a jump, then the nearest by
+// the strain at mid-depth, whatever the sign of its moment. Stores NeutralAxisPt(p, t) and
 // leaves StrainState as the stored depth's (Newton's: its last iterate plus
 // the difference step). Records runtime error 16 ("RUN00016", 216) when no
 // depth balances the thrust; then nothing is stored.

@@ -41,17 +41,27 @@ Uniform_State Evaluate(Model& m, int t, double e) {
   return {force, fn_Section_Moment(m)};
 }
 
-// The first uniform strain of the thrust's sign whose force reaches the
-// thrust, or that of the greatest force of its sign where none up to the
-// strain bound does; 0 at no thrust. The force grows with the strain until a
-// drop (the concrete cracks, or crushes): a grid step across which the force
-// fell holds a drop, and the thrust may be reached just before it, so the
-// drop is narrowed down until the force before it reaches the thrust or the
-// drop is found.
+// The force of the section at no strain: 0, but for the strands' prestress.
+double Unstrained_Force(Model& m, int t) {
+  m.CurvaturePt[t][m.CurPoint] = 0.0;
+  Compute_Axial_Thrust_Force(m, m.rd_Depth / 2.0);
+  return m.StrainState.AxialForce;
+}
+
+// The first uniform strain, from no strain towards the thrust, whose force
+// reaches the thrust, or that of the force nearest it where none up to the
+// strain bound does; 0 where the section carries it unstrained. The force
+// grows with the strain until a drop (the concrete cracks, or crushes): a
+// grid step across which the force fell holds a drop, and the thrust may be
+// reached just before it, so the drop is narrowed down until the force before
+// it reaches the thrust or the drop is found.
 double Uniform_Strain(Model& m, int t) {
   const double thrust = m.MPhiThrust[t];
-  if (thrust == 0.0 || !(m.rd_Depth > 0.0)) return 0.0;
-  const double sign = thrust > 0.0 ? 1.0 : -1.0;
+  if (!(m.rd_Depth > 0.0)) return 0.0;
+  const double unstrained = Unstrained_Force(m, t);
+  if (thrust == unstrained) return 0.0;
+  // A prestressed section carries no thrust at a compressive strain.
+  const double sign = thrust > unstrained ? 1.0 : -1.0;
   auto reaches = [&](double force) { return sign * force >= sign * thrust; };
   auto crossing = [&](double lo, double hi) {  // the force reaches the thrust at hi, not at lo
     for (int i = 0; i < kBisections; ++i) {
@@ -60,7 +70,7 @@ double Uniform_Strain(Model& m, int t) {
     }
     return 0.5 * (lo + hi);
   };
-  double lo = 0.0, lo_force = 0.0, best_e = 0.0, best_force = 0.0;
+  double lo = 0.0, lo_force = unstrained, best_e = 0.0, best_force = unstrained;
   for (int k = 1; k <= kGridSteps; ++k) {
     const double x = static_cast<double>(k) / kGridSteps;
     const double e = sign * kStrainBound * x * x;

@@ -527,6 +527,15 @@ TEST(NeutralAxisRuns, EachPointContinuesThePreviousStateWhereABalanceWithItExist
       // balance of 90.9 in-kip beside an uncracked one of some 745 in-kip.
       {"confined 48 in shaft, f'c 4 ksi, 24 #9 bars, 0.565 of its tension capacity", us, shaft_48,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 -0.565\nEND\n", End_Rule::kStrain},
+      // At point 57 (9.375e-5 rad/in) the uncracked branch ends: the balance
+      // that cracks the few strips in tension (7,480 in-kip) goes on, not one
+      // with 39 strips crushed at once and a moment of the other sign, which
+      // would end the curve. Eight #8 bars under 2 in of cover (chosen).
+      {"24 in square, f'c 5 ksi, eight #8 bars, 0.7 of its capacity", us,
+       "SECTIONS\n1\n1\n0\n30.0\n0.0\n24\n24\n5000\n0.75\n" + concrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n60000\n29000000\n8\n1\n3\n3\n"
+           "8\n1\n0.79\n2\n0.0\nUnconfined Section\n" + tail,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.7\nEND\n", End_Rule::kStrain},
       // Near its capacity the moment falls to nothing as the core crushes:
       // the curve ends where the balance that keeps its state, or changes it
       // least, bends the other way, not on a far balance that rises again.
