@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "05_mphi/find_neutral_axis.h"
 #include "05_mphi/find_thrust_axis.h"
 #include "support/test_support.h"
 
@@ -178,7 +179,7 @@ TEST(SectionMoment, OffCentreCageGivesACurveOfTheCurvaturesSign) {
 // less the bars, and bars at min(Es e, fy), 1 in below the centre. The net
 // concrete's centroid lies As / (Ag - As) in above the centre, so the
 // resultant lies As (sc - ss) / T above it. With the cage on the centre the
-// axis is mid-depth exactly.
+// axis is mid-depth exactly. The curve starts from that uniform strain.
 TEST(SectionMoment, ThrustAxisIsTheResultantOfTheUniformStrainThatCarriesTheThrust) {
   const double D = 36.0, fc = 5.0, fy = 60.0, Es = 29000.0, As = 12.0;
   const double Ag = kPi * D * D / 4.0;
@@ -199,22 +200,58 @@ TEST(SectionMoment, ThrustAxisIsTheResultantOfTheUniformStrainThatCarriesTheThru
       const double T = m.MPhiThrust[t];
       SCOPED_TRACE(T);
       Find_Thrust_Axis(m, t);
-      if (offset == 0.0) {
-        EXPECT_EQ(m.ThrustAxisArm, 0.0);
-        continue;
-      }
       double lo = 0.0, hi = 0.003;
       for (int i = 0; i < 200; ++i) {
         const double e = 0.5 * (lo + hi);
         (concrete(e) * (Ag - As) + steel(e) * As > T ? hi : lo) = e;
       }
       const double e = 0.5 * (lo + hi);
-      const double arm = As * (concrete(e) - steel(e)) / T;
       // Strips of 0.36 in stand for the circle and the bars.
       constexpr double kStrips = 0.01;
+      EXPECT_NEAR(m.ThrustUniformStrain, e, kStrips * e);
+      if (offset == 0.0) {
+        EXPECT_EQ(m.ThrustAxisArm, 0.0);
+        continue;
+      }
+      const double arm = As * (concrete(e) - steel(e)) / T;
       EXPECT_NEAR(m.ThrustAxisArm, arm, kStrips * std::fabs(arm));
       EXPECT_LT(m.ThrustAxisArm, 0.0);
     }
+  }
+}
+
+// A prestressed pile unstrained carries its strands' prestress as tension,
+// so under no thrust, or a tension less than the prestress, its curve starts
+// from a compressive uniform strain at which the concrete balances the
+// strands: the force there is the thrust. A 14 in square pile (0.75 in
+// chamfer, 6 ksi) with twelve half-inch strands, 350 kips of prestress
+// before a 20 % loss.
+TEST(SectionMoment, PrestressedPileStartsFromTheCompressionThatBalancesItsStrands) {
+  const std::string section =
+      "SECTIONS\n1\n1\n7\n30.0\n0.0\n14.0\n0.75\n6000.0\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n350000.0\n0.2\n3.0\n1\n"
+      "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+  auto mp = Make_Model();
+  Model& m = *mp;
+  const auto run = test::Run_Input(m, Options() + section + Soil_And_Thrusts({0.0, -50000.0}));
+  ASSERT_EQ(run.status, 0) << run.report;
+  // Evaluations of a uniform strain e at point 1: a curvature far below the strain over the depth.
+  const auto force = [&](int t, double e) {
+    m.CurThrust = t;
+    m.CurPoint = 1;
+    m.CurvaturePt[t][1] = 1e-12 * std::max(std::fabs(e), 1e-9) / m.rd_Depth;
+    return fn_Axial_Force_Residual(m, m.rd_Depth / 2.0 + e / m.CurvaturePt[t][1], 0.0);
+  };
+  EXPECT_LT(force(1, 0.0), -0.5 * 0.8 * 350.0);  // the strands, within the loss of a few kips
+  for (int t = 1; t <= 2; ++t) {
+    SCOPED_TRACE(m.MPhiThrust[t]);
+    Find_Thrust_Axis(m, t);
+    const double e = m.ThrustUniformStrain;
+    EXPECT_GT(e, 0.0);
+    // Within the concrete's initial range: 280 kips on some 190 in^2 is 1.5 ksi.
+    EXPECT_LT(e, 0.001);
+    constexpr double kBisected = 1e-6;  // kips, far below a strain step's worth
+    EXPECT_NEAR(force(t, e), m.MPhiThrust[t], kBisected * 350.0);
   }
 }
 
