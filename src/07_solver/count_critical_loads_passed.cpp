@@ -52,8 +52,8 @@ Tip_Rows Symmetric_Part_Tip(const Model& m) {
   return t;
 }
 
-// The negative pivots of the elimination and the logarithm of the absolute
-// value of their product.
+// The negative pivots of the elimination and, where asked for, the logarithm
+// of the absolute value of their product.
 struct Pivots {
   int negative = 0;
   double log_size = 0.0;
@@ -63,7 +63,7 @@ struct Pivots {
 // the tip up as the solver does, then the two head unknowns once the head images
 // are expressed by the head condition. The product of the pivots is the
 // determinant of the system up to a factor that does not depend on the thrust.
-Pivots Eliminate(const Model& m, double thrust, const Tip_Rows& tip) {
+Pivots Eliminate(const Model& m, double thrust, const Tip_Rows& tip, bool with_size = false) {
   Pivots result;
   const int N = m.NumNodes;
   if (N < 3 || N + 1 > kMaxNodeArray || m.i_Type_BC < 1 || m.i_Type_BC > 5) return result;
@@ -73,14 +73,19 @@ Pivots Eliminate(const Model& m, double thrust, const Tip_Rows& tip) {
   const double q = thrust * h2;
   const auto& k = m.EsNode;
   const auto R = [&](int j) { return EI_Of_Node(m, j); };
-  // The product's size is kept as a fraction and a power of two.
-  double fraction = 1.0;
+  // The product's size is kept as a number and a power of two, taken out of
+  // it before it leaves the range of doubles.
+  double size = 1.0;
   long exponent = 0;
   const auto count = [&](double pivot) {
     if (pivot < 0.0) ++result.negative;
-    int e = 0;
-    fraction = std::frexp(fraction * std::fabs(pivot), &e);
-    exponent += e;
+    if (!with_size) return;
+    size *= std::fabs(pivot);
+    if (!(size < 1e150 && size > 1e-150)) {
+      int e = 0;
+      size = std::frexp(size, &e);
+      exponent += e;
+    }
   };
 
   // The rows of nodes j + 1 and j + 2 as the sweep from the tip leaves them,
@@ -147,7 +152,7 @@ Pivots Eliminate(const Model& m, double thrust, const Tip_Rows& tip) {
     const double r11 = row1.D - R1 * row3.A - on_y0 * b / c0;
     count(r11 - r12 * r21 / p2);
   }
-  result.log_size = std::log(fraction) + static_cast<double>(exponent) * std::numbers::ln2;
+  if (with_size) result.log_size = std::log(size) + static_cast<double>(exponent) * std::numbers::ln2;
   return result;
 }
 
@@ -160,7 +165,7 @@ struct Sample {
 };
 
 Sample Sample_At(const Model& m, double thrust, int negative_at_zero) {
-  const Pivots p = Eliminate(m, thrust, Solver_Tip(m));
+  const Pivots p = Eliminate(m, thrust, Solver_Tip(m), true);
   return {thrust, (p.negative - negative_at_zero) % 2 != 0, p.log_size};
 }
 
@@ -209,7 +214,7 @@ int Sign_Changes_Below(const Model& m, double thrust) {
     }
   }
   const int negative_at_zero = Eliminate(m, 0.0, Solver_Tip(m)).negative;
-  constexpr int kSteps = 64;
+  constexpr int kSteps = 32;
   const double step = (thrust - from) / kSteps;
   int changes = 0;
   Sample before = Sample_At(m, from, negative_at_zero);

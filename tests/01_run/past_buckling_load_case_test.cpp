@@ -87,7 +87,7 @@ TEST(LoadCaseRun, CasesPastTheBucklingLoadKeepTheirResultsWithAWarning) {
 // not symmetric, and the critical loads below a thrust are counted by the sign
 // changes of the determinant of its equations. Here they are found from the
 // full determinant in the test, and every case with one or more below is
-// named, every other is not: the belled shaft (0.6 m, 50 m, a bell of
+// named, every other is not: a belled shaft (0.6 m, 50 m, a bell of
 // 1.8 m and 0.2 m, 100 kN/m3, head fixed in slope under 20 kN) at 7,500 kN
 // has one below, at 8,700 and 10,000 kN two, just below the first none.
 TEST(LoadCaseRun, CasesOfAShaftWithABellOrAShoeAreNamedPastEachCriticalLoad) {

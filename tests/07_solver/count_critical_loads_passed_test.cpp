@@ -149,7 +149,7 @@ void Load_Nodes(Model& m, const test::FD_Pile& p) {
 // solver's tip rows are not symmetric. The count is held against the sign
 // changes of the full determinant of the same equations, for every head type:
 // a thrust just below the first critical load passes none, one between the
-// first two passes one, and one past two passes two. The belled shaft
+// first two passes one, and one past two passes two. A belled shaft
 // (0.6 m, 50 m, a bell of 1.8 m and 0.2 m, 100 increments, 100 kN/m3) with its
 // head fixed in slope has one critical load below 7,500 kN and two below 8,700
 // and 10,000 kN.
