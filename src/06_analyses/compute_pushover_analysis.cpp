@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "06_analyses/print_pushover_results.h"
 #include "06_analyses/record_pushover_step_maxima_and_hinges.h"
 #include "06_analyses/solve_trial_pile.h"
+#include "06_analyses/unsolved_trial_warning.h"
 #include "06_analyses/write_pushover_plot_lines.h"
 #include "07_solver/count_critical_loads_passed.h"
 #include "07_solver/deflection_against_limit.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kPinnedHead = 4;
 constexpr int kFixedHead = 5;
+constexpr int kPastBucklingWarning = -417;
 
 // The steps' loading types and imposed deflections; the number of steps.
 int Generate_Steps(Model& m, int N) {
@@ -119,6 +122,20 @@ void Report_Beyond_Deflection_Limit(Model& m, int i, const Trial_Result& r) {
                  "          deflections of the pushover analysis, and repeat the analysis.", ""});
 }
 
+// A step without a solution ends the pushover before its results block, which
+// names the points past a critical load; the points solved before it stay in
+// the plot file, so those past one are named here, ahead of the error.
+void Name_Points_Past_Buckling_Before(Model& m, int failed_step) {
+  std::vector<int> past;
+  for (int i = 1; i < failed_step; ++i)
+    if (m.b_PO_PastBuckling[i]) past.push_back(i);
+  if (past.empty()) return;
+  for (const Channel channel : {kReport, kMessages})
+    Write_Past_Buckling_Rows_Warning(m, channel, "Pushover point", " of the plot file", past,
+                                     m.Pushover_AxialThrust, "");
+  Add_Warning(m, kPastBucklingWarning);
+}
+
 }  // namespace
 
 void Compute_Pushover_Analysis(Model& m) {
@@ -147,6 +164,7 @@ void Compute_Pushover_Analysis(Model& m) {
     Write_Message(m, "Computing pile response for pushover case " + Format_I0(i));
     const Trial_Result r =
         Solve_Trial_Pile(m, m.PO_LoadType[i], deflection[i], 0.0, m.Pushover_AxialThrust, settings);
+    if (m.i_Error_Code > 0 || r.outcome != Trial_Outcome::Converged) Name_Points_Past_Buckling_Before(m, i);
     if (m.i_Error_Code > 0) return;
     if (r.outcome == Trial_Outcome::Not_A_Number) {
       Report_Not_A_Number(m, i, r.iterations);

@@ -12,7 +12,9 @@ namespace tarvo {
 // Runtime error 28 (228) for a solution that is not a number and 248 for a step
 // without a solution (its block tells iterations used up from deflections beyond
 // Max_Deflection_Limit), both stored without a message code; the results block
-// is then not written.
+// is then not written, and the points solved before the step that ends the
+// pushover that are past a critical load are named with warning -417 ahead of
+// the error, in the report and the message file.
 void Compute_Pushover_Analysis(Model& m);
 
 }  // namespace tarvo

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "06_analyses/round_bar_input.h"
+#include "06_analyses/sectioned_shaft_input.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -78,6 +80,60 @@ TEST(LoadCaseRun, CasesPastTheBucklingLoadKeepTheirResultsWithAWarning) {
         }
       }
     }
+  }
+}
+
+// A shaft whose tip node lies in a bell or a shoe: the solver's tip rows are
+// not symmetric, and the critical loads below a thrust are counted by the sign
+// changes of the determinant of its equations. Here they are found from the
+// full determinant in the test, and every case with one or more below is
+// named, every other is not: a belled shaft (0.6 m, 50 m, a bell of
+// 1.8 m and 0.2 m, 100 kN/m3, head fixed in slope under 20 kN) at 7,500 kN
+// has one below, at 8,700 and 10,000 kN two, just below the first none.
+TEST(LoadCaseRun, CasesOfAShaftWithABellOrAShoeAreNamedPastEachCriticalLoad) {
+  constexpr double kConcrete = 25.0e6;
+  struct Case {
+    const char* name;
+    test::Sectioned_Shaft shaft;
+    int type;
+    std::vector<double> thrusts;  // besides those around the critical loads
+  } cases[] = {
+      {"bell", {{{50.0, 0.6, kConcrete}, {0.2, 1.8, kConcrete}}, 100.0, 100}, 2, {7500.0, 8700.0, 10000.0}},
+      {"bell, free head", {{{50.0, 0.6, kConcrete}, {0.2, 1.8, kConcrete}}, 100.0, 100}, 1, {}},
+      {"shoe", {{{40.0, 0.6, kConcrete}, {0.3, 0.4, kConcrete}}, 150.0, 100}, 3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> loads = test::FD_Critical_Loads(test::Sectioned_Shaft_System(c.shaft, c.type), 20000.0);
+    ASSERT_GE(loads.size(), 3u);
+    std::vector<double> thrusts = {0.99 * loads[0], 1.01 * loads[0], 0.5 * (loads[1] + loads[2])};
+    thrusts.insert(thrusts.end(), c.thrusts.begin(), c.thrusts.end());
+    const double load2 = c.type == 3 ? 1.0e5 : 0.0;
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, test::Sectioned_Shaft_Input(c.shaft, thrusts, c.type, 20.0, load2, false));
+    ASSERT_EQ(mp->Num_Converged_Cases, static_cast<int>(thrusts.size())) << run.report;
+    int named = 0;
+    for (std::size_t i = 0; i < thrusts.size(); ++i) {
+      SCOPED_TRACE(thrusts[i]);
+      const int below = test::FD_Critical_Loads_Below(loads, thrusts[i]);
+      if (i == 2) {
+        EXPECT_EQ(below, 2);
+      }
+      const std::string warning = "WARNING:  Load case " + std::to_string(i + 1) + " is past a buckling load";
+      EXPECT_EQ(Count(run.report, warning), below > 0 ? 1 : 0) << run.report;
+      EXPECT_EQ(Count(run.messages, warning), below > 0 ? 1 : 0);
+      if (below > 0) ++named;
+    }
+    if (std::string(c.name) == "bell") {
+      EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 7500.0), 1);
+      EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 8700.0), 2);
+      EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 10000.0), 2);
+    }
+    EXPECT_EQ(named, static_cast<int>(thrusts.size()) - 1);
+    EXPECT_EQ(run.status, -417);
+    EXPECT_TRUE(Contains(run.report, "The following warning was reported " + std::to_string(named) +
+                                         " times\n\n\n**** Warning - Pile Past Its Buckling Load ****\n"))
+        << run.report;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "06_analyses/elastic_soil_fixture.h"
 #include "06_analyses/round_bar_input.h"
 #include "06_analyses/seam_pile_input.h"
+#include "06_analyses/sectioned_shaft_input.h"
 #include "11_services/fortran_fields.h"
 #include "support/test_support.h"
 
@@ -590,6 +591,43 @@ TEST(DeflectionVsLengthRun, RowWhoseLengthRunsPastThePrintIsTheFractionOfThePile
   // The twins agree within the US run's convergence tolerance (1e-5 in).
   constexpr double kConvergence = 1e-5;
   EXPECT_NEAR(us_mp->DL_HeadDefl[kThirtyPercent], kInchesPerMeter * si_mp->DL_HeadDefl[kThirtyPercent], kConvergence);
+}
+
+// A shaft of 0.6 m over 47.3 m and 1.2 m below, 50 m in all: the trial pile of
+// 47.5 m ends in the lower section with the node above it in the upper one, so
+// the solver's tip rows are not symmetric there. Each length of the series is
+// named past buckling where the full determinant of its own equations, found
+// here, has a critical load below the thrust, and only there: at 5,000 kN every
+// length but 47.5 m (whose first critical load is above 7,000 kN); at 9,000 kN
+// every length, 47.5 m past two.
+TEST(DeflectionVsLengthRun, LengthsEndingInAnotherSectionAreNamedPastEachCriticalLoad) {
+  const test::Sectioned_Shaft shaft{{{47.3, 0.6, 25.0e6}, {2.7, 1.2, 25.0e6}}, 100.0, 100};
+  for (const double thrust : {5000.0, 9000.0}) {
+    SCOPED_TRACE(thrust);
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, test::Sectioned_Shaft_Input(shaft, {thrust}, 2, 20.0, 0.0, true));
+    ASSERT_EQ(mp->Num_Converged_Cases, 1) << run.report;
+    // The warning's paragraph as one line.
+    std::string report = run.report;
+    for (auto at = report.find("\n          "); at != std::string::npos; at = report.find("\n          ", at))
+      report.replace(at, 11, " ");
+    int asymmetric = 0;
+    for (int t = 1; t <= 19; ++t) {
+      const double length = 50.0 * (1.0 - 0.05 * (t - 1));
+      SCOPED_TRACE(length);
+      const test::FD_Pile p = test::Sectioned_Shaft_System(shaft, 2, length);
+      if (p.EI[p.N] != p.EI[p.N - 1]) ++asymmetric;
+      const int below = test::FD_Critical_Loads_Below(test::FD_Critical_Loads(p, thrust, 300), thrust);
+      if (length == 47.5) {
+        EXPECT_EQ(below, thrust == 5000.0 ? 0 : 2);
+      }
+      char named[120];
+      std::snprintf(named, sizeof named, "Load case 1 is past a buckling load of the pile at the trial pile length of %.3f m",
+                    length);
+      EXPECT_EQ(Contains(report, named), below > 0) << run.report;
+    }
+    EXPECT_EQ(asymmetric, 1);
+  }
 }
 
 }  // namespace

@@ -104,6 +104,56 @@ TEST(PastBucklingHeadAnalyses, RowsPastACriticalLoadOfTheirHeadConditionAreNamed
   }
 }
 
+// A pushover whose later step passes the deflection limit ends with runtime
+// error 248 before its results block; the points solved before it stay in the
+// plot file, and those past a critical load are named, ahead of the error, in
+// the report and the message file, and counted in the summary of warnings.
+// Past the first critical load of the head whose deflection is held (646.7
+// kips), the pinned points 1 and 2 (0.1 and 0.2 in) are past it, and point 3
+// (0.3 in) passes the deflection limit; below it nothing is said.
+TEST(PastBucklingHeadAnalyses, PointsSolvedBeforeAStepWithoutSolutionAreNamed) {
+  const double deflection_held = 20.19 * test::kRoundBarModulus * test::kRoundBarInertia / (240.0 * 240.0);
+  struct Case {
+    double thrust;
+    const char* thrust_text;
+    bool past;
+    const char* limit;  // in: past the critical load the pile deflects most below the head
+  } cases[] = {{1.02 * deflection_held, "6.5961E+05", true, "0.7"}, {0.85 * deflection_held, "5.4967E+05", false, "0.25"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thrust);
+    std::string input = Replaced(Stiff_Base_Input(c.thrust, false), "PILE PUSHOVER ANALYSIS DATA\n2\n1\n2\n0.2\n0.1\n",
+                                 "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n0.3\n0.1\n");
+    input = Replaced(input, "MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n" + std::string(c.limit) + "\n");
+    auto mp = Make_Model();
+    const test::RunResult run = test::Run_Input(*mp, input);
+    EXPECT_EQ(run.status, 248) << run.report;
+    EXPECT_EQ(mp->Num_Pinned_Steps, 2) << run.report;
+    // The plot file keeps points 1 and 2 as completed.
+    std::string completed;
+    for (std::size_t from = 0, end; (end = run.plot.find('\n', from)) != std::string::npos; from = end + 1) {
+      const std::string line = run.plot.substr(from, end - from);
+      if (line.find("Line 9po:") != std::string::npos) completed += line.substr(0, 10) + "|";
+    }
+    EXPECT_EQ(completed, "    1    1|    2    1|") << run.plot;
+    EXPECT_FALSE(Contains(run.report, "Results of Push-over Analysis"));
+    const std::string warning = "\nWARNING:  Pushover points 1 and 2 of the plot file are past a buckling load of the "
+                                "pile at an axial thrust of " + std::string(c.thrust_text) + " lbs: their results "
+                                "solve the equations of the pile but are no state the pile can stand in.\n";
+    const std::string report = Joined(run.report);
+    EXPECT_EQ(Contains(report, warning), c.past) << report;
+    EXPECT_EQ(Contains(Joined(run.messages), warning), c.past) << run.messages;
+    EXPECT_EQ(Contains(report, "WARNING:  Pushover point"), c.past);
+    if (c.past) {
+      EXPECT_LT(report.find(warning), report.find("**** Runtime Error No. 248 ****"));
+    }
+    // The load case's free head is past its own first critical load (79.0 kips)
+    // in both: one paragraph, or two with the points'.
+    EXPECT_TRUE(Contains(run.report, "The following warning was reported " + std::to_string(c.past ? 2 : 1) +
+                                         " times\n\n\n**** Warning - Pile Past Its Buckling Load ****\n"))
+        << run.report;
+  }
+}
+
 // Below every critical load the two analyses print as they did: no warning,
 // no count, in the report or the message file.
 TEST(PastBucklingHeadAnalyses, NothingIsSaidBelowTheFirstCriticalLoad) {

@@ -7,9 +7,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "07_solver/solve_pile_fd_equations.h"
 #include "elastic_pile_fixture.h"
+#include "fd_determinant.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -128,6 +131,100 @@ TEST(CriticalLoadsPassed, CountsEveryCriticalLoadPassed) {
     SCOPED_TRACE(passed);
     EXPECT_EQ(Negative_Pivots(m, (passed + 0.99) * (passed + 0.99) * euler), passed);
     EXPECT_EQ(Negative_Pivots(m, (passed + 1.01) * (passed + 1.01) * euler), passed + 1);
+  }
+}
+
+void Load_Nodes(Model& m, const test::FD_Pile& p) {
+  m.NumNodes = p.N;
+  m.HInc = p.h;
+  for (int i = 1; i <= p.N; ++i) {
+    m.EINode[i] = m.EIInitialNode[i] = p.EI[i];
+    m.EsNode[i] = p.Es[i];
+    m.PLoadNode[i] = 0.0;
+  }
+  m.YNode.fill(0.0);
+}
+
+// Where the node above the tip lies in another section (a bell, a shoe), the
+// solver's tip rows are not symmetric. The count is held against the sign
+// changes of the full determinant of the same equations, for every head type:
+// a thrust just below the first critical load passes none, one between the
+// first two passes one, and one past two passes two. A belled shaft
+// (0.6 m, 50 m, a bell of 1.8 m and 0.2 m, 100 increments, 100 kN/m3) with its
+// head fixed in slope has one critical load below 7,500 kN and two below 8,700
+// and 10,000 kN.
+TEST(CriticalLoadsPassed, TipInAnotherSectionCountsTheSignChangesOfTheDeterminant) {
+  constexpr double kConcrete = 25.0e6, kSteel = 200.0e6;
+  struct Pile_Case {
+    const char* name;
+    std::vector<test::Round_Section> sections;
+    double k;
+    int increments;
+  } piles[] = {
+      {"bell", {{50.0, 0.6, kConcrete}, {0.2, 1.8, kConcrete}}, 100.0, 100},
+      {"long bell", {{30.0, 0.9, kConcrete}, {0.4, 2.4, kConcrete}}, 400.0, 60},
+      {"shoe", {{40.0, 0.6, kConcrete}, {0.3, 0.4, kConcrete}}, 150.0, 100},
+      {"steel shoe", {{25.0, 0.5, kConcrete}, {0.2, 0.45, kSteel}}, 800.0, 80},
+  };
+  auto mp = Make_Model();
+  Model& m = *mp;
+  int cases_with_two_or_more = 0;
+  for (const Pile_Case& pile : piles) {
+    for (int head = 1; head <= 5; ++head) {
+      SCOPED_TRACE(std::string(pile.name) + " head " + std::to_string(head));
+      const test::FD_Pile p = test::Sectioned_Pile(pile.sections, pile.k, pile.increments, head);
+      ASSERT_NE(p.EI[p.N], p.EI[p.N - 1]);
+      ASSERT_EQ(p.EI[p.N - 1], p.EI[1]);
+      Load_Nodes(m, p);
+      test::Set_Head(m, head, 0.01, head == 3 ? p.RHead : 0.0, 0.0);
+      const double up_to = 25000.0;
+      const std::vector<double> loads = test::FD_Critical_Loads(p, up_to);
+      std::vector<double> thrusts = {0.3 * up_to, up_to};
+      for (std::size_t i = 0; i < loads.size() && i < 4; ++i) {
+        const double next = i + 1 < loads.size() ? loads[i + 1] : up_to;
+        thrusts.insert(thrusts.end(), {loads[i] * (1.0 - 1e-4), loads[i] * (1.0 + 1e-4), 0.5 * (loads[i] + next)});
+      }
+      if (std::string(pile.name) == "bell" && head == 2) {
+        thrusts.insert(thrusts.end(), {7500.0, 8700.0, 10000.0});
+        EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 7500.0), 1);
+        EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 8700.0), 2);
+        EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 10000.0), 2);
+      }
+      for (const double thrust : thrusts) {
+        SCOPED_TRACE(thrust);
+        m.QAxial = thrust;
+        const int below = test::FD_Critical_Loads_Below(loads, thrust);
+        EXPECT_EQ(Critical_Loads_Passed(m), below);
+        if (below >= 2) ++cases_with_two_or_more;
+      }
+    }
+  }
+  EXPECT_GT(cases_with_two_or_more, 20);
+}
+
+// The determinant is that of the solver's own equations: at each of the bell's
+// first two critical loads the solver's deflections grow without bound and
+// turn sign.
+TEST(CriticalLoadsPassed, SolverMeetsTheDeterminantsCriticalLoadsOfABelledShaft) {
+  const test::FD_Pile p = test::Sectioned_Pile({{50.0, 0.6, 25.0e6}, {0.2, 1.8, 25.0e6}}, 100.0, 100, 2);
+  const std::vector<double> loads = test::FD_Critical_Loads(p, 10000.0);
+  ASSERT_EQ(loads.size(), 2u);
+  auto mp = Make_Model();
+  Model& m = *mp;
+  Load_Nodes(m, p);
+  const auto head_deflection = [&](double thrust) {
+    test::Set_Head(m, 2, 20.0, 0.0, thrust);
+    m.YNode.fill(0.0);
+    Solve_Pile_FD_Equations(m, 1);
+    return m.YNode[1];
+  };
+  const double at_half = head_deflection(0.5 * loads[0]);
+  for (const double load : loads) {
+    SCOPED_TRACE(load);
+    const double below = head_deflection(load * (1.0 - 1e-7)), above = head_deflection(load * (1.0 + 1e-7));
+    EXPECT_GT(std::fabs(below), 1000.0 * std::fabs(at_half));
+    EXPECT_GT(std::fabs(above), 1000.0 * std::fabs(at_half));
+    EXPECT_LT(below * above, 0.0);
   }
 }
 
