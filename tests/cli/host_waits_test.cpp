@@ -281,7 +281,8 @@ TEST_F(HostProcess, ANormalEndSaysWhatBecameOfEachOutputUnderItsName) {
       "TARVO_TEST_REPLACE_AT_OPEN=.report " + (f / "x.report").string() + " " + (f / "y.report").string();
   const std::string plot_removed = "TARVO_TEST_REMOVE_AT_CLOSE=.plot";
   const std::string messages_replaced = "TARVO_TEST_REPLACE_AT_CLOSE=.messages " + (f / "spare").string();
-  const std::string tail = " while the run went on: what the run wrote is not there, or not all of it; run again\n";
+  const std::string tail =
+      " while the run went on: what the run wrote is not there, or not all of it; run again\n";
   const std::string report_gone = "tarvo: the output report 'x.report' was removed or renamed" + tail;
   const std::string plot_gone = "tarvo: the plot output file 'x.plot' was removed or renamed" + tail;
   const std::string messages_replaced_line =
