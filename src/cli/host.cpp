@@ -59,10 +59,10 @@ const char* kUsage =
     "written, 3 any other status, a run refused before it starts (an input that is\n"
     "one of its own outputs, two outputs that are one file, outputs another run is\n"
     "writing, a name NAMES.DAT cannot carry, a standard output or error stream that\n"
-    "is a file of the run, too many files open), an output replaced by another file\n"
-    "while the run went on, or a standard output that cannot be written. A signal\n"
-    "that ends a run removes the private working folder and names the outputs it\n"
-    "leaves incomplete.\n";
+    "is a file of the run, too many files open), an output replaced, removed or\n"
+    "renamed while the run went on, or a standard output that cannot be written. A\n"
+    "signal that ends a run removes the private working folder and names the\n"
+    "outputs it leaves incomplete.\n";
 
 // Whether the host was started without a standard output (`>&-`): what it
 // would write there cannot be written, as to any output that fails.
@@ -280,7 +280,7 @@ int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& lo
   watch.Run_Ended();
   // Looked at before anything goes: a file put in an output's place during the
   // run must not pass for the run's output.
-  const std::vector<std::string> replaced = refused ? std::vector<std::string>{} : locks.Replaced_During_Run();
+  const std::vector<std::string> changed = refused ? std::vector<std::string>{} : locks.Changed_During_Run();
   locks.Remove_Unopened();
   std::ostringstream outcome;
   if (!refused && files)
@@ -296,11 +296,11 @@ int Conclude(int status, const std::optional<Refusal>& refused, Output_Locks& lo
     return code;
   }
   std::cerr << outcome.str();
-  for (const std::string& line : replaced) std::cerr << "tarvo: " << line << "\n";
+  for (const std::string& line : changed) std::cerr << "tarvo: " << line << "\n";
   tell_unremoved();
   std::cerr.flush();
   const int code = Finish(status);
-  return replaced.empty() ? code : 3;
+  return changed.empty() ? code : 3;
 }
 
 // Runs one input file through a private working folder (see private_folder.h).

@@ -203,10 +203,9 @@ struct State_Words {
 constexpr State_Words kStateWords[] = {
     {Output_State::kIncomplete, " is incomplete", " are incomplete"},
     {Output_State::kComplete, " is complete", " are complete"},
-    {Output_State::kReplaced, " was replaced by another file while the run went on",
+    {Output_State::kReplaced, kReplacedWords,
      " were replaced by other files while the run went on"},
-    {Output_State::kRemoved, " was removed or renamed while the run went on",
-     " were removed or renamed while the run went on"},
+    {Output_State::kRemoved, kRemovedWords, " were removed or renamed while the run went on"},
 };
 
 // Names the outputs by their states; returns how many it named.

@@ -72,6 +72,11 @@ class Interruption_Watch {
 enum class Name_Leads { to_held, elsewhere, nowhere };
 Name_Leads Where_Name_Leads(const char* name, const struct stat& held);
 
+// The words that follow an output's name when it leads elsewhere or nowhere,
+// on a signal's line and at a normal end alike.
+inline constexpr const char kReplacedWords[] = " was replaced by another file while the run went on";
+inline constexpr const char kRemovedWords[] = " was removed or renamed while the run went on";
+
 // Holds the watched signals back while state that their handler reads changes.
 class Interruptions_Held {
  public:

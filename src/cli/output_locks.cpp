@@ -173,16 +173,17 @@ void Output_Locks::Remove_Unopened() {
 
 std::vector<std::string> Output_Locks::Take_Unremoved() { return std::exchange(unremoved_, {}); }
 
-std::vector<std::string> Output_Locks::Replaced_During_Run() const {
+std::vector<std::string> Output_Locks::Changed_During_Run() const {
   std::vector<std::string> lines;
   for (const Held& h : held_) {
     struct stat locked {};
     if (h.fd < 0 || fstat(h.fd, &locked) != 0) continue;
     // As a signal's line tells it (see interruption.h).
-    if (Where_Name_Leads(h.name.c_str(), locked) == Name_Leads::to_held) continue;
+    const Name_Leads leads = Where_Name_Leads(h.name.c_str(), locked);
+    if (leads == Name_Leads::to_held) continue;
     lines.push_back("the " + std::string(h.what) + " " + Shown(h.name) +
-                    " was replaced by another file while the run went on: what the run wrote is not "
-                    "there, or not all of it; run again");
+                    (leads == Name_Leads::elsewhere ? kReplacedWords : kRemovedWords) +
+                    ": what the run wrote is not there, or not all of it; run again");
   }
   return lines;
 }

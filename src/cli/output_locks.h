@@ -74,10 +74,11 @@ class Output_Locks {
   bool Holds(const struct stat& file) const;
 
   // After the run: a line for each output held whose name, from the folder
-  // the process started in, no longer leads to the file held for it (another
-  // file put in its place while the run went on, or none), naming it, for the
+  // the process started in, no longer leads to the file held for it, naming
+  // it and saying which happened (another file put in its place while the run
+  // went on, or none: the output, or its folder, removed or renamed), for the
   // standard error stream. While an Interruption_Watch lives.
-  std::vector<std::string> Replaced_During_Run() const;
+  std::vector<std::string> Changed_During_Run() const;
 
   // Removes the outputs made only to be locked that the run never opened,
   // keeping every lock: done as soon as the run has ended, before anything

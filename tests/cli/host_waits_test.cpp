@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -265,6 +266,79 @@ TEST_F(HostProcess, ReadsTheOutcomeBackFromTheFilesItHolds) {
   EXPECT_EQ(run.out, "The analysis ended with one or more load cases with no solution.\n");
   EXPECT_EQ(Read_File(folder_ / "pile.messages"), "another program's messages\n")
       << "the file must have been put in for the test to tell anything";
+}
+
+TEST_F(HostProcess, ANormalEndSaysWhatBecameOfEachOutputUnderItsName) {
+  // While the run goes on, an output's name is given to another file, or to
+  // none (the output, or its folder, removed or renamed): at its normal end the
+  // host names each such output with the words of a signal's line for it, and
+  // the exit status is 3. What the run wrote stays whole wherever it was moved.
+  const std::string input = Example("elastic_subgrade_si.inp");
+  const std::string other = "another program's messages\n";
+  const fs::path f = folder_;
+  const std::string shim = std::string("LD_PRELOAD=") + TARVO_FILE_SWAP_SHIM_PATH;
+  const std::string renamed_at_open =
+      "TARVO_TEST_REPLACE_AT_OPEN=.report " + (f / "x.report").string() + " " + (f / "y.report").string();
+  const std::string plot_removed = "TARVO_TEST_REMOVE_AT_CLOSE=.plot";
+  const std::string messages_replaced = "TARVO_TEST_REPLACE_AT_CLOSE=.messages " + (f / "spare").string();
+  const std::string tail =
+      " while the run went on: what the run wrote is not there, or not all of it; run again\n";
+  const std::string report_gone = "tarvo: the output report 'x.report' was removed or renamed" + tail;
+  const std::string plot_gone = "tarvo: the plot output file 'x.plot' was removed or renamed" + tail;
+  const std::string messages_replaced_line =
+      "tarvo: the runtime message file 'x.messages' was replaced by another file" + tail;
+  struct Case {
+    std::string what;
+    std::string names;  // the NAMES.DAT of a run without arguments
+    std::vector<std::string> changes;
+    std::string err;
+    std::vector<std::string> left;  // the names in the folder afterwards
+    std::string whole_report;       // where the run's report is afterwards
+  };
+  const Case cases[] = {
+      {"as it was", "", {}, "", {"spare", "x.inp", "x.messages", "x.plot", "x.report"}, "x.report"},
+      {"report renamed as the library opens it", "", {renamed_at_open}, report_gone,
+       {"spare", "x.inp", "x.messages", "x.plot", "y.report"}, "y.report"},
+      {"plot removed once written", "", {plot_removed}, plot_gone,
+       {"spare", "x.inp", "x.messages", "x.report"}, "x.report"},
+      {"messages replaced once written", "", {messages_replaced}, messages_replaced_line,
+       {"x.inp", "x.messages", "x.plot", "x.report"}, "x.report"},
+      {"all three in one run", "", {renamed_at_open, plot_removed, messages_replaced},
+       report_gone + plot_gone + messages_replaced_line, {"x.inp", "x.messages", "y.report"}, "y.report"},
+      {"as it was, through NAMES.DAT", "x.inp\nout/r.report\nr.plot\nr.messages\n", {}, "",
+       {"NAMES.DAT", "out", "r.messages", "r.plot", "spare", "x.inp"}, "out/r.report"},
+      {"folder of the report renamed", "x.inp\nout/r.report\nr.plot\nr.messages\n",
+       {"TARVO_TEST_REPLACE_AT_OPEN=.report " + (f / "out").string() + " " + (f / "moved").string()},
+       "tarvo: the output report 'out/r.report' was removed or renamed" + tail,
+       {"NAMES.DAT", "moved", "r.messages", "r.plot", "spare", "x.inp"}, "moved/r.report"},
+  };
+  // The report of the run as it was, for each way of running.
+  std::map<std::string, std::string> plain_reports;
+  for (const Case& c : cases) {
+    for (const std::string& name : Names_In(folder_)) fs::remove_all(folder_ / name);
+    Write_File(folder_ / "x.inp", input);
+    Write_File(folder_ / "spare", other);
+    if (!c.names.empty()) {
+      Write_File(folder_ / "NAMES.DAT", c.names);
+      fs::create_directory(folder_ / "out");
+    }
+    Call call = In_Folder(c.names.empty() ? std::vector<std::string>{"x.inp"} : std::vector<std::string>{});
+    call.environment = {shim, "ASAN_OPTIONS=verify_asan_link_order=0"};
+    call.environment.insert(call.environment.end(), c.changes.begin(), c.changes.end());
+    const Outcome run = Host(call).Wait(kRunTime);
+    EXPECT_FALSE(run.hung) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(run.exit_code, c.err.empty() ? 0 : 3) << c.what;
+    EXPECT_EQ(run.out, "The analysis ended normally.\n") << c.what;
+    EXPECT_EQ(Names_In(folder_), c.left) << c.what;
+    const std::string report = test::Without_Clock_Lines(Read_File(folder_ / c.whole_report));
+    const std::string& plain = plain_reports.try_emplace(c.names, report).first->second;
+    EXPECT_EQ(report, plain) << c.what << ": the report the run wrote, whole";
+    EXPECT_TRUE(Contains(report, "\nThe analysis ended normally. \n")) << c.what;
+    if (Contains(c.err, "replaced")) {
+      EXPECT_EQ(Read_File(folder_ / "x.messages"), other) << c.what;
+    }
+  }
 }
 
 TEST_F(HostProcess, ASignalAlwaysEndsTheRun) {

@@ -14,6 +14,7 @@
 // - TARVO_TEST_REPLACE_AT_CLOSE="SUFFIX FROM": once the first output opened
 //   for writing whose name ends in SUFFIX is closed, FROM is renamed over the
 //   file it is (through the links the library opens it by);
+// - TARVO_TEST_REMOVE_AT_CLOSE=SUFFIX: likewise, that file is removed;
 // - TARVO_TEST_NO_PROC set: an open of a path under /proc finds nothing, as
 //   where /proc is not mounted;
 // - TARVO_TEST_SWAP_FOLDER="MOMENT FOLDER": at MOMENT, the host's private
@@ -55,23 +56,31 @@ void Stop_Before_Making(const char* path, int flags) {
   raise(SIGSTOP);
 }
 
-int g_watched = -1;
-std::string g_watched_path;
-bool g_replaced = false;
+// An output watched from the library's open of it until its stream is closed,
+// when FROM (none: the file is removed) is put in its place.
+struct Close_Watch {
+  const char* variable;
+  int fd = -1;
+  std::string path = {};  // the file itself, not the link the library may open it by
+  std::string from = {};
+  bool done = false;
+};
+Close_Watch g_close_watches[] = {{"TARVO_TEST_REPLACE_AT_CLOSE"}, {"TARVO_TEST_REMOVE_AT_CLOSE"}};
 
 // The library opens each output once (see Opens_An_Output): watch the first
 // such open of the file named, by its descriptor, until its stream is closed.
 void Watch_Output(const char* path, int flags, int fd) {
-  const char* asked = std::getenv("TARVO_TEST_REPLACE_AT_CLOSE");
-  const char* blank = asked ? std::strchr(asked, ' ') : nullptr;
-  if (fd < 0 || !blank || g_replaced || g_watched >= 0 || !Opens_An_Output(flags) || !path ||
-      !Ends_With(path, asked, static_cast<std::size_t>(blank - asked)))
-    return;
-  // The file itself, not the link to it that the library may open it by.
-  char whole[PATH_MAX];
-  if (realpath(path, whole)) {
-    g_watched = fd;
-    g_watched_path = whole;
+  for (Close_Watch& w : g_close_watches) {
+    const char* asked = std::getenv(w.variable);
+    if (fd < 0 || !asked || w.done || w.fd >= 0 || !Opens_An_Output(flags) || !path) continue;
+    const char* blank = std::strchr(asked, ' ');
+    const std::size_t suffix = blank ? static_cast<std::size_t>(blank - asked) : std::strlen(asked);
+    if (!Ends_With(path, asked, suffix)) continue;
+    char whole[PATH_MAX];
+    if (!realpath(path, whole)) continue;
+    w.fd = fd;
+    w.path = whole;
+    w.from = blank ? blank + 1 : "";
   }
 }
 
@@ -185,13 +194,15 @@ extern "C" {
 __attribute__((visibility("default"))) int fclose(std::FILE* file) {
   using Close = int (*)(std::FILE*);
   static const Close real = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"));
-  const bool watched = file != nullptr && g_watched >= 0 && fileno(file) == g_watched;
+  const int fd = file != nullptr ? fileno(file) : -1;
   const int result = real(file);
-  if (watched) {
-    g_watched = -1;
-    g_replaced = true;
-    const char* from = std::strchr(std::getenv("TARVO_TEST_REPLACE_AT_CLOSE"), ' ') + 1;
-    if (std::rename(from, g_watched_path.c_str()) != 0) std::abort();
+  for (Close_Watch& w : g_close_watches) {
+    if (fd < 0 || w.fd != fd) continue;
+    w.fd = -1;
+    w.done = true;
+    const bool put = w.from.empty() ? std::remove(w.path.c_str()) == 0
+                                    : std::rename(w.from.c_str(), w.path.c_str()) == 0;
+    if (!put) std::abort();
   }
   return result;
 }
