@@ -194,123 +194,6 @@ TEST(NeutralAxisRuns, BalanceIsFoundWithoutAStartNearIt) {
   }
 }
 
-// Sections whose search once stored depths that are no bending state of the
-// section: a midpoint bisected across a strip's crushing (a 62 x 144 in and a
-// 60 in square confined rectangle, the depth then below the section with a
-// moment of the other sign, ending the curve); mid-depth taken where a strip
-// reaches its crushing strain exactly there (a confined 64 in circle, at
-// points 66 and 76, a zigzag in the moment); a far balance of the other
-// moment's sign taken where one next to the previous depth exists (a 34 in
-// prestressed square with a 13 in void). At every stored point the force,
-// recomputed at the stored depth, balances the thrust within what the depth
-// tolerance allows; the moment has the curvature's sign; and no other depth
-// balances the thrust nearer the previous point's depth than the stored one
-// (the residual keeps its sign over a grid of the depths as near), so the
-// curve goes on from where it was. Each curve ends by a strain rule past the
-// point once faulty.
-struct Bending_Case {
-  const char* what;
-  std::string section;  // the SECTIONS block
-  std::string thrust;   // the AXIAL THRUST LOADING block
-  double fc_ksi, concrete_area, steel_area;  // for the stiffest tangent
-  int once_faulty_at;
-};
-
-// A 64 in shaft, f'c 4 ksi, 48 #14 bars under 6 in of cover, a 0.5 in spiral at 6 in.
-const char kShaft64[] =
-    "SECTIONS\n1\n1\n1\n30.0\n0.0\n64\n4000\n0.75\nUse default concrete tensile strength\n"
-    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
-    "Rebar in circle\n60000.0\n29000000.0\n48\n1\n10\n1.693\n2.25\n6.0\n0.0\nConfined Section\n1\n4\n1\n"
-    "60000.0\n0.5\n0.2\n6.0\nNo strain hardening\nDo not Compute ElastoPlastic Moment Curvature\n"
-    "Do not Adjust Softening of Moment Curvature\n";
-
-TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
-  const Rectangle square{"", 60.0, 60.0, 9000.0, 5, 5, 1.27, 1.27, 3.0, 2, 6.0, 2500000.0, 0};
-  const Rectangle wide{"", 62.0, 144.0, 10450.0, 10, 6, 1.41, 1.56, 3.0, 4, 4.0, 3404000.0, 0};
-  const Rectangle lightly_reinforced{"", 48.0, 48.0, 5000.0, 2, 6, 0.75, 0.44, 2.0, 2, 6.0, 0.0, 0};
-  // 24 half-inch strands autopositioned on the perimeter, jacked to 0.7 fpu.
-  const std::string prestressed =
-      "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n13\n0.75\n7000\n0.75\nUse default concrete tensile strength\n"
-      "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n24\n" +
-      Number(24 * 0.7 * 0.153 * 270000.0) +
-      "\n0.2\n3.0\n1\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
-  constexpr double kPi = 3.141592653589793;
-  const Bending_Case cases[] = {
-      {"60 x 60 in confined square, f'c 9 ksi, 16 #10 bars, 2,500 kips", Section(square),
-       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 2500000\nEND\n", 9.0, 3600.0, 16 * 1.27, 81},
-      {"62 x 144 in confined rectangle, f'c 10.45 ksi, 28 #11 bars, 3,404 kips", Section(wide),
-       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 3404000\nEND\n", 10.45, 62.0 * 144.0, 28 * 1.56, 101},
-      // Past the cover's crushing the residual is a sawtooth: from the previous
-      // depth it rises through a balance, drops at a crushing strip and rises
-      // through another, so its sign at the previous depth is no sign that no
-      // balance lies between (point 133 once took the far one).
-      {"48 in confined square, f'c 5 ksi, 12 #6 bars, no thrust", Section(lightly_reinforced),
-       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 0\nEND\n", 5.0, 48.0 * 48.0, 12 * 0.44, 133},
-      {"64 in confined circle, f'c 4 ksi, 48 #14 bars, 0.28 of the axial capacity", kShaft64,
-       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.28\nEND\n", 4.0, kPi * 32.0 * 32.0, 48 * 2.25, 66},
-      {"34 in prestressed square with a 13 in void, f'c 7 ksi, 0.334 of the axial capacity", prestressed,
-       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.334\nEND\n", 7.0, 34.0 * 34.0 - kPi * 6.5 * 6.5, 24 * 0.153, 90},
-  };
-  for (const Bending_Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto mp = Make_Model();
-    Model& m = *mp;
-    Expect_Normal_End(test::Run_Input(m, Options(true) + c.section + kSoil + c.thrust));
-    const int n = m.NumCurvePoints[1];
-    ASSERT_GE(n, c.once_faulty_at);
-    const double thrust = m.MPhiThrust[1];
-    const double ec = 57.0 * std::sqrt(1000.0 * c.fc_ksi);
-    // As Residual_Allowed: the parabola's steepest tangent over the concrete, Es over the steel.
-    const double stiffest = 2.0 * ec / 1.7 * c.concrete_area + 29000.0 * c.steel_area;
-    constexpr double kTolerance = 1e-6;  // in, the search's
-    constexpr int kGrid = 200;
-    m.CurThrust = 1;
-    for (int p = 1; p <= n; ++p) {
-      SCOPED_TRACE(p);
-      const double z = m.NeutralAxisPt[1][p];
-      const double phi = m.CurvaturePt[1][p];
-      EXPECT_GT(m.MomentPt[1][p], 0.0);
-      m.CurPoint = p;
-      EXPECT_LE(std::fabs(fn_Axial_Force_Residual(m, z, thrust)), 2.0 * phi * kTolerance * stiffest) << z;
-      if (p == 1) continue;
-      // A change of sign no larger than the stiffest tangent allows over its
-      // interval is a balance; a larger one is a strip crushing or cracking.
-      const double before = m.NeutralAxisPt[1][p - 1];
-      double a = before, f_a = fn_Axial_Force_Residual(m, a, thrust);
-      for (int i = 1; i <= kGrid; ++i) {
-        const double b = before + (z - before) * i / kGrid, f_b = fn_Axial_Force_Residual(m, b, thrust);
-        if (f_a * f_b < 0.0 && std::fabs(f_b - f_a) <= phi * stiffest * std::fabs(b - a)) {
-          EXPECT_LE(std::min(std::fabs(z - a), std::fabs(z - b)), std::fabs(b - a) + 2.0 * kTolerance)
-              << "a balance between " << a << " and " << b << " lies between " << before << " and " << z;
-        }
-        a = b;
-        f_a = f_b;
-      }
-    }
-  }
-}
-
-// Sections whose curves once left the branch they were on: a balance with a
-// strip crushed or cracked that was not, taken one or more points before the
-// branch ended (the curve dipped below itself), or a balance of the other
-// moment's sign, or runtime error 16 where a balance continued the curve. A
-// branch is a material state: which side of each strain at which its stress
-// law jumps every strip is on. At each point whose state differs from the
-// previous point's (for point 1, the section's under the thrust alone, as a
-// uniform strain), a scan of the residual over the interval of the strain at
-// mid-depth in which the section at that curvature keeps the previous state
-// finds no balance. Each curve ends by the rule its last point meets, and no
-// earlier point meets one.
-enum class End_Rule { kStrain, kNeutralAxisDepth, kMoment };
-
-struct Continuing_Case {
-  const char* what;
-  std::string options;  // the OPTIONS block
-  std::string section;  // the SECTIONS block
-  std::string thrust;   // the AXIAL THRUST LOADING block
-  End_Rule end;
-};
-
 // The section's material state read off its stress laws, at curvature phi
 // and strain at mid-depth e (a strip's strain is e + phi (D/2 - y), y its
 // depth below the compression edge): each strip's side of its concrete's
@@ -414,39 +297,152 @@ bool Balance_With_State(Model& m, const Material_State& states, const std::vecto
   return false;
 }
 
-// The uniform strain, of the thrust's sign, at which the section first carries
-// the thrust: the force along a fine grid of uniform strains (a curvature
-// 1e-10 of the strain over the depth), bisected at the first crossing.
+// The uniform strain at which the section first carries the thrust, from no
+// strain towards it (a prestressed section unstrained carries its strands'
+// tension): the force along a fine grid of uniform strains (a curvature 1e-10
+// of the strain over the depth), bisected at the first crossing.
 double Uniform_Strain_Of_Thrust(Model& m, double thrust) {
-  if (thrust == 0.0) return 0.0;
   const double keep = m.CurvaturePt[1][1];
-  const double sign = thrust > 0.0 ? 1.0 : -1.0;
-  const auto force = [&](double e) {
-    m.CurvaturePt[1][1] = 1e-10 * std::fabs(e) / m.rd_Depth;
-    return fn_Axial_Force_Residual(m, m.rd_Depth / 2.0 + e / m.CurvaturePt[1][1], thrust) * sign;
-  };
   const int cur = m.CurPoint;
   m.CurPoint = 1;
-  double lo = 0.0, found = 0.0;
-  constexpr int kSteps = 20000;
-  constexpr double kBound = 0.02;
-  for (int k = 1; k <= kSteps; ++k) {
-    const double e = sign * kBound * k / kSteps;
-    if (force(e) >= 0.0) {
-      double hi = e;
-      for (int j = 0; j < 80; ++j) {
-        const double mid = 0.5 * (lo + hi);
-        (force(mid) >= 0.0 ? hi : lo) = mid;
+  m.CurvaturePt[1][1] = 0.0;
+  const double unstrained = fn_Axial_Force_Residual(m, m.rd_Depth / 2.0, thrust);
+  double found = 0.0;
+  if (unstrained != 0.0) {
+    const double sign = unstrained < 0.0 ? 1.0 : -1.0;
+    const auto force = [&](double e) {
+      m.CurvaturePt[1][1] = 1e-10 * std::fabs(e) / m.rd_Depth;
+      return fn_Axial_Force_Residual(m, m.rd_Depth / 2.0 + e / m.CurvaturePt[1][1], thrust) * sign;
+    };
+    double lo = 0.0;
+    constexpr int kSteps = 20000;
+    constexpr double kBound = 0.02;
+    for (int k = 1; k <= kSteps; ++k) {
+      const double e = sign * kBound * k / kSteps;
+      if (force(e) >= 0.0) {
+        double hi = e;
+        for (int j = 0; j < 80; ++j) {
+          const double mid = 0.5 * (lo + hi);
+          (force(mid) >= 0.0 ? hi : lo) = mid;
+        }
+        found = 0.5 * (lo + hi);
+        break;
       }
-      found = 0.5 * (lo + hi);
-      break;
+      lo = e;
     }
-    lo = e;
   }
   m.CurvaturePt[1][1] = keep;
   m.CurPoint = cur;
   return found;
 }
+
+// Sections whose search once stored depths that are no bending state of the
+// section: a midpoint bisected across a strip's crushing (a 62 x 144 in and a
+// 60 in square confined rectangle, the depth then below the section with a
+// moment of the other sign, ending the curve); mid-depth taken where a strip
+// reaches its crushing strain exactly there (a confined 64 in circle, at
+// points 66 and 76, a zigzag in the moment); a far balance of the other
+// moment's sign taken where one next to the previous depth exists (a 34 in
+// prestressed square with a 13 in void). At every stored point the force,
+// recomputed at the stored depth, balances the thrust within what the depth
+// tolerance allows; the moment has the curvature's sign; and where its
+// material state is not the previous point's, no balance with that state
+// exists, so the curve goes on from where it was. Each curve ends by a strain
+// rule past the point once faulty.
+struct Bending_Case {
+  const char* what;
+  std::string section;  // the SECTIONS block
+  std::string thrust;   // the AXIAL THRUST LOADING block
+  double fc_ksi, concrete_area, steel_area;  // for the stiffest tangent
+  int once_faulty_at;
+};
+
+// A 64 in shaft, f'c 4 ksi, 48 #14 bars under 6 in of cover, a 0.5 in spiral at 6 in.
+const char kShaft64[] =
+    "SECTIONS\n1\n1\n1\n30.0\n0.0\n64\n4000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+    "Rebar in circle\n60000.0\n29000000.0\n48\n1\n10\n1.693\n2.25\n6.0\n0.0\nConfined Section\n1\n4\n1\n"
+    "60000.0\n0.5\n0.2\n6.0\nNo strain hardening\nDo not Compute ElastoPlastic Moment Curvature\n"
+    "Do not Adjust Softening of Moment Curvature\n";
+
+TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
+  const Rectangle square{"", 60.0, 60.0, 9000.0, 5, 5, 1.27, 1.27, 3.0, 2, 6.0, 2500000.0, 0};
+  const Rectangle wide{"", 62.0, 144.0, 10450.0, 10, 6, 1.41, 1.56, 3.0, 4, 4.0, 3404000.0, 0};
+  const Rectangle lightly_reinforced{"", 48.0, 48.0, 5000.0, 2, 6, 0.75, 0.44, 2.0, 2, 6.0, 0.0, 0};
+  // 24 half-inch strands autopositioned on the perimeter, jacked to 0.7 fpu.
+  const std::string prestressed =
+      "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n13\n0.75\n7000\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n24\n" +
+      Number(24 * 0.7 * 0.153 * 270000.0) +
+      "\n0.2\n3.0\n1\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+  constexpr double kPi = 3.141592653589793;
+  const Bending_Case cases[] = {
+      {"60 x 60 in confined square, f'c 9 ksi, 16 #10 bars, 2,500 kips", Section(square),
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 2500000\nEND\n", 9.0, 3600.0, 16 * 1.27, 81},
+      {"62 x 144 in confined rectangle, f'c 10.45 ksi, 28 #11 bars, 3,404 kips", Section(wide),
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 3404000\nEND\n", 10.45, 62.0 * 144.0, 28 * 1.56, 101},
+      // Past the cover's crushing the residual is a sawtooth: from the previous
+      // depth it rises through a balance, drops at a crushing strip and rises
+      // through another, so its sign at the previous depth is no sign that no
+      // balance lies between (point 133 once took the far one).
+      {"48 in confined square, f'c 5 ksi, 12 #6 bars, no thrust", Section(lightly_reinforced),
+       "AXIAL THRUST LOADING\n2\n1\n0\n0\n0\n1 0\nEND\n", 5.0, 48.0 * 48.0, 12 * 0.44, 133},
+      {"64 in confined circle, f'c 4 ksi, 48 #14 bars, 0.28 of the axial capacity", kShaft64,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.28\nEND\n", 4.0, kPi * 32.0 * 32.0, 48 * 2.25, 66},
+      {"34 in prestressed square with a 13 in void, f'c 7 ksi, 0.334 of the axial capacity", prestressed,
+       "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.334\nEND\n", 7.0, 34.0 * 34.0 - kPi * 6.5 * 6.5, 24 * 0.153, 90},
+  };
+  for (const Bending_Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    Model& m = *mp;
+    Expect_Normal_End(test::Run_Input(m, Options(true) + c.section + kSoil + c.thrust));
+    const int n = m.NumCurvePoints[1];
+    ASSERT_GE(n, c.once_faulty_at);
+    const double thrust = m.MPhiThrust[1];
+    const double ec = 57.0 * std::sqrt(1000.0 * c.fc_ksi);
+    // As Residual_Allowed: the parabola's steepest tangent over the concrete, Es over the steel.
+    const double stiffest = 2.0 * ec / 1.7 * c.concrete_area + 29000.0 * c.steel_area;
+    constexpr double kTolerance = 1e-6;  // in, the search's
+    const Material_State states(m);
+    m.CurThrust = 1;
+    std::vector<bool> previous = states.At(0.0, Uniform_Strain_Of_Thrust(m, thrust));
+    for (int p = 1; p <= n; ++p) {
+      SCOPED_TRACE(p);
+      const double z = m.NeutralAxisPt[1][p];
+      const double phi = m.CurvaturePt[1][p];
+      EXPECT_GT(m.MomentPt[1][p], 0.0);
+      m.CurPoint = p;
+      EXPECT_LE(std::fabs(fn_Axial_Force_Residual(m, z, thrust)), 2.0 * phi * kTolerance * stiffest) << z;
+      const std::vector<bool> stored = states.At(phi, phi * (z - m.rd_Depth / 2.0));
+      if (stored != previous) {
+        EXPECT_FALSE(Balance_With_State(m, states, previous, thrust)) << "stored at " << z << " in";
+      }
+      previous = stored;
+    }
+  }
+}
+
+// Sections whose curves once left the branch they were on: a balance with a
+// strip crushed or cracked that was not, taken one or more points before the
+// branch ended (the curve dipped below itself), or a balance of the other
+// moment's sign, or runtime error 16 where a balance continued the curve. A
+// branch is a material state: which side of each strain at which its stress
+// law jumps every strip is on. At each point whose state differs from the
+// previous point's (for point 1, the section's under the thrust alone, as a
+// uniform strain), a scan of the residual over the interval of the strain at
+// mid-depth in which the section at that curvature keeps the previous state
+// finds no balance. Each curve ends by the rule its last point meets, and no
+// earlier point meets one.
+enum class End_Rule { kStrain, kNeutralAxisDepth, kMoment };
+
+struct Continuing_Case {
+  const char* what;
+  std::string options;  // the OPTIONS block
+  std::string section;  // the SECTIONS block
+  std::string thrust;   // the AXIAL THRUST LOADING block
+  End_Rule end;
+};
 
 TEST(NeutralAxisRuns, EachPointContinuesThePreviousStateWhereABalanceWithItExistsAndTheCurveEndsByItsRule) {
   const std::string tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
