@@ -29,6 +29,10 @@ constexpr double kPastJump = 1e-13;
 // ends where every strip is past it.
 constexpr double kStrainReach = 0.25;
 constexpr double kCrushingStrain = 0.0038;
+// What the residual may move between the two sides of a jump besides the
+// jump itself, as a fraction of its size: its smooth change over the window
+// and round-off.
+constexpr double kJumpMargin = 1e-3;
 // What a depth a search ended on is: no balance; a balance whose moment has
 // the curvature's sign; a balance of the other sign.
 constexpr int kNoBalance = 0, kBending = 1, kReversed = -1;
@@ -201,7 +205,9 @@ class Search {
   static constexpr int kMaxLaws = 7;
   static constexpr int kBottom = kMaxLaws;  // 1 where the bottom fibre has not cracked
   using State = std::array<int, kMaxLaws + 1>;
-  enum Law_Kind : unsigned char { kJump, kOwnCrack, kTension };
+  // A law of the concrete or of the strands, a strip's own cracking, or the
+  // strips in tension (no jump: they count the bottom fibre's cracking).
+  enum Law_Kind : unsigned char { kConcrete, kStrand, kOwnCrack, kTension };
 
   // A depth a search ended on: the depth stored, the evaluation (depth and
   // cracking depth) whose strip state the moment comes from, and that moment.
@@ -300,16 +306,16 @@ class Search {
       concrete[i] = plain[i] || core[i];
       strands[i] = m_.RebarSliceArea[i] > 0.0;
     }
-    Add_Law(kCrushingStrain, kJump, plain.data());
-    if (confined) Add_Law(m_.ConfinedUltimateStrain, kJump, core.data());
+    Add_Law(kCrushingStrain, kConcrete, plain.data());
+    if (confined) Add_Law(m_.ConfinedUltimateStrain, kConcrete, core.data());
     const double step = fn_Strand_Step_Strain(m_.Material_Model_Code,
                                               m_.Pile_Sections[m_.i_CurrentSection].i_StrandSizeOf[1],
                                               m_.SectionUnitsCode);
     if (step > 0.0) {
       const double initial =
           m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
-      Add_Law(step - initial, kJump, strands.data());
-      Add_Law(-step - initial, kJump, strands.data());
+      Add_Law(step - initial, kStrand, strands.data());
+      Add_Law(-step - initial, kStrand, strands.data());
     }
     if (!m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0) {
       // The bottom fibre's test counts the prestress in the concrete.
@@ -320,6 +326,8 @@ class Search {
   }
 
   bool Cracks() const { return own_ >= 0; }
+  // The laws whose counts a state compares one for one.
+  static bool Counted(Law_Kind kind) { return kind == kConcrete || kind == kStrand; }
 
   State State_At(double phi, double e) const {
     State s{};
@@ -336,7 +344,7 @@ class Search {
   int Changed(const State& a, const State& b) const {
     int n = 0;
     for (int l = 0; l < law_count_; ++l)
-      if (laws_[l].kind == kJump) n += std::abs(a[l] - b[l]);
+      if (Counted(laws_[l].kind)) n += std::abs(a[l] - b[l]);
     if (!Cracks() || (a[kBottom] == 0 && b[kBottom] == 0)) return n;
     if (a[kBottom] == 1 && b[kBottom] == 1) return n + std::abs(a[own_] - b[own_]);
     const State& cracked = a[kBottom] == 0 ? a : b;
@@ -370,7 +378,7 @@ class Search {
   int Changed_Beyond(const State& s, double x, int dir) const {
     int n = 0;
     for (int l = 0; l < law_count_; ++l)
-      if (laws_[l].kind == kJump) n += std::max(0, dir * (Passed(l, phi_, x) - s[l]));
+      if (Counted(laws_[l].kind)) n += std::max(0, dir * (Passed(l, phi_, x) - s[l]));
     if (!Cracks()) return n;
     const double bottom = Bottom_Jump(phi_);
     if (s[kBottom] == 0) return n + (dir > 0 && x >= bottom ? 1 : 0);
@@ -402,6 +410,37 @@ class Search {
     }
     if (Cracks() && (Bottom_Jump(phi_) - x) * dir > 0.0) consider(Bottom_Jump(phi_));
     return best;
+  }
+
+  // At most how much the residual changes across the jump at e: the strips
+  // whose stress jumps there lose or regain no more than their concrete's
+  // strength (or tensile strength) on their concrete's area; where a strand
+  // steps or a cable breaks there, no bound is taken (infinity).
+  double Jump_Size(double e) const {
+    const auto concrete = [&](int i) {
+      return m_.ConcreteSliceArea[i] + m_.CoverConcreteSliceArea[i] + m_.ConfinedConcreteSliceArea[i] +
+             m_.CoreConcreteSliceArea[i];
+    };
+    const double window = 2.0 * kPastJump;
+    const double strength = std::max(std::fabs(m_.ConcreteStrength), std::fabs(m_.ConfinedStrength));
+    const double tensile = std::fabs(m_.ConcreteTensileStrength);
+    double size = 0.0;
+    for (int l = 0; l < law_count_; ++l) {
+      const Law& law = laws_[l];
+      if (law.kind == kTension) continue;
+      const int lo = Passed(l, phi_, e - window), hi = Passed(l, phi_, e + window);
+      if (hi <= lo) continue;
+      if (law.kind == kStrand) return std::numeric_limits<double>::infinity();
+      for (int j = lo; j < hi; ++j) {
+        const int i = strips_[law.first + (phi_ >= 0.0 ? j : law.count - 1 - j)];
+        size += concrete(i) * (law.kind == kOwnCrack ? tensile : strength);
+      }
+    }
+    if (Cracks() && std::fabs(e - Bottom_Jump(phi_)) <= window) {
+      const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
+      for (int i = 1; i <= n; ++i) size += concrete(i) * tensile;
+    }
+    return size;
   }
 
   // The nearest e beyond x (direction dir) at which some strip's stress jumps,
@@ -542,7 +581,18 @@ class Search {
         continue;
       }
       s->at = jump + s->dir * kPastJump;
-      s->sign = have_far && ((s->dir > 0 && f_far < 0.0) || (s->dir < 0 && f_far > 0.0)) ? (f_far > 0.0 ? 1 : -1) : 0;
+      s->sign = 0;
+      if (have_far) {
+        // Across the jump the residual moves against the walk's direction, by
+        // no more than the force of the strips whose stress jumps there.
+        const bool away = (s->dir > 0) == (f_far < 0.0);
+        if (away) {
+          s->sign = f_far > 0.0 ? 1 : -1;
+        } else {
+          const double size = Jump_Size(jump);
+          if (std::fabs(f_far) - kJumpMargin * (std::fabs(f_far) + size) > size) s->sign = f_far > 0.0 ? 1 : -1;
+        }
+      }
     }
   }
 
