@@ -25,6 +25,9 @@ constexpr double kRoundOff = 1e-9;
 constexpr double kStrainBound = 0.02;
 constexpr int kGridSteps = 100;
 constexpr int kBisections = 60;
+// Where the axis is mid-depth the strain only places the state a curve starts
+// from among the strains at which the laws jump: half the halvings suffice.
+constexpr int kStateBisections = 30;
 
 struct Uniform_State {
   double force, moment;  // axial force, moment about mid-depth
@@ -55,7 +58,7 @@ double Unstrained_Force(Model& m, int t) {
 // grid step across which the force fell holds a drop, and the thrust may be
 // reached just before it, so the drop is narrowed down until the force before
 // it reaches the thrust or the drop is found.
-double Uniform_Strain(Model& m, int t) {
+double Uniform_Strain(Model& m, int t, int bisections) {
   const double thrust = m.MPhiThrust[t];
   if (!(m.rd_Depth > 0.0)) return 0.0;
   const double unstrained = Unstrained_Force(m, t);
@@ -64,7 +67,7 @@ double Uniform_Strain(Model& m, int t) {
   const double sign = thrust > unstrained ? 1.0 : -1.0;
   auto reaches = [&](double force) { return sign * force >= sign * thrust; };
   auto crossing = [&](double lo, double hi) {  // the force reaches the thrust at hi, not at lo
-    for (int i = 0; i < kBisections; ++i) {
+    for (int i = 0; i < bisections; ++i) {
       const double mid = 0.5 * (lo + hi);
       (reaches(Evaluate(m, t, mid).force) ? hi : lo) = mid;
     }
@@ -79,7 +82,7 @@ double Uniform_Strain(Model& m, int t) {
     if (reaches(force)) return crossing(lo, e);
     if (k > 1 && sign * force < sign * lo_force) {
       double a = lo, fa = lo_force, b = e;
-      for (int i = 0; i < kBisections; ++i) {
+      for (int i = 0; i < bisections; ++i) {
         const double mid = 0.5 * (a + b);
         const double fm = Evaluate(m, t, mid).force;
         if (reaches(fm)) return crossing(a, mid);
@@ -97,14 +100,18 @@ double Uniform_Strain(Model& m, int t) {
   return best_e;
 }
 
-// The height above mid-depth of the resultant of the section's forces at
-// the uniform strain e: 0 for a section whose forces cancel about mid-depth.
-double Arm(Model& m, int t, double e) {
+// Whether the section's forces under a uniform strain of the thrust's sign
+// have their resultant off mid-depth (a section not symmetric about it).
+bool Off_Centre(Model& m, int t) {
   const double thrust = m.MPhiThrust[t];
-  if (thrust == 0.0 || !(m.rd_Depth > 0.0)) return 0.0;
-  const double sign = thrust > 0.0 ? 1.0 : -1.0;
-  const Uniform_State probe = Evaluate(m, t, sign * kProbeStrain);
-  if (!(std::fabs(probe.moment) > kRoundOff * std::fabs(probe.force) * m.rd_Depth)) return 0.0;
+  if (thrust == 0.0 || !(m.rd_Depth > 0.0)) return false;
+  const Uniform_State probe = Evaluate(m, t, (thrust > 0.0 ? 1.0 : -1.0) * kProbeStrain);
+  return std::fabs(probe.moment) > kRoundOff * std::fabs(probe.force) * m.rd_Depth;
+}
+
+// The height above mid-depth of the resultant of the section's forces at
+// the uniform strain e.
+double Arm(Model& m, int t, double e) {
   if (e == 0.0) return 0.0;
   const Uniform_State s = Evaluate(m, t, e);
   return s.force != 0.0 && std::isfinite(s.moment / s.force) ? s.moment / s.force : 0.0;
@@ -121,8 +128,9 @@ void Find_Thrust_Axis(Model& m, int t) {
   const double trial = m.TrialNeutralAxis;
   // The moments of the uniform states are taken about mid-depth.
   m.ThrustAxisArm = 0.0;
-  const double uniform = Uniform_Strain(m, t);
-  const double arm = Arm(m, t, uniform);
+  const bool off_centre = Off_Centre(m, t);
+  const double uniform = Uniform_Strain(m, t, off_centre ? kBisections : kStateBisections);
+  const double arm = off_centre ? Arm(m, t, uniform) : 0.0;
   m.CurvaturePt[t][1] = curvature;
   m.CurThrust = thrust;
   m.CurPoint = point;
