@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cmath>
 #include <limits>
 
@@ -33,9 +32,6 @@ constexpr double kCrushingStrain = 0.0038;
 // jump itself, as a fraction of its size: its smooth change over the window
 // and round-off.
 constexpr double kJumpMargin = 1e-3;
-// What a depth a search ended on is: no balance; a balance whose moment has
-// the curvature's sign; a balance of the other sign.
-constexpr int kNoBalance = 0, kBending = 1, kReversed = -1;
 
 // Bisection of [lo, hi] (force below and above the thrust) to the tolerance,
 // within `budget` evaluations; the midpoint found, its strip state left, or not a number.
@@ -151,10 +147,10 @@ class Search {
   // states.
   void Choose(double from_phi, double from) {
     from_e_ = from;
-    if (newton_kind_ != kNoBalance) Offer_Newton(0);
+    if (have_newton_) Offer_Newton(0);
     if (!(phi_ != 0.0) || !std::isfinite(from) || !std::isfinite(from_phi)) return;
     const State previous = State_At(from_phi, from);
-    if (newton_kind_ != kNoBalance) {
+    if (have_newton_) {
       const int changed = Changed(previous, State_Here(E_Of(newton_.stored)));
       if (changed == 0) return;
       Offer_Newton(changed);
@@ -548,12 +544,11 @@ class Search {
       } else {
         // Within a piece only the strips in tension change: the fewest
         // changes lie at one of its ends.
-        const State here = State_Here(mid);
         const int changed = std::min(Changed(previous, State_Here(near)), Changed(previous, State_Here(far)));
         if (!Could_Beat(changed, distance)) {
           // Farther on, only where a strip moves back towards the previous
           // state's side can fewer change.
-          const double next = Next_Jump_Towards(previous, here, far, s->dir);
+          const double next = Next_Jump_Towards(previous, State_Here(mid), far, s->dir);
           if (!((next - cap) * s->dir < 0.0)) {
             s->done = true;
           } else {
@@ -563,9 +558,8 @@ class Search {
           continue;
         }
         const double lo = std::min(near, far), hi = std::max(near, far);
-        const double newton_e = newton_kind_ != kNoBalance ? E_Of(newton_.stored) : 0.0;
         // Newton's balance, already offered, stands for its own piece.
-        const bool newtons = newton_kind_ != kNoBalance && newton_e >= lo && newton_e <= hi;
+        const bool newtons = have_newton_ && E_Of(newton_.stored) >= lo && E_Of(newton_.stored) <= hi;
         if (!newtons) {
           f_far = R(far);
           have_far = true;
@@ -628,11 +622,10 @@ class Search {
       untouched = false;
       if (!(std::fabs(fn_Axial_Force_Residual(m_, b.stored, thrust_)) <= allowed)) return false;
     }
-    const double bending = phi_ < 0.0 ? -b.moment : b.moment;
     const double moment_allowed = allowed * m_.rd_Depth / 2.0;
-    if (std::fabs(bending) <= moment_allowed) return untouched;  // the zero force of a section cracked through
+    if (std::fabs(b.moment) <= moment_allowed) return untouched;  // the zero force of a section cracked through
     newton_ = b;
-    newton_kind_ = bending > 0.0 ? kBending : kReversed;
+    have_newton_ = true;
     return untouched;
   }
 
@@ -655,7 +648,7 @@ class Search {
   double bottom_strain_ = 0.0;  // the bottom fibre's cracking strain, prestress counted
   double from_e_ = 0.0;
   Balance newton_{};
-  int newton_kind_ = kNoBalance;
+  bool have_newton_ = false;  // Newton ended on a balance that bends the section
   Candidate best_;
   bool state_is_newtons_ = false;  // the strip state is still the one Newton's balance left
 };

@@ -63,7 +63,8 @@ double Uniform_Strain(Model& m, int t, int bisections) {
   if (!(m.rd_Depth > 0.0)) return 0.0;
   const double unstrained = Unstrained_Force(m, t);
   if (thrust == unstrained) return 0.0;
-  // A prestressed section carries no thrust at a compressive strain.
+  // A prestressed section unstrained carries its strands' tension: the strain
+  // that carries a thrust may be of the other sign than the thrust.
   const double sign = thrust > unstrained ? 1.0 : -1.0;
   auto reaches = [&](double force) { return sign * force >= sign * thrust; };
   auto crossing = [&](double lo, double hi) {  // the force reaches the thrust at hi, not at lo

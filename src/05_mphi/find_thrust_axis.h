@@ -1,10 +1,11 @@
 #pragma once
 // The state a curve of thrust t starts from, and the axis its moments are
-// taken about. ThrustUniformStrain: the smallest uniform strain that carries
-// the thrust alone (before the drop of a cracking or crushing concrete where
-// the thrust is reached just before it); where no uniform strain up to the
-// strain bound carries the thrust, the strain of the greatest force of the
-// thrust's sign stands for it; 0 at no thrust. ThrustAxisArm: the height above
+// taken about. ThrustUniformStrain: the first uniform strain, from no strain
+// towards the thrust, that carries the thrust alone (before the drop of a
+// cracking or crushing concrete where the thrust is reached just before it);
+// where no uniform strain up to the strain bound carries the thrust, the
+// strain of the force nearest it stands for it; 0 where the section carries
+// the thrust unstrained (no thrust and no prestress). ThrustAxisArm: the height above
 // mid-depth (inches or metres) of the resultant of the section's forces under
 // that strain, so that the thrust bends nothing about it and a curve starts
 // from a moment of 0; 0 at no thrust and for a section whose forces under
