@@ -396,6 +396,7 @@ void Compute_Moment_Curvature(Model& m, int mode) {
       m.b_CrackedByAxialTension = m.b_Cracked = false;
     }
     m.NeutralAxisPt[t][1] = 0.0;
+    m.LastBalance = {};
     m.CurThrust = t;
     m.CurPoint = 1;
     Find_Thrust_Axis(m, t);

@@ -1,485 +1,216 @@
 #include "05_mphi/find_neutral_axis.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include "05_mphi/compute_axial_thrust_force.h"
 #include "05_mphi/compute_section_moment.h"
-#include "05_mphi/steel_stress_models.h"
+#include "05_mphi/law_states.h"
 #include "11_services/errors.h"
 #include "11_services/report_writers.h"
 
 namespace tarvo {
 
 namespace {
-constexpr int kMaxIterations = 1000;
-constexpr double kFlatStep = 1e-8;
-constexpr int kNewtonIterations = 100;  // Newton steps before the bracket is bisected
-constexpr int kRootSteps = 200;         // steps of a bracketed root, far more than any needs
+constexpr int kRootSteps = 200;  // steps of a bracketed root, far more than any needs
 // A balance's residual may be as large as the force change over this many
-// depth tolerances: Newton stops within one, and one-sided slopes differ at a kink.
+// depth tolerances: the root is within one, and one-sided slopes differ at a kink.
 constexpr double kResidualSlack = 10.0;
-// Strip strains are compared with their limits after a product and a sum: a
-// strain this far past a jump's strain is on that side of it.
-constexpr double kPastJump = 1e-13;
-// No strip strain of any material changes its stress law past this: the walk
-// ends where every strip is past it.
+// No strip strain of any material changes its stress law past this: the
+// pieces end where every strip is past it.
 constexpr double kStrainReach = 0.25;
-constexpr double kCrushingStrain = 0.0038;
 // What the residual may move between the two sides of a jump besides the
 // jump itself, as a fraction of its size: its smooth change over the window
 // and round-off.
 constexpr double kJumpMargin = 1e-3;
+// The least sub-step of curvature, as a fraction of the point's step: a
+// balance that cannot be followed over it has vanished there.
+constexpr double kLeastSubStep = 1.0 / (1 << 20);
+// The curvature at which a balance meets a jump is found to this fraction of
+// the sub-step it lies in.
+constexpr double kCrossingPrecision = 1e-9;
+// Sub-steps, crossings and branch ends one point may take; past them the
+// rest of the step is left to the end rule at the point's curvature.
+constexpr int kFollowBudget = 2000;
+// A scan of a piece for every balance steps at least this fraction of it.
+constexpr int kScanSteps = 1 << 14;
+// A curvature of 0 is evaluated as this small strain gradient beside the
+// strain, as for the thrust's uniform strain.
+constexpr double kUniformGradient = 1e-10;
+constexpr double kLeastStrain = 1e-12;
 
-// Bisection of [lo, hi] (force below and above the thrust) to the tolerance,
-// within `budget` evaluations; the midpoint found, its strip state left, or not a number.
-double Bisect(Model& m, double thrust, double lo, double hi, double tolerance, int budget) {
-  for (int i = 0; i < budget; ++i) {
-    const double mid = 0.5 * (lo + hi);
-    if (std::fabs(hi - lo) <= tolerance) {
-      fn_Axial_Force_Residual(m, mid, thrust);
-      return mid;
-    }
-    if (fn_Axial_Force_Residual(m, mid, thrust) > 0.0)
-      hi = mid;
-    else
-      lo = mid;
-  }
-  return std::numeric_limits<double>::quiet_NaN();
-}
+using State = Law_States::State;
+constexpr double kPastJump = Law_States::kPastJump;
 
-// The search for the balance of thrust t at the current point. Newton's method
-// from mid-depth finds a balance; which balance continues the curve is judged
-// by the material state: which side of each strain at which its stress law
-// jumps every strip is on (crushed or not, cracked or not, a strand on which
-// branch of its curve). A curve is a sequence of states of one section bending
-// further: a balance with the previous point's state is the same material
-// going on, however far its strains moved, while a balance with a strip
-// crushed or cracked that was not is another branch. Nearness by strain alone
-// cannot tell them apart: along one branch the strain at mid-depth moves by
-// the change of curvature times the neutral axis's distance from mid-depth,
-// often more than the gap to a neighbouring branch's balance. So the previous
-// state continues wherever a balance with it exists; only where none does has
-// the branch ended, and the balance whose state differs least (fewest
-// strips changing side, then the nearest by the strain at mid-depth)
-// continues, whatever the sign of its moment: the curve's end rules judge it.
+bool Opposite(double a, double b) { return (a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0); }
+
+// A balance of the thrust: the strain at mid-depth e and the residual's slope
+// there (its sign tells which way the balance moves as the curvature grows).
+struct Balance {
+  double e = 0.0, slope = 0.0;
+};
+
+// The search for the balance of thrust t at the current point: the balance of
+// the previous point followed as the curvature grows to this point's.
+//
+// A curve is the path the section follows as it bends further. Which side of
+// its laws' jumps each strip is on cannot name that path by itself: where a
+// law softens steeply between its jumps (a lightly confined core past its
+// peak), one state holds balances far apart, and the section does not leap
+// between them. So the balance is followed: over a step of curvature, the
+// nearest balance that way whose residual keeps its slope's sign, and
+// behind which, at the step's start, no other balance lay; where that fails
+// the step is halved. Where the followed balance meets a jump (a strip
+// cracks or crushes, a strand steps, a cable breaks) it goes on just past it,
+// if a balance lies in the piece there. Only where it vanishes (two balances
+// meet and leave, or no balance lies past its jump) has the branch ended;
+// then, of every balance at that curvature, the one that moves the fewest
+// strips across a jump or past a peak, then the nearest by the strain at
+// mid-depth, goes on, whatever the sign of its moment: the curve's end rules
+// judge it.
 //
 // Every strip strain moves with the strain at mid-depth e = phi (z - D/2) one
-// for one, so each jump of a strip's law is a known value of e, and so is the
-// state's interval: between two jumps the residual is smooth, and it is
-// assumed to cross zero at most once there.
+// for one, so each jump is a known value of e at a curvature; between two
+// jumps (a piece) the residual is smooth, and its slope is bounded, so that a
+// scan whose steps the residual's size allows finds every balance of a piece.
 class Search {
  public:
   Search(Model& m, int t)
       : m_(m),
         t_(t),
+        p_(m.CurPoint),
         thrust_(m.MPhiThrust[t]),
-        delta_(m.SectionUnitsCode == 2 ? 2.54e-9 : 1e-7),
         tolerance_(m.SectionUnitsCode == 2 ? 2.54e-8 : 1e-6),
-        phi_(m.CurvaturePt[t][m.CurPoint]),
-        middle_(m.rd_Depth / 2.0) {
-    Set_Laws();
-  }
+        target_(m.CurvaturePt[t][m.CurPoint]),
+        middle_(m.rd_Depth / 2.0),
+        states_(m) {}
 
-  // Newton's method from z with a central-difference slope, for at most
-  // `iterations` steps; a bracket found by the 100th step is bisected. The
-  // depth it ends on is judged and kept as `newton_`.
-  void Newton(double z, int iterations) {
-    double best_z = z;
-    double best_f = 0.0;
-    // Depths known to give too much and too little force, for the bisection.
-    bool have_above = false, have_below = false;
-    double z_above = 0.0, z_below = 0.0;
-    for (int k = 1;; ++k) {
-      const double f = fn_Axial_Force_Residual(m_, z, thrust_);
-      if (f > 0.0 && (!have_above || z < z_above)) have_above = true, z_above = z;
-      if (f < 0.0 && (!have_below || z > z_below)) have_below = true, z_below = z;
-      // The difference evaluations keep the cracking test at z: a crack that
-      // opened between z - delta and z + delta would make the slope a jump.
-      const double f_below = fn_Axial_Force_Residual(m_, z - delta_, thrust_, z);
-      const double f_above = fn_Axial_Force_Residual(m_, z + delta_, thrust_, z);
-      if (k == 1 || std::fabs(f) < std::fabs(best_f)) {
-        best_z = z;
-        best_f = f;
-      }
-      if (k == kNewtonIterations && have_above && have_below) {
-        // Newton cycles on a force that is piecewise flat (yielded steel, cracked
-        // concrete): bisect the bracket it has found instead of failing.
-        const double mid = Bisect(m_, thrust_, z_below, z_above, tolerance_, iterations - k);
-        if (!std::isfinite(mid)) return;
-        // The strip state is the midpoint's, as stored.
-        const double moment = fn_Section_Moment(m_);
-        const double f_mid = fn_Axial_Force_Residual(m_, mid, thrust_);
-        const double f_below_mid = fn_Axial_Force_Residual(m_, mid - delta_, thrust_, mid);
-        const double f_above_mid = fn_Axial_Force_Residual(m_, mid + delta_, thrust_, mid);
-        Judge({mid, mid, mid, moment}, f_mid, f_below_mid, f_above_mid);
-        return;
-      }
-      const double slope = (f_above - f_below) / (2.0 * delta_);
-      const double step = slope != 0.0 ? -f / slope : kFlatStep;
-      const double z_new = z + step;
-      // A residual that is not a number never converges: stop at the limit as well.
-      if (k >= iterations || !std::isfinite(z_new)) return;
-      // A flat residual moves the depth a little and goes on: its tiny step is no
-      // sign of equilibrium.
-      if (std::fabs(step) > tolerance_ || slope == 0.0) {
-        z = z_new;
-        continue;
-      }
-      if (std::fabs(f) > std::fabs(best_f)) {
-        // An earlier iterate was closer to equilibrium: resume from it.
-        z = best_z;
-        continue;
-      }
-      // The strip state is that of z + delta, from which the moment is taken.
-      // The strip state is left as stored where Judge needs no more evaluations.
-      state_is_newtons_ = Judge({z_new, z + delta_, z, fn_Section_Moment(m_)}, f, f_below, f_above);
-      return;
+  // Follows the balance at curvature `phi` and strain e (its slope where
+  // known, else 0) to the point's curvature; false where no balance exists.
+  bool Follow(double phi, double e, double slope) {
+    Balance a{e, slope};
+    if (!std::isfinite(e) || !std::isfinite(phi)) return End_Rule(target_, State{}, 0.0, false);
+    Set_Curvature(phi);
+    if (!(slope != 0.0) || !std::isfinite(slope)) {
+      // A start that is no balance (or not known to be one): the branch it
+      // was on has ended before this step.
+      if (!Bracket_Start(a)) return End_Rule(target_, states_.At(e), e, true);
     }
-  }
-
-  // Chooses the balance that continues the curve from the previous point: its
-  // curvature `from_phi` and strain at mid-depth `from` give its state.
-  // Newton's balance stands where it has that state; else the state's own
-  // piece is searched; else the walk from `from` over the pieces of other
-  // states.
-  void Choose(double from_phi, double from) {
-    from_e_ = from;
-    if (have_newton_) Offer_Newton(0);
-    if (!(phi_ != 0.0) || !std::isfinite(from) || !std::isfinite(from_phi)) return;
-    const State previous = State_At(from_phi, from);
-    if (have_newton_) {
-      const int changed = Changed(previous, State_Here(E_Of(newton_.stored)));
-      if (changed == 0) return;
-      Offer_Newton(changed);
-    }
-    // Past every strip's last change of law the residual no longer changes.
-    const double bound = kStrainReach + std::fabs(phi_) * m_.rd_Depth;
-    double lo = -bound, hi = bound;
-    Same_State_Interval(previous, lo, hi);
-    Piece own{lo + kPastJump, hi - kPastJump, 0.0, 0.0, false};
-    if (own.b > own.a) {
-      own.f_a = R(own.a);
-      own.f_b = R(own.b);
-      own.searched = true;
-      Found found;
-      if (Bracket(own.a, own.f_a, own.b, own.f_b, found)) {
-        Offer(found, 0);
-        return;
+    State s = states_.At(a.e);
+    const double least = std::fabs(target_ - phi) * kLeastSubStep;
+    double h = target_ - phi;
+    for (int budget = kFollowBudget; phi != target_; --budget) {
+      if (budget <= 0) return End_Rule(target_, s, a.e, true);
+      const double phi_b = std::fabs(h) >= std::fabs(target_ - phi) ? target_ : phi + h;
+      Balance b;
+      int dir = 0;
+      switch (Step(phi, a, s, phi_b, b, dir)) {
+        case Outcome::kFollowed:
+          phi = phi_b;
+          a = b;
+          h *= 2.0;
+          break;
+        case Outcome::kAtJump: {
+          double phi_c = phi_b;
+          State past{};
+          const Crossing crossing = Cross(phi, a, s, dir, phi_b, phi_c, b, past);
+          if (crossing == Crossing::kPast) {
+            phi = phi_c;
+            a = b;
+            s = past;
+            h = target_ - phi;
+            break;
+          }
+          if (crossing == Crossing::kNoBalancePast) {
+            if (!Continue_Past_End(phi_c, s, a.e, phi, a)) return false;
+            s = states_.At(a.e);
+            h = target_ - phi;
+            break;
+          }
+          [[fallthrough]];
+        }
+        case Outcome::kLost:
+          if (std::fabs(h) > least) {
+            h /= 2.0;
+            break;
+          }
+          if (!Continue_Past_End(phi_b, s, a.e, phi, a)) return false;
+          s = states_.At(a.e);
+          h = target_ - phi;
+          break;
       }
+      Set_Curvature(phi);
     }
-    Walk(previous, from, bound, own);
-  }
-
-  // Stores the balance chosen, with its strip state; false when none was found.
-  bool Store() {
-    if (!best_.have) return false;
-    if (best_.newton) {
-      if (!state_is_newtons_) fn_Axial_Force_Residual(m_, newton_.state_z, thrust_, newton_.state_crack);
-      m_.NeutralAxisPt[t_][m_.CurPoint] = newton_.stored;
-      return true;
-    }
-    fn_Axial_Force_Residual(m_, best_.balance.stored, thrust_);
-    m_.NeutralAxisPt[t_][m_.CurPoint] = best_.balance.stored;
+    result_ = a;
+    have_ = true;
     return true;
   }
 
+  // Stores the balance followed, its strip state and its slope for the next point.
+  void Store() {
+    Set_Curvature(target_);
+    const double z = Z_Of(result_.e);
+    fn_Axial_Force_Residual(m_, z, thrust_);
+    m_.NeutralAxisPt[t_][p_] = z;
+    m_.LastBalance = {t_, p_, z, result_.slope};
+  }
+
  private:
-  // The state is, for each law of the section (one strain at which the
-  // stress of some strips jumps: the plain, cover and core concrete's crushing
-  // at 0.0038, the confined core's ultimate strain, a strand's step between
-  // its branches or a cable's break, a strip's own cracking), how many of its
-  // strips have passed it, and whether the bottom fibre has cracked, which
-  // cracks every strip in tension at once (a strip's own cracking then no
-  // longer matters). A strip's strain falls steadily from one side of the
-  // section to the other, so the strips past a law are always those nearest
-  // one side: the count says which, and two states differ by as many strips
-  // as their counts do. The strips in tension are counted too: the bottom
-  // fibre's cracking changes those the strips' own cracking had not.
-  static constexpr int kMaxLaws = 7;
-  static constexpr int kBottom = kMaxLaws;  // 1 where the bottom fibre has not cracked
-  using State = std::array<int, kMaxLaws + 1>;
-  // A law of the concrete or of the strands, a strip's own cracking, or the
-  // strips in tension (no jump: they count the bottom fibre's cracking).
-  enum Law_Kind : unsigned char { kConcrete, kStrand, kOwnCrack, kTension };
+  enum class Outcome { kFollowed, kAtJump, kLost };
 
-  // A depth a search ended on: the depth stored, the evaluation (depth and
-  // cracking depth) whose strip state the moment comes from, and that moment.
-  struct Balance {
-    double stored, state_z, state_crack, moment;
-  };
-  struct Found {
-    Balance balance;
-    double e;
-  };
-  // The balance chosen so far: how many strips it moves across a law from
-  // the previous state and its distance, by the strain at mid-depth, from
-  // the previous point.
-  struct Candidate {
-    bool have = false, newton = false;
-    int changed = 0;
-    double distance = 0.0;
-    Balance balance{};
-  };
-  // The piece of the previous state at this curvature, with the residual at
-  // its ends where they were evaluated.
-  struct Piece {
-    double a, b, f_a, f_b;
-    bool searched;
-  };
-
-  struct Law {
-    double strain;  // the strip strain at which its stress jumps (tension: none, at 0)
-    Law_Kind kind;
-    int first = 0, count = 0;  // its strips in strips_, top down
-  };
-
-  double E_Of(double z) const { return phi_ * (z - middle_); }
-  double Z_Of(double e) const { return middle_ + e / phi_; }
+  void Set_Curvature(double phi) {
+    phi_ = phi;
+    states_.Set_Curvature(phi);
+    m_.CurvaturePt[t_][p_] = phi;
+  }
+  // At no curvature, a strain gradient small beside the strain.
+  double Evaluated_Curvature(double e) const {
+    return phi_ != 0.0 ? phi_ : kUniformGradient * std::max(std::fabs(e), kLeastStrain) / m_.rd_Depth;
+  }
+  double Z_Of(double e) const { return middle_ + e / Evaluated_Curvature(e); }
   double R(double e) {
-    state_is_newtons_ = false;
+    m_.CurvaturePt[t_][p_] = Evaluated_Curvature(e);
     return fn_Axial_Force_Residual(m_, Z_Of(e), thrust_);
   }
-  double Strain_Tolerance() const { return std::fabs(phi_) * tolerance_; }
+  double Tolerance() const { return std::max(std::fabs(phi_) * tolerance_, kLeastStrain * 1e-3); }
+  double Bound() const { return kStrainReach + std::fabs(phi_) * m_.rd_Depth; }
 
-  // The e at which the j-th strip of law l, counted from the least such e,
-  // jumps at curvature phi: a strip strain reaches its limit where
-  // e = limit - phi (D/2 - y). Down the section that e grows with a positive
-  // curvature, so the least are the top strips'; with a negative one the
-  // bottom strips'.
-  double Jump(int l, int j, double phi) const {
-    const Law& law = laws_[l];
-    const int k = phi >= 0.0 ? j : law.count - 1 - j;
-    return law.strain - phi * (middle_ - m_.SliceCentroid[strips_[law.first + k]]);
+  // The piece of the jumps of s at the current curvature, off its jumps.
+  void Piece(const State& s, double& lo, double& hi) const {
+    lo = -Bound();
+    hi = Bound();
+    states_.Same_State_Interval(s, lo, hi);
+    lo += kPastJump;
+    hi -= kPastJump;
   }
-  double Bottom_Jump(double phi) const { return bottom_strain_ - phi * (middle_ - m_.rd_Depth); }
-
-  // How many strips of law l have passed it at curvature phi and strain e:
-  // those whose jump lies below e.
-  int Passed(int l, double phi, double e) const {
-    int lo = 0, hi = laws_[l].count;
-    while (lo < hi) {
-      const int mid = (lo + hi) / 2;
-      if (e > Jump(l, mid, phi)) {
-        lo = mid + 1;
-      } else {
-        hi = mid;
-      }
-    }
-    return lo;
+  // Whether the piece of s ends at a jump that way rather than where no law changes.
+  bool Ends_At_Jump(const State& s, int dir) const {
+    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+    states_.Same_State_Interval(s, lo, hi);
+    const double edge = dir > 0 ? hi : lo;
+    return std::fabs(edge) < Bound();
   }
 
-  void Add_Law(double strain, Law_Kind kind, const bool* holds) {
-    Law& law = laws_[law_count_];
-    law.strain = strain;
-    law.kind = kind;
-    law.first = strip_count_;
-    const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
-    for (int i = 1; i <= n; ++i)
-      if (holds[i]) strips_[strip_count_++] = i;
-    law.count = strip_count_ - law.first;
-    if (law.count == 0) return;
-    if (kind == kOwnCrack) own_ = law_count_;
-    if (kind == kTension) tension_ = law_count_;
-    ++law_count_;
+  // Whether the start is a balance: the residual changes sign within a few
+  // tolerances of it; then a is that balance, with its slope.
+  bool Bracket_Start(Balance& a) {
+    const double d = 4.0 * std::max(Tolerance(), std::fabs(a.e) * 1e-9);
+    const double lo = a.e - d, hi = a.e + d;
+    const double f_lo = R(lo), f_hi = R(hi);
+    return Opposite(f_lo, f_hi) && Root(lo, f_lo, hi, f_hi, a);
   }
-
-  // The laws of the section, each with the strips that hold the material
-  // whose law it is.
-  void Set_Laws() {
-    if (m_.Section_Material_Class == 1) return;
-    const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
-    const bool confined =
-        m_.Section_Kind == kKindRectangularConfined || m_.Section_Kind == kKindDrilledShaftConfined;
-    std::array<bool, kMaxStrips + 1> plain{}, core{}, concrete{}, strands{};
-    for (int i = 1; i <= n; ++i) {
-      plain[i] = confined ? m_.CoverConcreteSliceArea[i] > 0.0
-                          : (m_.ConcreteModel == 2 && m_.ConcreteSliceArea[i] > 0.0) ||
-                                (m_.CoreConcreteModel == 2 && m_.b_CoreFilled && m_.CoreConcreteSliceArea[i] > 0.0);
-      core[i] = confined && m_.ConfinedConcreteSliceArea[i] > 0.0;
-      concrete[i] = plain[i] || core[i];
-      strands[i] = m_.RebarSliceArea[i] > 0.0;
-    }
-    Add_Law(kCrushingStrain, kConcrete, plain.data());
-    if (confined) Add_Law(m_.ConfinedUltimateStrain, kConcrete, core.data());
-    const double step = fn_Strand_Step_Strain(m_.Material_Model_Code,
-                                              m_.Pile_Sections[m_.i_CurrentSection].i_StrandSizeOf[1],
-                                              m_.SectionUnitsCode);
-    if (step > 0.0) {
-      const double initial =
-          m_.b_CrackedByAxialTension ? m_.AxialTensionSteelStrain : m_.PrestressingStrainInSteel;
-      Add_Law(step - initial, kStrand, strands.data());
-      Add_Law(-step - initial, kStrand, strands.data());
-    }
-    if (!m_.b_CrackedByAxialTension && m_.ConcretePeakStrain > 0.0) {
-      // The bottom fibre's test counts the prestress in the concrete.
-      bottom_strain_ = m_.ConcreteCrackingStrain - m_.PrestressingStrainInConcrete;
-      Add_Law(m_.ConcreteCrackingStrain, kOwnCrack, concrete.data());
-      Add_Law(0.0, kTension, concrete.data());
-    }
-  }
-
-  bool Cracks() const { return own_ >= 0; }
-  // The laws whose counts a state compares one for one.
-  static bool Counted(Law_Kind kind) { return kind == kConcrete || kind == kStrand; }
-
-  State State_At(double phi, double e) const {
-    State s{};
-    for (int l = 0; l < law_count_; ++l) s[l] = Passed(l, phi, e);
-    s[kBottom] = Cracks() && e > Bottom_Jump(phi) ? 1 : 0;
-    return s;
-  }
-  State State_Here(double e) const { return State_At(phi_, e); }
-
-  // How many strips state b has moved across a law from state a: the strips
-  // past each law, and for cracking, while the bottom fibre holds in both,
-  // the strips cracked by their own strain; where it has cracked in one, the
-  // strips in tension there that the other had not cracked (at least one).
-  int Changed(const State& a, const State& b) const {
-    int n = 0;
-    for (int l = 0; l < law_count_; ++l)
-      if (Counted(laws_[l].kind)) n += std::abs(a[l] - b[l]);
-    if (!Cracks() || (a[kBottom] == 0 && b[kBottom] == 0)) return n;
-    if (a[kBottom] == 1 && b[kBottom] == 1) return n + std::abs(a[own_] - b[own_]);
-    const State& cracked = a[kBottom] == 0 ? a : b;
-    const State& holding = a[kBottom] == 0 ? b : a;
-    const int in_tension = laws_[tension_].count - cracked[tension_];
-    const int own_cracked = laws_[own_].count - holding[own_];
-    return n + std::max(1, in_tension - own_cracked);
-  }
-
-  // The interval of e, within [lo, hi], in which the section at this
-  // curvature has state s: between the jump of the last strip of each law
-  // past it and the first not, on the side of the bottom fibre's cracking s
-  // is on.
-  void Same_State_Interval(const State& s, double& lo, double& hi) const {
-    for (int l = 0; l < law_count_; ++l) {
-      if (laws_[l].kind == kTension || (laws_[l].kind == kOwnCrack && s[kBottom] == 0)) continue;
-      if (s[l] > 0) lo = std::max(lo, Jump(l, s[l] - 1, phi_));
-      if (s[l] < laws_[l].count) hi = std::min(hi, Jump(l, s[l], phi_));
-    }
-    if (!Cracks()) return;
-    if (s[kBottom] == 1) {
-      lo = std::max(lo, Bottom_Jump(phi_));
-    } else {
-      hi = std::min(hi, Bottom_Jump(phi_));
-    }
-  }
-
-  // How many strips every e beyond x (direction dir) moves across a law from
-  // state s, at the least: strips pass a law the more, the larger e, so no
-  // balance that way changes fewer.
-  int Changed_Beyond(const State& s, double x, int dir) const {
-    int n = 0;
-    for (int l = 0; l < law_count_; ++l)
-      if (Counted(laws_[l].kind)) n += std::max(0, dir * (Passed(l, phi_, x) - s[l]));
-    if (!Cracks()) return n;
-    const double bottom = Bottom_Jump(phi_);
-    if (s[kBottom] == 0) return n + (dir > 0 && x >= bottom ? 1 : 0);
-    const int own_cracked = laws_[own_].count - s[own_];
-    const auto bottom_cracked = [&](double y) {
-      return std::max(1, laws_[tension_].count - Passed(tension_, phi_, y) - own_cracked);
-    };
-    if (dir > 0) return n + (x >= bottom ? std::max(0, Passed(own_, phi_, x) - s[own_]) : 0);
-    if (x > bottom) return n + std::min(std::max(0, s[own_] - Passed(own_, phi_, x)), bottom_cracked(bottom));
-    return n + bottom_cracked(x);
-  }
-
-  // Beyond the piece whose state is `here` (direction dir), the nearest e at
-  // which fewer strips could have moved from state s: a jump of a law at
-  // which one more strip moves back to the side it had in s, or the bottom
-  // fibre's cracking; the next jump where the strips in tension alone could
-  // bring the count down; infinity that way where none can.
-  double Next_Jump_Towards(const State& s, const State& here, double x, int dir) const {
-    if (Cracks() && ((s[kBottom] == 1 && here[kBottom] == 0 && dir > 0) ||
-                     (s[kBottom] == 0 && here[kBottom] == 1 && dir < 0)))
-      return Next_Jump(x, dir);
-    double best = dir * std::numeric_limits<double>::infinity();
-    const auto consider = [&](double e) { best = dir > 0 ? std::min(best, e) : std::max(best, e); };
-    for (int l = 0; l < law_count_; ++l) {
-      if (laws_[l].kind == kTension) continue;
-      if (laws_[l].kind == kOwnCrack && (s[kBottom] == 0 || here[kBottom] == 0)) continue;
-      if (dir > 0 && here[l] < s[l]) consider(Jump(l, here[l], phi_));
-      if (dir < 0 && here[l] > s[l]) consider(Jump(l, here[l] - 1, phi_));
-    }
-    if (Cracks() && (Bottom_Jump(phi_) - x) * dir > 0.0) consider(Bottom_Jump(phi_));
-    return best;
-  }
-
-  // At most how much the residual changes across the jump at e: the strips
-  // whose stress jumps there lose or regain no more than their concrete's
-  // strength (or tensile strength) on their concrete's area; where a strand
-  // steps or a cable breaks there, no bound is taken (infinity).
-  double Jump_Size(double e) const {
-    const auto concrete = [&](int i) {
-      return m_.ConcreteSliceArea[i] + m_.CoverConcreteSliceArea[i] + m_.ConfinedConcreteSliceArea[i] +
-             m_.CoreConcreteSliceArea[i];
-    };
-    const double window = 2.0 * kPastJump;
-    const double strength = std::max(std::fabs(m_.ConcreteStrength), std::fabs(m_.ConfinedStrength));
-    const double tensile = std::fabs(m_.ConcreteTensileStrength);
-    double size = 0.0;
-    for (int l = 0; l < law_count_; ++l) {
-      const Law& law = laws_[l];
-      if (law.kind == kTension) continue;
-      const int lo = Passed(l, phi_, e - window), hi = Passed(l, phi_, e + window);
-      if (hi <= lo) continue;
-      if (law.kind == kStrand) return std::numeric_limits<double>::infinity();
-      for (int j = lo; j < hi; ++j) {
-        const int i = strips_[law.first + (phi_ >= 0.0 ? j : law.count - 1 - j)];
-        size += concrete(i) * (law.kind == kOwnCrack ? tensile : strength);
-      }
-    }
-    if (Cracks() && std::fabs(e - Bottom_Jump(phi_)) <= window) {
-      const int n = std::clamp(m_.NumSlices, 0, kMaxStrips);
-      for (int i = 1; i <= n; ++i) size += concrete(i) * tensile;
-    }
-    return size;
-  }
-
-  // The nearest e beyond x (direction dir) at which some strip's stress jumps,
-  // or infinity that way: a law's, the bottom fibre's cracking, or a strip's
-  // own cracking where the bottom fibre holds.
-  double Next_Jump(double x, int dir) const {
-    double best = std::numeric_limits<double>::infinity();
-    const double bottom = Cracks() ? Bottom_Jump(phi_) : -std::numeric_limits<double>::infinity();
-    const auto consider = [&](double e) {
-      const double d = (e - x) * dir;
-      if (d > kPastJump && d < best) best = d;
-    };
-    for (int l = 0; l < law_count_; ++l) {
-      if (laws_[l].kind == kTension) continue;
-      // The first jump more than kPastJump above x, or the last one as far below.
-      int j = Passed(l, phi_, x + dir * kPastJump) - (dir > 0 ? 0 : 1);
-      while (dir > 0 && j < laws_[l].count && !(Jump(l, j, phi_) - x > kPastJump)) ++j;
-      if (j < 0 || j >= laws_[l].count) continue;
-      const double e = Jump(l, j, phi_);
-      if (laws_[l].kind == kOwnCrack && e < bottom) {
-        // Below the bottom fibre's cracking a strip's own does not matter.
-        if (dir > 0) consider(bottom);
-        continue;
-      }
-      consider(e);
-    }
-    if (Cracks()) consider(bottom);
-    return x + dir * best;
-  }
-
-  bool Bracket(double a, double f_a, double b, double f_b, Found& found) {
-    return Opposite(f_a, f_b) && Root(a, f_a, b, f_b, found);
-  }
-
-  static bool Opposite(double a, double b) { return (a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0); }
 
   // The root of the residual in [a, b] (signs opposite, no jump between) by
-  // the Illinois rule to the strain tolerance; false where it bends nothing.
-  bool Root(double a, double f_a, double b, double f_b, Found& found) {
-    const double tolerance = Strain_Tolerance();
+  // the Illinois rule to the strain tolerance, with the slope of the last
+  // bracket; false where it bends nothing.
+  bool Root(double a, double f_a, double b, double f_b, Balance& found) {
+    const double tolerance = Tolerance();
+    double slope = (f_b - f_a) / (b - a);
+    double g_a = f_a, g_b = f_b;  // the Illinois rule's weights
     int side = 0;
     for (int i = 0; i < kRootSteps && std::fabs(b - a) > tolerance; ++i) {
-      double x = (a * f_b - b * f_a) / (f_b - f_a);
+      double x = (a * g_b - b * g_a) / (g_b - g_a);
       if (!(x > std::min(a, b) && x < std::max(a, b))) x = 0.5 * (a + b);
       const double f = R(x);
       if (f == 0.0) {
@@ -487,39 +218,261 @@ class Search {
         break;
       }
       if (Opposite(f, f_a)) {
-        b = x, f_b = f;
-        if (side == -1) f_a /= 2.0;
+        b = x, f_b = f, g_b = f;
+        if (side == -1) g_a /= 2.0;
         side = -1;
       } else {
-        a = x, f_a = f;
-        if (side == 1) f_b /= 2.0;
+        a = x, f_a = f, g_a = f;
+        if (side == 1) g_b /= 2.0;
         side = 1;
       }
+      if (b != a) slope = (f_b - f_a) / (b - a);
     }
     const double e = 0.5 * (a + b);
     const double f = R(e);
-    const double moment = fn_Section_Moment(m_);
-    // The zero force of a section cracked through bends nothing.
-    if (std::fabs(moment) <= kResidualSlack * std::fabs(f) * m_.rd_Depth / 2.0) return false;
-    found = {{Z_Of(e), Z_Of(e), Z_Of(e), moment}, e};
+    // The zero force of a section cracked through bends nothing (the uniform
+    // strain at no curvature bends nothing either, and is the curve's start).
+    if (phi_ != 0.0 && std::fabs(fn_Section_Moment(m_)) <= kResidualSlack * std::fabs(f) * m_.rd_Depth / 2.0)
+      return false;
+    if (!(slope != 0.0) || !std::isfinite(slope)) return false;
+    found = {e, slope};
     return true;
   }
 
-  // The walk from the previous point's e over the pieces of states other than
-  // its own (searched before), nearest first either way. A piece is searched
-  // only where its state could be chosen over the best balance found, and a
-  // side ends where every state beyond changes more. The residual falls
-  // across every jump as e grows (a strip crushes, or is no longer cracked,
-  // or a strand steps or a cable breaks), so walking up from a negative end,
-  // or down from a positive one, the next piece starts with that sign.
-  void Walk(const State& previous, double from, double bound, const Piece& own) {
+  // The balance a, at curvature phi_a, followed to phi_b: the nearest
+  // balance in the direction the residual at a now points, within a's
+  // piece, its slope of a's sign, with no balance behind it at phi_a. `dir`
+  // is that direction.
+  Outcome Step(double phi_a, const Balance& a, const State& s, double phi_b, Balance& b, int& dir) {
+    Set_Curvature(phi_b);
+    double lo, hi;
+    Piece(s, lo, hi);
+    if (!(hi > lo)) return Outcome::kLost;
+    // Where a jump passed a within the step, the walk starts from that jump.
+    const double start = std::clamp(a.e, lo, hi);
+    const double r0 = R(start);
+    if (r0 == 0.0) {
+      b = {start, a.slope};
+      return Outcome::kFollowed;
+    }
+    const int d = (r0 > 0.0) == (a.slope > 0.0) ? -1 : 1;
+    dir = d;
+    const double edge = d > 0 ? hi : lo;
+    if (start == edge) return Ends_At_Jump(s, d) ? Outcome::kAtJump : Outcome::kLost;
+    double step = -r0 / a.slope;
+    if (!(std::fabs(step) >= Tolerance())) step = d * Tolerance();
+    double x_prev = start, f_prev = r0;
+    for (;;) {
+      double x = start + step;
+      const bool at_edge = (x - edge) * d >= 0.0;
+      if (at_edge) x = edge;
+      const double f = R(x);
+      if (Opposite(f, r0)) {
+        if (!Root(x_prev, f_prev, x, f, b)) return Outcome::kLost;
+        break;
+      }
+      if (at_edge) return Ends_At_Jump(s, d) ? Outcome::kAtJump : Outcome::kLost;
+      x_prev = x;
+      f_prev = f;
+      step *= 2.0;
+    }
+    if ((b.slope > 0.0) != (a.slope > 0.0)) return Outcome::kLost;
+    return Clear_Behind(phi_a, a, s, b.e, phi_b) ? Outcome::kFollowed : Outcome::kLost;
+  }
+
+  // The sign the residual had at phi_a beyond a, direction d: none of its
+  // balances lay that way before the next one.
+  static double Sign_Beyond(const Balance& a, int d) { return (a.slope > 0.0) == (d > 0) ? 1.0 : -1.0; }
+
+  // Whether at phi_a the residual between a and e_b (at e_b and halfway)
+  // keeps the sign beyond a: no other balance lay between, so the one found
+  // at phi_b is a's, moved.
+  bool Clear_Behind(double phi_a, const Balance& a, const State& s, double e_b, double phi_b) {
+    if (std::fabs(e_b - a.e) <= 2.0 * Tolerance()) return true;
+    const int d = e_b > a.e ? 1 : -1;
+    Set_Curvature(phi_a);
+    double lo, hi;
+    Piece(s, lo, hi);
+    const double sign = Sign_Beyond(a, d);
+    bool clear = true;
+    for (double q : {e_b, 0.5 * (a.e + e_b)}) {
+      q = std::clamp(q, lo, hi);
+      if ((q - a.e) * d <= Tolerance()) continue;
+      if (!(R(q) * sign > 0.0)) {
+        clear = false;
+        break;
+      }
+    }
+    Set_Curvature(phi_b);
+    return clear;
+  }
+
+  // The residual next to the jump that ends the piece of s that way.
+  double At_Edge(const State& s, int d) {
+    double lo, hi;
+    Piece(s, lo, hi);
+    return R(d > 0 ? hi : lo);
+  }
+
+  enum class Crossing { kPast, kNoBalancePast, kNone };
+
+  // Whether the balance a met the jump that ends its piece that way (d)
+  // between phi_a and phi_b: next to the jump, the residual had the sign
+  // beyond a at phi_a, and the other at phi_b. Then phi_c is the curvature at
+  // which it meets it, and b the balance just past it, in the piece there, of
+  // state `past`, where that piece holds one.
+  Crossing Cross(double phi_a, const Balance& a, const State& s, int d, double phi_b, double& phi_c, Balance& b,
+                 State& past) {
+    const double sign = Sign_Beyond(a, d);
+    double lo = phi_a, hi = phi_b;
+    Set_Curvature(lo);
+    double w_lo = At_Edge(s, d);
+    Set_Curvature(hi);
+    double w_hi = At_Edge(s, d);
+    if (!(w_lo * sign > 0.0)) return Crossing::kNone;
+    if (!(w_hi * sign < 0.0)) return Crossing::kNone;
+    int side = 0;
+    const double precision = kCrossingPrecision * std::fabs(phi_b - phi_a);
+    for (int i = 0; i < kRootSteps && std::fabs(hi - lo) > precision; ++i) {
+      double x = (lo * w_hi - hi * w_lo) / (w_hi - w_lo);
+      if (!(x > std::min(lo, hi) && x < std::max(lo, hi))) x = 0.5 * (lo + hi);
+      Set_Curvature(x);
+      const double g = At_Edge(s, d);
+      if (g * sign > 0.0) {
+        lo = x, w_lo = g;
+        if (side == 1) w_hi /= 2.0;
+        side = 1;
+      } else {
+        hi = x, w_hi = g;
+        if (side == -1) w_lo /= 2.0;
+        side = -1;
+      }
+    }
+    phi_c = hi;
+    Set_Curvature(phi_c);
+    double lo_s, hi_s;
+    Piece(s, lo_s, hi_s);
+    const double jump = d > 0 ? hi_s + kPastJump : lo_s - kPastJump;
+    past = states_.At(jump + 2.0 * d * kPastJump);
+    double lo_p, hi_p;
+    Piece(past, lo_p, hi_p);
+    if (!(hi_p > lo_p)) return Crossing::kNoBalancePast;
+    const double start = d > 0 ? lo_p : hi_p, end = d > 0 ? hi_p : lo_p;
+    const double f0 = R(start);
+    double step = std::fabs(f0 / a.slope);
+    if (!(step >= Tolerance())) step = Tolerance();
+    double x_prev = start, f_prev = f0;
+    for (;;) {
+      double x = start + d * step;
+      const bool at_end = (x - end) * d >= 0.0;
+      if (at_end) x = end;
+      const double f = R(x);
+      if (Opposite(f, f_prev)) return Root(x_prev, f_prev, x, f, b) ? Crossing::kPast : Crossing::kNoBalancePast;
+      if (at_end) return Crossing::kNoBalancePast;
+      x_prev = x;
+      f_prev = f;
+      step *= 2.0;
+    }
+  }
+
+  // The branch of state s ended just before phi_end, its balance last at e:
+  // the end rule there chooses the balance that goes on; where none exists
+  // there, at the point's curvature. False where none exists at either.
+  bool Continue_Past_End(double phi_end, const State& s, double e, double& phi, Balance& a) {
+    if (End_Rule(phi_end, s, e, true)) {
+      phi = phi_end;
+      a = chosen_.balance;
+      return true;
+    }
+    if (phi_end != target_ && End_Rule(target_, s, e, true)) {
+      phi = target_;
+      a = chosen_.balance;
+      return true;
+    }
+    return false;
+  }
+
+  // The balance that changes the fewest strips from state s, then the nearest
+  // to e (where `known`; else the nearest to e alone), at curvature phi; kept
+  // in chosen_. Where it is the point's curvature, it becomes the result.
+  bool End_Rule(double phi, const State& s, double e, bool known) {
+    Set_Curvature(phi);
+    chosen_ = {};
+    previous_ = known ? s : states_.At(e);
+    from_ = e;
+    Walk();
+    if (!chosen_.have) return false;
+    if (phi == target_) {
+      result_ = chosen_.balance;
+      have_ = true;
+    }
+    return true;
+  }
+
+  // The balance chosen so far: how many strips it moves from the previous
+  // state and its distance from the previous strain at mid-depth.
+  struct Candidate {
+    bool have = false;
+    int changed = 0;
+    double distance = 0.0;
+    Balance balance{};
+  };
+
+  bool Could_Beat(int changed, double distance) const {
+    return !chosen_.have || changed < chosen_.changed ||
+           (changed == chosen_.changed && distance < chosen_.distance);
+  }
+
+  void Offer(const Balance& b) {
+    const int changed = states_.Changed(previous_, states_.At(b.e));
+    const double distance = std::fabs(b.e - from_);
+    if (Could_Beat(changed, distance)) chosen_ = {true, changed, distance, b};
+  }
+
+  // Every balance in [near, far] (one piece, no jump between) from near
+  // on, offered; the scan steps by what the residual's size and the bound on
+  // its slope allow, so it steps over none, and stops where no balance
+  // farther on could be chosen. Returns the residual at far, or not a number
+  // where it stopped before.
+  double Scan(double near, double far) {
+    const int dir = far >= near ? 1 : -1;
+    const double length = std::fabs(far - near);
+    const double least = std::max(length / kScanSteps, Tolerance());
+    double x = near, f = R(near);
+    double trial = length / 16.0;
+    while ((far - x) * dir > 0.0) {
+      if (!Could_Beat(states_.Changed_Within(previous_, x, far), std::fabs(x - from_) - Tolerance()))
+        return std::numeric_limits<double>::quiet_NaN();
+      trial = std::min(std::max(trial, least), std::fabs(far - x));
+      const double bound = states_.Slope_Bound_Over(x, x + dir * trial);
+      double step = bound > 0.0 ? std::fabs(f) / bound : trial;
+      step = std::clamp(step, std::min(least, trial), trial);
+      const double next = (far - (x + dir * step)) * dir <= 0.0 ? far : x + dir * step;
+      const double f_next = R(next);
+      if (Opposite(f, f_next)) {
+        Balance found;
+        if (Root(x, f, next, f_next, found)) Offer(found);
+      }
+      x = next;
+      f = f_next;
+      trial = 2.0 * step;
+    }
+    return f;
+  }
+
+  // The walk from the previous strain over the pieces at this curvature,
+  // nearest first either way, each scanned for every balance. A piece is
+  // scanned only where its state could be chosen over the best balance
+  // found, and a side ends where every state beyond changes more.
+  void Walk() {
     struct Side {
       int dir;
       double at;
-      int sign;  // the residual's sign at `at` where known, else 0
       bool done;
     };
-    Side sides[2] = {{1, from, 0, false}, {-1, from, 0, false}};
+    const double bound = Bound();
+    const double from = std::clamp(from_, -bound, bound);
+    Side sides[2] = {{1, from, false}, {-1, from, false}};
     for (;;) {
       Side* s = nullptr;
       for (Side& c : sides)
@@ -528,130 +481,57 @@ class Search {
       const double near = s->at;
       const double distance = std::fabs(near - from);
       const double cap = s->dir * bound;
-      if ((near - cap) * s->dir >= 0.0 || !Could_Beat(Changed_Beyond(previous, near, s->dir), distance)) {
+      if ((near - cap) * s->dir >= 0.0 || !Could_Beat(states_.Changed_Beyond(previous_, near, s->dir), distance)) {
         s->done = true;
         continue;
       }
-      const double jump = Next_Jump(near, s->dir);
+      const double jump = states_.Next_Jump(near, s->dir);
       const bool last = !((jump - cap) * s->dir < 0.0);
       const double far = last ? cap : jump - s->dir * kPastJump;
-      const double mid = 0.5 * (near + far);
-      double f_far = 0.0;
-      bool have_far = false;
-      if (own.searched && mid > own.a && mid < own.b) {
-        f_far = s->dir > 0 ? own.f_b : own.f_a;
-        have_far = true;
+      if (Could_Beat(states_.Changed_Within(previous_, near, far), distance)) {
+        Scan(near, far);
       } else {
-        // Within a piece only the strips in tension change: the fewest
-        // changes lie at one of its ends.
-        const int changed = std::min(Changed(previous, State_Here(near)), Changed(previous, State_Here(far)));
-        if (!Could_Beat(changed, distance)) {
-          // Farther on, only where a strip moves back towards the previous
-          // state's side can fewer change.
-          const double next = Next_Jump_Towards(previous, State_Here(mid), far, s->dir);
-          if (!((next - cap) * s->dir < 0.0)) {
-            s->done = true;
-          } else {
-            s->at = next + s->dir * kPastJump;
-            s->sign = 0;
-          }
-          continue;
+        // Farther on, only where a strip moves back towards the previous
+        // state's side can fewer change.
+        const double next =
+            states_.Next_Jump_Towards(previous_, states_.At(0.5 * (near + far)), far, s->dir);
+        if (!((next - cap) * s->dir < 0.0)) {
+          s->done = true;
+        } else {
+          // Past the piece at least: the next piece starts beyond its jump.
+          const double beyond = far + 2.0 * s->dir * kPastJump;
+          s->at = (next + s->dir * kPastJump - beyond) * s->dir > 0.0 ? next + s->dir * kPastJump : beyond;
         }
-        const double lo = std::min(near, far), hi = std::max(near, far);
-        // Newton's balance, already offered, stands for its own piece.
-        const bool newtons = have_newton_ && E_Of(newton_.stored) >= lo && E_Of(newton_.stored) <= hi;
-        if (!newtons) {
-          f_far = R(far);
-          have_far = true;
-          if (s->sign == 0 || (s->sign > 0) != (f_far > 0.0)) {
-            const double f_near = R(near);
-            Found found;
-            if (Bracket(near, f_near, far, f_far, found)) Offer(found, Changed(previous, State_Here(found.e)));
-          }
-        }
+        continue;
       }
       if (last) {
         s->done = true;
         continue;
       }
       s->at = jump + s->dir * kPastJump;
-      s->sign = 0;
-      if (have_far) {
-        // Across the jump the residual moves against the walk's direction, by
-        // no more than the force of the strips whose stress jumps there.
-        const bool away = (s->dir > 0) == (f_far < 0.0);
-        if (away) {
-          s->sign = f_far > 0.0 ? 1 : -1;
-        } else {
-          const double size = Jump_Size(jump);
-          if (std::fabs(f_far) - kJumpMargin * (std::fabs(f_far) + size) > size) s->sign = f_far > 0.0 ? 1 : -1;
-        }
-      }
     }
-  }
-
-  bool Could_Beat(int changed, double distance) const {
-    return !best_.have || changed < best_.changed || (changed == best_.changed && distance < best_.distance);
-  }
-
-  void Offer(const Found& found, int changed) {
-    const double distance = std::fabs(found.e - from_e_);
-    if (!Could_Beat(changed, distance)) return;
-    best_ = {true, false, changed, distance, found.balance};
-  }
-
-  void Offer_Newton(int changed) {
-    best_ = {true, true, changed, std::fabs(E_Of(newton_.stored) - from_e_), newton_};
-  }
-
-  // Whether the depth Newton ended on is a bending state of the section, from
-  // its last iterate (the residual f, and f_below and f_above a difference
-  // step either side): the residual at the iterate and at the stored depth
-  // lies within what the tolerance allows on the smaller one-sided slope (a
-  // jump within the difference step leaves the other side's slope), and the
-  // moment is more than such a residual could make. True when it left the
-  // strip state as it was (no jump near the depths it judges).
-  bool Judge(const Balance& b, double f, double f_below, double f_above) {
-    const double slope = std::min(std::fabs(f - f_below), std::fabs(f_above - f)) / delta_;
-    const double allowed = kResidualSlack * tolerance_ * slope;
-    if (!(slope > 0.0) || !std::isfinite(slope) || !(std::fabs(f) <= allowed)) return false;
-    // Where no strip crushes or cracks between the depths evaluated and the one
-    // stored, the residual there is as small as the slope makes it.
-    bool untouched = true;
-    if (b.stored != b.state_crack && Jump_Between(b.stored, b.state_crack - delta_, b.state_z)) {
-      untouched = false;
-      if (!(std::fabs(fn_Axial_Force_Residual(m_, b.stored, thrust_)) <= allowed)) return false;
-    }
-    const double moment_allowed = allowed * m_.rd_Depth / 2.0;
-    if (std::fabs(b.moment) <= moment_allowed) return untouched;  // the zero force of a section cracked through
-    newton_ = b;
-    have_newton_ = true;
-    return untouched;
-  }
-
-  // Whether some strip's stress jumps between the least and the largest of
-  // three depths (a curvature of 0 has no strain to judge by: then yes).
-  bool Jump_Between(double a, double b, double c) const {
-    if (!(phi_ != 0.0)) return true;
-    const double lo = std::min({E_Of(a), E_Of(b), E_Of(c)}), hi = std::max({E_Of(a), E_Of(b), E_Of(c)});
-    return Next_Jump(lo - 2.0 * kPastJump, 1) <= hi + 2.0 * kPastJump;
   }
 
   Model& m_;
-  const int t_;
-  const double thrust_, delta_, tolerance_, phi_, middle_;
-  std::array<Law, kMaxLaws> laws_{};
-  int law_count_ = 0;
-  int own_ = -1, tension_ = -1;  // the laws of a strip's own cracking and of the strips in tension
-  std::array<int, kMaxLaws * kMaxStrips> strips_;
-  int strip_count_ = 0;
-  double bottom_strain_ = 0.0;  // the bottom fibre's cracking strain, prestress counted
-  double from_e_ = 0.0;
-  Balance newton_{};
-  bool have_newton_ = false;  // Newton ended on a balance that bends the section
-  Candidate best_;
-  bool state_is_newtons_ = false;  // the strip state is still the one Newton's balance left
+  const int t_, p_;
+  const double thrust_, tolerance_, target_, middle_;
+  Law_States states_;
+  double phi_ = 0.0;
+  Balance result_{};
+  bool have_ = false;
+  // The end rule's previous state and strain, and its choice.
+  State previous_{};
+  double from_ = 0.0;
+  Candidate chosen_;
 };
+
+// The slope of the residual at the previous point's balance, where the search
+// stored it for that very balance.
+double Known_Slope(const Model& m, int t, int p) {
+  const auto& last = m.LastBalance;
+  if (p < 2 || last.thrust != t || last.point != p - 1 || last.depth != m.NeutralAxisPt[t][p - 1]) return 0.0;
+  return last.slope;
+}
 }  // namespace
 
 double fn_Axial_Force_Residual(Model& m, double z, double p) { return fn_Axial_Force_Residual(m, z, p, z); }
@@ -664,8 +544,8 @@ double fn_Axial_Force_Residual(Model& m, double z, double p, double crack_depth)
 void Find_Neutral_Axis(Model& m, int t) {
   m.b_StopCurve = false;
   const int p = m.CurPoint;
+  const double curvature = m.CurvaturePt[t][p];
   Search search(m, t);
-  search.Newton(m.rd_Depth / 2.0, kMaxIterations);
   // The first point goes on from the section under the thrust alone: the
   // uniform strain that carries it, at no curvature.
   double from_phi = 0.0, from = m.ThrustUniformStrain;
@@ -673,8 +553,13 @@ void Find_Neutral_Axis(Model& m, int t) {
     from_phi = m.CurvaturePt[t][p - 1];
     from = from_phi * (m.NeutralAxisPt[t][p - 1] - m.rd_Depth / 2.0);
   }
-  search.Choose(from_phi, from);
-  if (search.Store()) return;
+  const bool found = search.Follow(from_phi, from, Known_Slope(m, t, p));
+  m.CurvaturePt[t][p] = curvature;
+  if (found) {
+    search.Store();
+    return;
+  }
+  m.LastBalance = {};
   Write_Records(m, kReport,
                 {Runtime_Error_Title(16), "", "Location of neutral axis was not found within 1,000 iterations.",
                  "Convergence for location of neutral axis is not possible."});

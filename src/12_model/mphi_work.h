@@ -80,6 +80,14 @@ struct MPhiWorkData {
   // The uniform strain that carries the current thrust alone: the state a
   // curve starts from.
   double ThrustUniformStrain = 0.0;
+  // The balance the neutral-axis search stored last: its thrust, point and
+  // depth, and the slope of the axial force against the strain at mid-depth
+  // there, from which the next point follows it.
+  struct Stored_Balance {
+    int thrust = 0, point = 0;
+    double depth = 0.0, slope = 0.0;
+  };
+  Stored_Balance LastBalance;
   CurvePointTable<double> CurvaturePt, MomentPt, EIPt, NeutralAxisPt, TopStrainPt,
       BottomStrainPt;
   CurvePointTable<double> MaxConcreteStressPt, MaxSteelStressPt, MaxCasingStressPt,
