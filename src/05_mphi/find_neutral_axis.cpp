@@ -30,6 +30,9 @@ constexpr double kLeastSubStep = 1.0 / (1 << 20);
 // The curvature at which a balance meets a jump is found to this fraction of
 // the sub-step it lies in.
 constexpr double kCrossingPrecision = 1e-9;
+// Just before that curvature the balance lies within this many strain
+// tolerances of the jump, far less than the distance to any other balance.
+constexpr double kLeavingDistance = 16.0;
 // Sub-steps, crossings and branch ends one point may take; past them the
 // rest of the step is left to the end rule at the point's curvature.
 constexpr int kFollowBudget = 2000;
@@ -88,7 +91,7 @@ class Search {
 
   // Follows the balance at curvature `phi` and strain e (its slope where
   // known, else 0) to the point's curvature; false where no balance exists.
-  bool Follow(double phi, double e, double slope) {
+  bool Follow(double phi, double e, double slope, double velocity) {
     Balance a{e, slope};
     if (!std::isfinite(e) || !std::isfinite(phi)) return End_Rule(target_, State{}, 0.0, false);
     Set_Curvature(phi);
@@ -98,6 +101,9 @@ class Search {
       if (!Bracket_Start(a)) return End_Rule(target_, states_.At(e), e, true);
     }
     State s = states_.At(a.e);
+    // How fast e moves with the curvature: from the last step followed; past
+    // a jump or a branch end, as at a fixed neutral axis.
+    double v = std::isfinite(velocity) ? velocity : Fixed_Axis_Velocity(phi, a.e);
     const double least = std::fabs(target_ - phi) * kLeastSubStep;
     double h = target_ - phi;
     for (int budget = kFollowBudget; phi != target_; --budget) {
@@ -105,12 +111,14 @@ class Search {
       const double phi_b = std::fabs(h) >= std::fabs(target_ - phi) ? target_ : phi + h;
       Balance b;
       int dir = 0;
-      switch (Step(phi, a, s, phi_b, b, dir)) {
+      switch (Step(phi, a, s, phi_b, v, b, dir)) {
         case Outcome::kFollowed:
+          v = (b.e - a.e) / (phi_b - phi);
           phi = phi_b;
           a = b;
           h *= 2.0;
           break;
+        case Outcome::kPassed:
         case Outcome::kAtJump: {
           double phi_c = phi_b;
           State past{};
@@ -120,12 +128,14 @@ class Search {
             a = b;
             s = past;
             h = target_ - phi;
+            v = Fixed_Axis_Velocity(phi, a.e);
             break;
           }
           if (crossing == Crossing::kNoBalancePast) {
             if (!Continue_Past_End(phi_c, s, a.e, phi, a)) return false;
             s = states_.At(a.e);
             h = target_ - phi;
+            v = Fixed_Axis_Velocity(phi, a.e);
             break;
           }
           [[fallthrough]];
@@ -138,6 +148,7 @@ class Search {
           if (!Continue_Past_End(phi_b, s, a.e, phi, a)) return false;
           s = states_.At(a.e);
           h = target_ - phi;
+          v = Fixed_Axis_Velocity(phi, a.e);
           break;
       }
       Set_Curvature(phi);
@@ -157,7 +168,7 @@ class Search {
   }
 
  private:
-  enum class Outcome { kFollowed, kAtJump, kLost };
+  enum class Outcome { kFollowed, kAtJump, kPassed, kLost };
 
   void Set_Curvature(double phi) {
     phi_ = phi;
@@ -243,13 +254,20 @@ class Search {
   // balance in the direction the residual at a now points, within a's
   // piece, its slope of a's sign, with no balance behind it at phi_a. `dir`
   // is that direction.
-  Outcome Step(double phi_a, const Balance& a, const State& s, double phi_b, Balance& b, int& dir) {
+  // At a fixed neutral-axis depth e = phi (z - D/2) moves as e / phi.
+  static double Fixed_Axis_Velocity(double phi, double e) { return phi != 0.0 ? e / phi : 0.0; }
+
+  // The balance a, at curvature phi_a, followed to phi_b: from where it is
+  // predicted to be (moving at v), the nearest balance in the direction the
+  // residual there points, within a's piece, its slope of a's sign, with no
+  // balance at phi_a between a and it. `dir` is that direction.
+  Outcome Step(double phi_a, const Balance& a, const State& s, double phi_b, double v, Balance& b, int& dir) {
     Set_Curvature(phi_b);
     double lo, hi;
     Piece(s, lo, hi);
     if (!(hi > lo)) return Outcome::kLost;
-    // Where a jump passed a within the step, the walk starts from that jump.
-    const double start = std::clamp(a.e, lo, hi);
+    const double predicted = a.e + v * (phi_b - phi_a);
+    const double start = std::clamp(std::isfinite(predicted) ? predicted : a.e, lo, hi);
     const double r0 = R(start);
     if (r0 == 0.0) {
       b = {start, a.slope};
@@ -258,7 +276,8 @@ class Search {
     const int d = (r0 > 0.0) == (a.slope > 0.0) ? -1 : 1;
     dir = d;
     const double edge = d > 0 ? hi : lo;
-    if (start == edge) return Ends_At_Jump(s, d) ? Outcome::kAtJump : Outcome::kLost;
+    // A jump passed where the balance was predicted, and it lies past it.
+    if (start == edge) return Ends_At_Jump(s, d) ? Outcome::kPassed : Outcome::kLost;
     double step = -r0 / a.slope;
     if (!(std::fabs(step) >= Tolerance())) step = d * Tolerance();
     double x_prev = start, f_prev = r0;
@@ -348,9 +367,21 @@ class Search {
         side = -1;
       }
     }
+    // Just before, the balance that meets the jump lies next to it, with
+    // nothing but the residual's side behind a between (at a and halfway):
+    // else another balance met the jump (one of a pair born between a and
+    // the jump, or one coming in from past it), and a step no longer than
+    // this is taken.
+    Set_Curvature(lo);
+    double lo_s, hi_s;
+    Piece(s, lo_s, hi_s);
+    const double edge = d > 0 ? hi_s : lo_s, near = kLeavingDistance * Tolerance();
+    const double behind = std::clamp(a.e, lo_s, hi_s);
+    if (!(R(edge - d * near) * sign < 0.0)) return Crossing::kNone;
+    for (double q : {behind, 0.5 * (behind + edge)})
+      if ((edge - q) * d > near && !(R(q) * sign < 0.0)) return Crossing::kNone;
     phi_c = hi;
     Set_Curvature(phi_c);
-    double lo_s, hi_s;
     Piece(s, lo_s, hi_s);
     const double jump = d > 0 ? hi_s + kPastJump : lo_s - kPastJump;
     past = states_.At(jump + 2.0 * d * kPastJump);
@@ -549,11 +580,19 @@ void Find_Neutral_Axis(Model& m, int t) {
   // The first point goes on from the section under the thrust alone: the
   // uniform strain that carries it, at no curvature.
   double from_phi = 0.0, from = m.ThrustUniformStrain;
+  double velocity = std::numeric_limits<double>::quiet_NaN();
+  const auto strain = [&](int q) { return m.CurvaturePt[t][q] * (m.NeutralAxisPt[t][q] - m.rd_Depth / 2.0); };
   if (p > 1) {
     from_phi = m.CurvaturePt[t][p - 1];
-    from = from_phi * (m.NeutralAxisPt[t][p - 1] - m.rd_Depth / 2.0);
+    from = strain(p - 1);
+    // How the balance moved over the previous step, where it was followed.
+    if (Known_Slope(m, t, p) != 0.0) {
+      const double before_phi = p > 2 ? m.CurvaturePt[t][p - 2] : 0.0;
+      const double before = p > 2 ? strain(p - 2) : m.ThrustUniformStrain;
+      if (from_phi != before_phi) velocity = (from - before) / (from_phi - before_phi);
+    }
   }
-  const bool found = search.Follow(from_phi, from, Known_Slope(m, t, p));
+  const bool found = search.Follow(from_phi, from, Known_Slope(m, t, p), velocity);
   m.CurvaturePt[t][p] = curvature;
   if (found) {
     search.Store();
