@@ -1521,11 +1521,19 @@ TEST_F(HostProcess, TwoDashesEndTheOptions) {
             "tarvo: cannot read the input data file '--help': No such file or directory\n");
   const Outcome help = Run_Tarvo(In_Folder({"--help"}));
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_TRUE(
-      Contains(help.out, "Usage: tarvo [--comma] [--] [INPUT]\n       tarvo --help | --version\n"))
+  EXPECT_TRUE(Contains(help.out,
+                       "Usage: tarvo [--comma] [--] [INPUT]\n       tarvo -h | --help | --version\n"))
       << help.out;
   EXPECT_TRUE(Contains(help.out, "\n  --              end the options")) << help.out;
+  EXPECT_TRUE(Contains(help.out, "\n  -h, --help      show this text\n")) << help.out;
   EXPECT_TRUE(Contains(help.out, "\n  --version       show the program version")) << help.out;
+  // The short form the usage names is the same option, before the input or after it.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"-h"}, {"x.inp", "-h"}}) {
+    const Outcome short_help = Run_Tarvo(In_Folder(args));
+    EXPECT_EQ(short_help.exit_code, 0) << short_help.err;
+    EXPECT_EQ(short_help.out, help.out);
+    EXPECT_EQ(short_help.err, "");
+  }
 }
 
 TEST_F(HostProcess, ShowsTheVersionTheReportShows) {
