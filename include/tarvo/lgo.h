@@ -3,7 +3,8 @@
  *
  * One call is one whole run. The current directory must hold NAMES.DAT, whose
  * first four lines name the input data file, the output report, the plot output
- * file and the runtime message file.
+ * file and the runtime message file. A missing line, or a name holding a NUL
+ * byte, ends the run with runtime error 3 to 6 (line 1 to 4).
  *
  *   interface   must be 11002 (any other value returns 99 and touches nothing)
  *   decimal     2 writes reals in the report and message file with a decimal comma

@@ -139,6 +139,13 @@ bool Read_Names_File(Model& m, std::array<std::string, 4>& open_paths) {
       return false;
     }
     *targets[i] = Name_Field(line);
+    // A path ends at a NUL byte: opened, the name would be cut to another
+    // file's, which the run would read or overwrite. The line cannot be read
+    // as a name, as one that is missing.
+    if (targets[i]->find('\0') != std::string::npos) {
+      Names_Error(m, 3 + i, corrupted[i]);
+      return false;
+    }
   }
   static const char* const blank[4] = {
       "Input data filename information corrupted. No analysis was performed.",

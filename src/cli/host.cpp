@@ -35,7 +35,7 @@ constexpr const char* kProgramVersion = "2019-11.002";
 
 const char* kUsage =
     "Usage: tarvo [--comma] [--] [INPUT]\n"
-    "       tarvo --help | --version\n"
+    "       tarvo -h | --help | --version\n"
     "\n"
     "Analyses one pile under lateral load.\n"
     "\n"
@@ -50,7 +50,7 @@ const char* kUsage =
     "  --comma         write reals in the report and message file with a decimal comma\n"
     "  --              end the options: what follows is the input, even a name that\n"
     "                  starts with '-'\n"
-    "  --help          show this text\n"
+    "  -h, --help      show this text\n"
     "  --version       show the program version, as the report's banner shows it\n"
     "\n"
     "Exit status: 0 normal end (with or without warnings), 1 load cases with no\n"

@@ -447,11 +447,19 @@ std::optional<Refusal> Check_Names_Fit(const std::string& text) {
   std::istringstream names(text);
   std::string line;
   for (int i = 0; i < 4 && std::getline(names, line); ++i) {
-    if (line.size() <= kNamesField) continue;
-    return Refusal{"line " + std::to_string(i + 1) + " of NAMES.DAT, the name of the " + what[i] +
-                       ", has more than the " + std::to_string(kNamesField) +
-                       " bytes a line of NAMES.DAT can carry; shorten it; nothing was written",
-                   3};
+    const std::string named =
+        "line " + std::to_string(i + 1) + " of NAMES.DAT, the name of the " + what[i];
+    if (line.size() > kNamesField) {
+      return Refusal{named + ", has more than the " + std::to_string(kNamesField) +
+                         " bytes a line of NAMES.DAT can carry; shorten it; nothing was written",
+                     3};
+    }
+    // A path ends at a NUL byte.
+    if (line.find('\0') != std::string::npos) {
+      return Refusal{named + ", holds a NUL byte, at which the name would be cut to that of "
+                             "another file; remove it; nothing was written",
+                     3};
+    }
   }
   return std::nullopt;
 }

@@ -123,8 +123,8 @@ Refusal Names_File_Is_Output(const Output& out);
 // it is read: however long the file, no more is read than the names need.
 std::string Names_Text(int fd);
 // Each of the first four lines of a NAMES.DAT's text must carry its name
-// whole: one longer than a line's field would be cut to a name of another
-// file (exit code 3).
+// whole: one longer than a line's field, or holding a NUL byte within it,
+// would be cut to a name of another file (exit code 3).
 std::optional<Refusal> Check_Names_Fit(const std::string& text);
 // The first four lines of a NAMES.DAT's text, read the way the library reads
 // them (fields of 256 characters, trailing blanks dropped), each empty where

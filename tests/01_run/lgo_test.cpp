@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "support/test_support.h"
 
@@ -22,6 +24,7 @@ using test::InDirectory;
 using test::Read_File;
 using test::ScratchDir;
 using test::Write_File;
+using namespace std::string_literals;
 
 // A run that waits on a named pipe waits for good: the alarm ends this program
 // instead.
@@ -44,11 +47,11 @@ TEST(RunDriver, WrongInterfaceNumberReturns99AndTouchesNoFile) {
 
 TEST(RunDriver, NamesFileErrors) {
   struct Case {
-    const char* names;  // nullptr: no NAMES.DAT at all
+    std::optional<std::string> names;  // none: no NAMES.DAT at all
     int status;
   };
   const Case cases[] = {
-      {nullptr, 202},
+      {std::nullopt, 202},
       {"", 203},
       {"in.dat\n", 204},
       {"in.dat\nout.report\n", 205},
@@ -57,13 +60,23 @@ TEST(RunDriver, NamesFileErrors) {
       {"in.dat\n\nout.plot\nout.msg\n", 217},
       {"in.dat\nout.report\n  \nout.msg\n", 217},
       {"in.dat\nout.report\nout.plot\n\n", 217},
+      // A NUL would cut the name to that of another file, here the user's
+      // keep.txt, which the run would overwrite; after blanks too, and before
+      // a blank line.
+      {"in.dat\nkeep.txt\0.report\nout.plot\nout.msg\n"s, 204},
+      {"in.dat\nout.report\nout.plot\nout.msg \0\n"s, 206},
+      {"in.dat\0x\n\nout.plot\nout.msg\n"s, 203},
   };
   for (const auto& c : cases) {
     ScratchDir dir;
-    if (c.names) Write_File(dir / "NAMES.DAT", c.names);
+    if (c.names) Write_File(dir / "NAMES.DAT", *c.names);
+    Write_File(dir / "in.dat", "TARVOP11\nEND\n");
+    Write_File(dir / "keep.txt", "the user's keep.txt\n");
     auto m = Make_Model();
-    EXPECT_EQ(Run_In(dir, *m), c.status) << (c.names ? c.names : "(no NAMES.DAT)");
+    EXPECT_EQ(Run_In(dir, *m), c.status) << c.names.value_or("(no NAMES.DAT)");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.report"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.msg"));
+    EXPECT_EQ(Read_File(dir / "keep.txt"), "the user's keep.txt\n");
   }
   // A named pipe in place of NAMES.DAT is no NAMES.DAT to read, and is not
   // waited on (an open that waited would end this program by the alarm).
@@ -107,15 +120,17 @@ class StderrCapture {
 
 TEST(RunDriver, NamesFileErrorTextsGoToTheStandardErrorStream) {
   struct Case {
-    const char* names;
+    std::optional<std::string> names;
     const char* block;
   };
   const Case cases[] = {
-      {nullptr, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"},
+      {std::nullopt, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"},
       {"", "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"},
       {"a\n", "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
       {"a\nb\n", "**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.\n"},
       {"a\nb\nc\n", "**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"},
+      {"a\nb\0.x\nc\nd\n"s,
+       "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
       {" \nb\nc\nd\n",
        "**** Runtime Error No. 17 ****\n\nInput data filename information corrupted. No analysis "
        "was performed.\n"},
@@ -125,7 +140,7 @@ TEST(RunDriver, NamesFileErrorTextsGoToTheStandardErrorStream) {
   };
   for (const auto& c : cases) {
     ScratchDir dir;
-    if (c.names) Write_File(dir / "NAMES.DAT", c.names);
+    if (c.names) Write_File(dir / "NAMES.DAT", *c.names);
     auto m = Make_Model();
     StderrCapture capture;
     Run_In(dir, *m);

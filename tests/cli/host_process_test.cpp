@@ -930,32 +930,37 @@ TEST_F(HostProcess, RefusesNamesANamesLineCannotCarry) {
   EXPECT_TRUE(Contains(Read_File(folder_ / (stem + ".messages")), "The analysis ended normally."));
 }
 
-TEST_F(HostProcess, RefusesANamesFileLineLongerThanItCarries) {
-  // A line of NAMES.DAT is read as its first 256 bytes: a longer name, cut,
-  // would be another file of the user's, which the run would overwrite.
+TEST_F(HostProcess, RefusesANamesFileLineThatWouldCutItsName) {
+  // A line of NAMES.DAT is read as its first 256 bytes, and a path ends at a
+  // NUL byte: a name cut either way would be another file of the user's,
+  // which the run would overwrite.
   const std::string cut = std::string(243, ' ') + "x";
+  const std::string too_long = ", has more than the 256 bytes a line of NAMES.DAT can carry; shorten "
+                               "it; nothing was written";
   Write_File(folder_ / "x.inp", Example("sand_shaft_si.inp"));
   Write_File(folder_ / "victim.report", "the user's victim.report\n");
   Write_File(folder_ / "victim.inp", "the user's victim.inp\n");
+  Write_File(folder_ / "keep.txt", "the user's keep.txt\n");
   struct Case {
-    std::string names, line;
+    std::string names, err;
   };
   const Case cases[] = {
       {"x.inp\nvictim.report" + cut + "\nx.plot\nx.messages\n",
-       "line 2 of NAMES.DAT, the name of the output report"},
+       "line 2 of NAMES.DAT, the name of the output report" + too_long},
       {"victim.inp   " + cut + "\nx.report\nx.plot\nx.messages\n",
-       "line 1 of NAMES.DAT, the name of the input data file"},
+       "line 1 of NAMES.DAT, the name of the input data file" + too_long},
+      {"x.inp\nkeep.txt" + std::string(1, '\0') + ".report\nx.plot\nx.messages\n",
+       "line 2 of NAMES.DAT, the name of the output report, holds a NUL byte, at which the name "
+       "would be cut to that of another file; remove it; nothing was written"},
   };
   for (const Case& c : cases) {
     Write_File(folder_ / "NAMES.DAT", c.names);
     const Folder_View before = View(folder_);
     const Outcome run = Run_Tarvo(In_Folder({}));
-    EXPECT_EQ(run.exit_code, 3) << c.line;
-    EXPECT_EQ(run.err, "tarvo: " + c.line +
-                           ", has more than the 256 bytes a line of NAMES.DAT can carry; shorten "
-                           "it; nothing was written\n");
+    EXPECT_EQ(run.exit_code, 3) << c.err;
+    EXPECT_EQ(run.err, "tarvo: " + c.err + "\n");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(View(folder_), before) << c.line;
+    EXPECT_EQ(View(folder_), before) << c.err;
   }
 }
 
@@ -1516,11 +1521,19 @@ TEST_F(HostProcess, TwoDashesEndTheOptions) {
             "tarvo: cannot read the input data file '--help': No such file or directory\n");
   const Outcome help = Run_Tarvo(In_Folder({"--help"}));
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_TRUE(
-      Contains(help.out, "Usage: tarvo [--comma] [--] [INPUT]\n       tarvo --help | --version\n"))
+  EXPECT_TRUE(Contains(help.out,
+                       "Usage: tarvo [--comma] [--] [INPUT]\n       tarvo -h | --help | --version\n"))
       << help.out;
   EXPECT_TRUE(Contains(help.out, "\n  --              end the options")) << help.out;
+  EXPECT_TRUE(Contains(help.out, "\n  -h, --help      show this text\n")) << help.out;
   EXPECT_TRUE(Contains(help.out, "\n  --version       show the program version")) << help.out;
+  // The short form the usage names is the same option, before the input or after it.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"-h"}, {"x.inp", "-h"}}) {
+    const Outcome short_help = Run_Tarvo(In_Folder(args));
+    EXPECT_EQ(short_help.exit_code, 0) << short_help.err;
+    EXPECT_EQ(short_help.out, help.out);
+    EXPECT_EQ(short_help.err, "");
+  }
 }
 
 TEST_F(HostProcess, ShowsTheVersionTheReportShows) {
