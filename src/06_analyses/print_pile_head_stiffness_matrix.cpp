@@ -17,13 +17,32 @@ namespace tarvo {
 
 namespace {
 
-void Row(Model& m, double y, double rotation, double shear, double moment, double k1, double k2) {
+// Whether a row's two stiffnesses can be formed: a head deflection or rotation
+// of 0, or one that is not finite, gives a quotient that is no number.
+bool Stiffness_Formed(double divisor, double shear, double moment) {
+  return std::isfinite(divisor) && divisor != 0.0 && std::isfinite(shear / divisor) &&
+         std::isfinite(moment / divisor);
+}
+
+// The row of case c: its head values, then its two stiffnesses, which divide by
+// the head deflection (K22, K32) or, in the rotation table, the head rotation
+// (K23, K33); where they cannot be formed, why, in their columns.
+void Row(Model& m, int c, bool by_rotation) {
+  const double y = m.HeadY_ByCase[c], rotation = m.HeadSlope_ByCase[c];
+  const double shear = m.HeadShear_ByCase[c], moment = m.HeadMoment_ByCase[c];
   Write_Real_In_Width(m, y, 13);
   Write_Real_In_Width(m, std::fabs(rotation), 13);
   Write_Real_In_Width(m, std::fabs(shear), 13);
   Write_Real_In_Width(m, std::fabs(moment), 13);
-  Write_Real_In_Width(m, std::fabs(k1), 13);
-  Write_Real_In_Width(m, std::fabs(k2), 13);
+  const double divisor = by_rotation ? rotation : y;
+  if (Stiffness_Formed(divisor, shear, moment)) {
+    Write_Real_In_Width(m, std::fabs(by_rotation ? m.K23[c] : m.K22[c]), 13);
+    Write_Real_In_Width(m, std::fabs(by_rotation ? m.K33[c] : m.K32[c]), 13);
+  } else if (divisor == 0.0) {
+    Sink_Put(m.Report, by_rotation ? "  cannot be formed: rot. = 0" : "  cannot be formed: y = 0");
+  } else {
+    Sink_Put(m.Report, "  cannot be formed");
+  }
   Write_Line_End(m);
 }
 
@@ -169,15 +188,18 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   const int first_rows = unstepped1 ? 0 : std::min(solved, N);
   const int second_rows = unstepped2 ? 0 : std::max(solved - N, 0);
   if (first_rows + second_rows > 0) ++m.Num_Special_Analyses_Reported;
+  // A stiffness that cannot be formed is kept as 0: "Line 15" stays all numbers.
   for (int j = 1; j <= N; ++j) {
-    const bool have = j <= first_rows;
-    m.K22[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;
-    m.K32[j] = have ? std::fabs(m.HeadMoment_ByCase[j] / m.HeadY_ByCase[j]) : 0.0;
+    const double y = m.HeadY_ByCase[j], shear = m.HeadShear_ByCase[j], moment = m.HeadMoment_ByCase[j];
+    const bool have = j <= first_rows && Stiffness_Formed(y, shear, moment);
+    m.K22[j] = have ? std::fabs(shear / y) : 0.0;
+    m.K32[j] = have ? std::fabs(moment / y) : 0.0;
   }
   for (int j = N + 1; j <= 2 * N; ++j) {
-    const bool have = j - N <= second_rows;
-    m.K23[j] = have ? std::fabs(m.HeadShear_ByCase[j] / m.HeadSlope_ByCase[j]) : 0.0;
-    m.K33[j] = have ? std::fabs(m.HeadMoment_ByCase[j] / m.HeadSlope_ByCase[j]) : 0.0;
+    const double rot = m.HeadSlope_ByCase[j], shear = m.HeadShear_ByCase[j], moment = m.HeadMoment_ByCase[j];
+    const bool have = j - N <= second_rows && Stiffness_Formed(rot, shear, moment);
+    m.K23[j] = have ? std::fabs(shear / rot) : 0.0;
+    m.K33[j] = have ? std::fabs(moment / rot) : 0.0;
   }
 
   Write_String(m, "");
@@ -202,7 +224,7 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
                      : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
   Write_String(m, dashes);
   for (int j = 1; j <= first_rows; ++j)
-    Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K22[j], m.K32[j]);
+    Row(m, j, false);
   Past_Buckling_Rows(m, 1, first_rows);
   if (unstepped1)
     Unstepped_Lines(m, 1);
@@ -237,7 +259,7 @@ void Print_Pile_Head_Stiffness_Matrix(Model& m) {
   }
   Write_String(m, dashes);
   for (int j = N + 1; j <= N + second_rows; ++j)
-    Row(m, m.HeadY_ByCase[j], m.HeadSlope_ByCase[j], m.HeadShear_ByCase[j], m.HeadMoment_ByCase[j], m.K23[j], m.K33[j]);
+    Row(m, j, true);
   Past_Buckling_Rows(m, N + 1, N + second_rows);
   if (unstepped2)
     Unstepped_Lines(m, 2);

@@ -12,7 +12,9 @@ namespace tarvo {
 // in place of its rows, why and what to do instead. Method 0 names below its
 // heading a load that load case 1 did not give and the stand-in used for it, in
 // an LRFD run the loads of the loading data's first load case it steps, and below
-// a half's heading the warning of a stand-in that other loads outweighed.
+// a half's heading the warning of a stand-in that other loads outweighed. A row
+// whose head deflection (rotation) is 0 or not finite forms no stiffness: its
+// stiffness columns say so, and its terms are 0 in Kmatrix_Results and "Line 15".
 // Tables with a row count in Num_Special_Analyses_Reported.
 void Print_Pile_Head_Stiffness_Matrix(Model& m);
 

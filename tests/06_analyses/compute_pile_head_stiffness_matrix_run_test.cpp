@@ -4,14 +4,18 @@
 // is replaced by the stand-in for a zero load, and the report says so; a
 // stand-in that soil movement or a distributed load outweighs is a warning. By
 // its computed displacements (method 1), a displacement that load case 1 does not
-// have is not stepped.
+// have is not stepped. A case whose head deflection comes out as 0 forms no
+// stiffness.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -41,7 +45,7 @@ std::string With_Method_0(std::string input) { return With_Method(std::move(inpu
 
 // No value that is not a number reaches the report or the plot file.
 void Expect_Only_Numbers(const test::RunResult& run) {
-  for (const char* bad : {"Not-a-Numb", "NaN", "Infinity"}) {
+  for (const char* bad : {"Not-a-Num", "NaN", "Infinity"}) {
     EXPECT_FALSE(Contains(run.report, bad)) << bad;
     EXPECT_FALSE(Contains(run.plot, bad)) << bad;
   }
@@ -368,6 +372,103 @@ TEST(PileHeadStiffnessMatrixRun, MethodOneStepsNoDisplacementThatLoadCaseOneLack
       }
     }
   }
+}
+
+// The lines of `text` up to its first empty line.
+std::vector<std::string> Rows_Of(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line) && !line.empty();) rows.push_back(line);
+  return rows;
+}
+
+// `field` as a number, or NaN when it is not one whole.
+double Number_In(const std::string& field) {
+  const std::size_t start = field.find_first_not_of(' ');
+  if (start == std::string::npos) return std::nan("");
+  char* end = nullptr;
+  const double x = std::strtod(field.c_str() + start, &end);
+  return end == field.c_str() + field.size() ? x : std::nan("");
+}
+
+// A 43 mm pile, 222 m long in 40 increments of 5.55 m, in a subgrade of k =
+// 2e8 kN/m3 that holds every node below the head: the shear cases' head
+// deflections are round-off of the solver, some exactly 0. A row of 0 forms no
+// stiffness and says so; "Line 15" keeps eight numbers with 0 for K22 and K32.
+// Where node 2 stays put, the head's difference equations give M / y = 2 EI / h^2
+// at zero slope and M / rot = 2 EI / h, V / rot = 2 EI / h^2 at zero deflection.
+TEST(PileHeadStiffnessMatrixRun, ZeroHeadDeflectionFormsNoStiffness) {
+  std::string input = Read_File(Example_Path("elastic_subgrade_si.inp"));
+  input = Replaced(input, "NumberPileIncrements\n200", "NumberPileIncrements\n40");
+  input = Replaced(input, "25.0\n2\n30000000.0\n600.0\n600.0\n282743.3388\n282743.3388\n6361725123.5\n6361725123.5\n",
+                   "222.0\n2\n30000000.0\n43.0\n43.0\n1452.2012\n1452.2012\n167820.0017\n167820.0017\n");
+  input = Replaced(input, "16 0.0 30.0\n18.0 20000.0\n18.0 20000.0\n", "16 0.0 230.0\n18.0 2.0E8\n18.0 2.0E8\n");
+  input = Replaced(input, kElasticLoading, "LOADING\n1\n1 1 0.1 0.01 0.0 0 1\n");
+  auto mp = Make_Model();
+  auto& m = *mp;
+  const auto run = Run_Input(m, With_Method_0(input));
+  EXPECT_EQ(run.status, 0) << run.messages;
+  ASSERT_EQ(m.Num_Kmatrix_Cases_Solved, 2 * kPoints);
+  Expect_Only_Numbers(run);
+  const double EI = 30.0e6 * 167820.0017e-12, h = 222.0 / 40.0, Es = 2.0e8 * 0.043;
+  // Node 2 moves by a few EI / (Es h^4) = 6e-10 of the head's displacement; the
+  // report prints seven digits.
+  const double kNodeTwoHeld = 10.0 * EI / (Es * std::pow(h, 4)), kPrinted = 1e-6;
+
+  const std::vector<std::string> shear_rows = Rows_Of(From_Table(run.report, 1));
+  ASSERT_EQ(shear_rows.size(), static_cast<std::size_t>(kPoints)) << run.report;
+  int zero = 0;
+  for (int j = 1; j <= kPoints; ++j) {
+    const std::string& row = shear_rows[j - 1];
+    SCOPED_TRACE(row);
+    if (m.HeadY_ByCase[j] == 0.0) {
+      ++zero;
+      EXPECT_EQ(row.substr(0, 13), "      0.00000");
+      EXPECT_EQ(row.substr(52), "  cannot be formed: y = 0");
+      EXPECT_EQ(m.K22[j], 0.0);
+      EXPECT_EQ(m.K32[j], 0.0);
+      continue;
+    }
+    ASSERT_EQ(row.size(), 78u);
+    EXPECT_GT(Number_In(row.substr(52, 13)), 0.0);
+    EXPECT_NEAR(m.K32[j] / (2.0 * EI / (h * h)), 1.0, kNodeTwoHeld);
+    EXPECT_NEAR(Number_In(row.substr(65, 13)) / (2.0 * EI / (h * h)), 1.0, kPrinted);
+  }
+  // The fixture is here to meet both kinds of row.
+  ASSERT_GT(zero, 0) << run.report;
+  ASSERT_LT(zero, kPoints) << run.report;
+
+  const std::vector<std::string> moment_rows = Rows_Of(From_Table(run.report, 2));
+  ASSERT_EQ(moment_rows.size(), static_cast<std::size_t>(kPoints)) << run.report;
+  for (int j = kPoints + 1; j <= 2 * kPoints; ++j) {
+    EXPECT_NEAR(m.K23[j] / (2.0 * EI / (h * h)), 1.0, kNodeTwoHeld) << j;
+    EXPECT_NEAR(m.K33[j] / (2.0 * EI / h), 1.0, kNodeTwoHeld) << j;
+    EXPECT_NEAR(Number_In(moment_rows[j - kPoints - 1].substr(65, 13)) / (2.0 * EI / h), 1.0, kPrinted) << j;
+  }
+
+  // "Line 15": eight ES15.7 fields, each a number, then the label.
+  const std::string label = "  Line 15: V, M, K22, K23, K32, K33, ytop, theta";
+  std::istringstream plot(run.plot);
+  int records = 0;
+  for (std::string line; std::getline(plot, line);) {
+    if (line.find("Line 15") == std::string::npos) continue;
+    ++records;
+    SCOPED_TRACE(line);
+    ASSERT_EQ(line.substr(8 * 15), label);
+    double field[8];
+    for (int f = 0; f < 8; ++f) {
+      field[f] = Number_In(line.substr(15 * f, 15));
+      EXPECT_TRUE(std::isfinite(field[f])) << f;
+    }
+    const bool no_deflection = m.HeadY_ByCase[records] == 0.0;
+    EXPECT_EQ(field[6] == 0.0, no_deflection);
+    if (no_deflection) {
+      EXPECT_EQ(field[2], 0.0);
+      EXPECT_EQ(field[4], 0.0);
+    }
+    EXPECT_NEAR(field[5] / (2.0 * EI / h), 1.0, kPrinted);
+  }
+  EXPECT_EQ(records, kPoints);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The stiffness matrix of a linear elastic pile on a linear subgrade against the
-// closed-form head stiffnesses of a long beam on an elastic foundation.
+// closed-form head stiffnesses of a long beam on an elastic foundation; the
+// tables and plot records printed from given head responses.
 #include "06_analyses/compute_pile_head_stiffness_matrix.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,51 @@ TEST(PileHeadStiffnessMatrix, StopInTheRotationHalfPlotsOnlyTheSolvedPairs) {
   EXPECT_EQ(report.find("Loading step 4 gave a deflection that is not a number; no later step was solved.\n"),
             report.rfind("Loading step 4 gave"));
   EXPECT_FALSE(Contains(report, "Not-a-Numbe"));
+}
+
+// A head deflection or rotation of 0, or one so small that the quotient
+// overflows, forms no stiffness: the row says so in its stiffness columns, and
+// the pair's "Line 15" keeps its eight numbers with 0 for the terms not formed.
+TEST(PileHeadStiffnessMatrix, ZeroHeadDisplacementFormsNoStiffness) {
+  auto mp = Make_Model();
+  auto& m = *mp;
+  CapturedSinks sinks(m);
+  m.IUNITS = i_Units_USCS;
+  m.i_Kmatrix_Method = 2;
+  m.Num_Kmatrix_Points = 3;
+  m.Num_Kmatrix_Cases_Solved = 6;
+  // Deflection cases 1..3 (y 0.1, 0, 1e-310 in), rotation cases 4..6 (0.002, 0.004, 0 rad).
+  const double y[7] = {0, 0.1, 0.0, 1e-310, 0.0, 0.0, 0.0}, rot[7] = {0, 0.0, 0.0, 0.0, 0.002, 0.004, 0.0};
+  const double v[7] = {0, 1000.0, 1800.0, 2000.0, -400.0, -800.0, 7.0};
+  const double mom[7] = {0, -5e4, 0.0, -1e5, 2e5, 4e5, 3.0};
+  for (int c = 1; c <= 6; ++c) {
+    m.HeadY_ByCase[c] = y[c];
+    m.HeadSlope_ByCase[c] = rot[c];
+    m.HeadShear_ByCase[c] = v[c];
+    m.HeadMoment_ByCase[c] = mom[c];
+  }
+  Print_Pile_Head_Stiffness_Matrix(m);
+  const std::string report = sinks.report(), plot = sinks.plot();
+  for (const char* bad : {"Not-a-Num", "NaN", "Infinity", "nan", "inf"}) {
+    EXPECT_FALSE(Contains(report, bad)) << bad;
+    EXPECT_FALSE(Contains(plot, bad)) << bad;
+  }
+  EXPECT_EQ(m.K22[2], 0.0);
+  EXPECT_EQ(m.K32[3], 0.0);
+  EXPECT_EQ(m.K23[6], 0.0);
+  EXPECT_EQ(m.K33[6], 0.0);
+  // 1e-310 in prints as 0 as well.
+  EXPECT_TRUE(Contains(report, "\n    0.1000000      0.00000 1000.0000000       50000.       10000.      500000.\n"
+                               "      0.00000      0.00000        1800.      0.00000  cannot be formed: y = 0\n"
+                               "      0.00000      0.00000        2000.      100000.  cannot be formed\n\n"))
+      << report;
+  EXPECT_TRUE(Contains(report, "\n      0.00000    0.0040000  800.0000000      400000.      200000.   100000000.\n"
+                               "      0.00000      0.00000    7.0000000    3.0000000  cannot be formed: rot. = 0\n\n"))
+      << report;
+  EXPECT_TRUE(Contains(plot, "  1.0000000E+03  2.0000000E+05  1.0000000E+04  2.0000000E+05  5.0000000E+05"
+                             "  1.0000000E+08  1.0000000E-01  2.0000000E-03  Line 15"));
+  EXPECT_TRUE(Contains(plot, "  1.8000000E+03  4.0000000E+05  0.0000000E+00  2.0000000E+05  0.0000000E+00"
+                             "  1.0000000E+08  0.0000000E+00  4.0000000E-03  Line 15"));
 }
 
 }  // namespace
