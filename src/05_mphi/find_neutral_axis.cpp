@@ -20,10 +20,6 @@ constexpr double kResidualSlack = 10.0;
 // No strip strain of any material changes its stress law past this: the
 // pieces end where every strip is past it.
 constexpr double kStrainReach = 0.25;
-// What the residual may move between the two sides of a jump besides the
-// jump itself, as a fraction of its size: its smooth change over the window
-// and round-off.
-constexpr double kJumpMargin = 1e-3;
 // The least sub-step of curvature, as a fraction of the point's step: a
 // balance that cannot be followed over it has vanished there.
 constexpr double kLeastSubStep = 1.0 / (1 << 20);

@@ -93,7 +93,7 @@ void Law_States::Set_Slope_Bound() {
               insert * (m.CoreSliceArea[i] + m.HPSliceArea[i]);
     core += m.ConfinedConcreteSliceArea[i];
   }
-  other_slopes_ = kBoundMargin * others;
+  other_slopes_ = others;
   slope_bound_ = kBoundMargin * (others + std::max(confined, concrete) * core);
   tension_slope_ = concrete;
   if (confined > 0.0) {
@@ -112,6 +112,8 @@ double Law_States::Confined_Slope_Over(double a, double b) const {
   const double r = confined_r_, ecc = m_.ConfinedPeakStrain, ultimate = m_.ConfinedUltimateStrain;
   const auto fall = [&](double x) {
     const double u = std::pow(x, r);
+    // Far down the fall, x^r overflows: the slope there is nothing.
+    if (!std::isfinite(u)) return 0.0;
     return confined_scale_ * r * (r - 1.0) * (u - 1.0) / ((r - 1.0 + u) * (r - 1.0 + u));
   };
   double slope = 0.0;
@@ -286,35 +288,6 @@ double Law_States::Next_Jump_Towards(const State& s, const State& here, double x
   }
   if (Cracks() && (Bottom_Jump() - x) * dir > 0.0) consider(Bottom_Jump());
   return best;
-}
-
-// The strips whose stress jumps there lose or regain no more than their
-// concrete's strength (or tensile strength) on their concrete's area.
-double Law_States::Jump_Size(double e) const {
-  const auto concrete = [&](int i) {
-    return m_.ConcreteSliceArea[i] + m_.CoverConcreteSliceArea[i] + m_.ConfinedConcreteSliceArea[i] +
-           m_.CoreConcreteSliceArea[i];
-  };
-  const double window = 2.0 * kPastJump;
-  const double strength = std::max(std::fabs(m_.ConcreteStrength), std::fabs(m_.ConfinedStrength));
-  const double tensile = std::fabs(m_.ConcreteTensileStrength);
-  double size = 0.0;
-  for (int l = 0; l < law_count_; ++l) {
-    const Law& law = laws_[l];
-    if (!Jumps(law.kind)) continue;
-    const int lo = Passed(l, e - window), hi = Passed(l, e + window);
-    if (hi <= lo) continue;
-    if (law.kind == kStrand) return std::numeric_limits<double>::infinity();
-    for (int j = lo; j < hi; ++j) {
-      const int i = strips_[law.first + (phi_ >= 0.0 ? j : law.count - 1 - j)];
-      size += concrete(i) * (law.kind == kOwnCrack ? tensile : strength);
-    }
-  }
-  if (Cracks() && std::fabs(e - Bottom_Jump()) <= window) {
-    const int n = Strip_Limit(m_);
-    for (int i = 1; i <= n; ++i) size += concrete(i) * tensile;
-  }
-  return size;
 }
 
 // A law's jump, the bottom fibre's cracking, or a strip's own cracking where

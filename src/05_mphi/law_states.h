@@ -44,9 +44,6 @@ class Law_States {
   // The nearest e beyond x (direction dir) at which some strip's stress
   // jumps, or infinity that way.
   double Next_Jump(double x, int dir) const;
-  // At most how much the force changes across the jump at e (infinity where
-  // a strand steps or a cable breaks there).
-  double Jump_Size(double e) const;
   // At most how much the force changes per unit change of e within a piece.
   double Slope_Bound() const { return slope_bound_; }
   // The same over the e of [a, b] alone: a confined core's steep fall counts
