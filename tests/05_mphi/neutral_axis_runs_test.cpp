@@ -16,6 +16,7 @@
 
 #include "05_mphi/compute_section_moment.h"
 #include "05_mphi/find_neutral_axis.h"
+#include "05_mphi/law_states.h"
 #include "05_mphi/steel_stress_models.h"
 #include "support/test_support.h"
 
@@ -592,6 +593,79 @@ TEST(NeutralAxisRuns, EachPointContinuesThePreviousStateWhereABalanceWithItExist
   }
   // The curves crush and crack strips as they go: the scans did run.
   EXPECT_GT(all_changed_points, 0);
+}
+
+// A 48 in shaft, f'c 12.9 ksi, 16 bars of 1.0 in^2 under 3 in of cover, with
+// a 0.5 in spiral at 200 in: so little confinement that the core's curve
+// (r = Ec / (Ec - f'cc / e'cc) in the hundreds) falls nearly at once past its
+// peak, between its jumps.
+const std::string kNearlyBrittleShaft =
+    "SECTIONS\n1\n1\n1\n30.0\n0.0\n48\n12900\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+    "60000.0\n29000000.0\n16\n1\n9\n1.128\n1.0\n3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n200.0\n"
+    "No strain hardening\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+
+std::string Fraction_Of_Capacity(double fraction) {
+  return "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 " + Number(fraction) + "\nEND\n";
+}
+
+// Between two jumps of the laws the axial force changes with the strain at
+// mid-depth no faster than the bound the scans for balances step by: over
+// every interval of a fine grid of each piece, at curvatures along the curve,
+// for the nearly brittle core (whose fall is far steeper than its initial
+// modulus), a prestressed pile and a cased shaft with a filled core.
+TEST(NeutralAxisRuns, TheForceChangesNoFasterThanTheSlopeBoundWithinAPiece) {
+  const std::string concrete = "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+  const std::string tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+  const struct {
+    const char* what;
+    std::string section, thrust;
+  } cases[] = {
+      {"nearly brittle 48 in shaft at 0.15 of its capacity", kNearlyBrittleShaft, Fraction_Of_Capacity(0.15)},
+      {"34 in prestressed square with a 17 in void at 0.35 of its capacity",
+       "SECTIONS\n1\n1\n8\n30.0\n0.0\n34\n17\n1.0\n8000\n0.75\n" + concrete +
+           "Autoposition strands\n3\n2\n6\n156202.6\n0.25\n3.0\n1\n" + tail,
+       Fraction_Of_Capacity(0.35)},
+      {"28 in casing with a filled core at 0.5 of its capacity",
+       "SECTIONS\n1\n1\n3\n30.0\n0.0\n28\n0.5\n36000\n29000000\nSteel Pipe Section Core\n15.4\n0.5\n36000\n"
+       "29000000\nCore filled with concrete\n3000\n0.75\n" + concrete + "No rebar\n" + tail,
+       Fraction_Of_Capacity(0.5)},
+  };
+  constexpr int kGrid = 400;
+  constexpr double kRoundOff = 1e-9;  // of the force, relative
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    Model& m = *mp;
+    Expect_Normal_End(test::Run_Input(m, Options(true) + c.section + kSoil + c.thrust));
+    const int n = m.NumCurvePoints[1];
+    const double thrust = m.MPhiThrust[1], middle = m.rd_Depth / 2.0;
+    Law_States states(m);
+    EXPECT_GT(states.Slope_Bound(), 0.0);
+    int intervals = 0;
+    for (int p : {1, n / 4, n / 2, n}) {
+      const double phi = m.CurvaturePt[1][p];
+      states.Set_Curvature(phi);
+      m.CurThrust = 1;
+      m.CurPoint = p;
+      const auto residual = [&](double e) { return fn_Axial_Force_Residual(m, middle + e / phi, thrust); };
+      const double reach = 0.01 + phi * m.rd_Depth;
+      for (double a = -reach; a < reach;) {
+        const double b = std::min(states.Next_Jump(a, 1), reach);
+        const double lo = a + 1e-12, hi = b - 1e-12;
+        for (int k = 0; k < kGrid && hi > lo; ++k) {
+          const double x0 = lo + (hi - lo) * k / kGrid, x1 = lo + (hi - lo) * (k + 1) / kGrid;
+          const double f0 = residual(x0), f1 = residual(x1);
+          EXPECT_LE(std::fabs(f1 - f0), states.Slope_Bound_Over(x0, x1) * (x1 - x0) +
+                                            kRoundOff * (std::fabs(f0) + std::fabs(f1) + std::fabs(thrust)))
+              << "point " << p << ", e from " << x0 << " to " << x1;
+          ++intervals;
+        }
+        a = b + 1e-12;
+      }
+    }
+    EXPECT_GT(intervals, 4 * kGrid);
+  }
 }
 
 // Plain sections without bars, cracked at zero thrust: the cracked tension
