@@ -26,6 +26,9 @@ constexpr double kLeastSubStep = 1.0 / (1 << 20);
 // The curvature at which a balance meets a jump is found to this fraction of
 // the sub-step it lies in.
 constexpr double kCrossingPrecision = 1e-9;
+// A balance followed over a step lies halfway through it within this
+// fraction of the way it moved from the chord between its ends.
+constexpr double kChordDeviation = 0.25;
 // Just before that curvature the balance lies within this many strain
 // tolerances of the jump, far less than the distance to any other balance.
 constexpr double kLeavingDistance = 16.0;
@@ -214,6 +217,9 @@ class Search {
   bool Root(double a, double f_a, double b, double f_b, Balance& found) {
     const double tolerance = Tolerance();
     double slope = (f_b - f_a) / (b - a);
+    // An end that balances exactly is the root.
+    if (f_a == 0.0) b = a;
+    if (f_b == 0.0) a = b;
     double g_a = f_a, g_b = f_b;  // the Illinois rule's weights
     int side = 0;
     for (int i = 0; i < kRootSteps && std::fabs(b - a) > tolerance; ++i) {
@@ -235,14 +241,16 @@ class Search {
       }
       if (b != a) slope = (f_b - f_a) / (b - a);
     }
-    const double e = 0.5 * (a + b);
-    const double f = R(e);
-    // The zero force of a section cracked through bends nothing (the uniform
-    // strain at no curvature bends nothing either, and is the curve's start).
-    if (phi_ != 0.0 && std::fabs(fn_Section_Moment(m_)) <= kResidualSlack * std::fabs(f) * m_.rd_Depth / 2.0)
-      return false;
     if (!(slope != 0.0) || !std::isfinite(slope)) return false;
-    found = {e, slope};
+    // The zero force of a section cracked through, a residual of exactly 0,
+    // bends nothing (the uniform strain at no curvature bends nothing either,
+    // and is the curve's start).
+    if (a == b && phi_ != 0.0) {
+      R(a);
+      if (std::fabs(fn_Section_Moment(m_)) <= kResidualSlack * std::fabs(slope) * tolerance * m_.rd_Depth / 2.0)
+        return false;
+    }
+    found = {0.5 * (a + b), slope};
     return true;
   }
 
@@ -282,7 +290,7 @@ class Search {
       const bool at_edge = (x - edge) * d >= 0.0;
       if (at_edge) x = edge;
       const double f = R(x);
-      if (Opposite(f, r0)) {
+      if (f == 0.0 || Opposite(f, r0)) {
         if (!Root(x_prev, f_prev, x, f, b)) return Outcome::kLost;
         break;
       }
@@ -292,16 +300,34 @@ class Search {
       step *= 2.0;
     }
     if ((b.slope > 0.0) != (a.slope > 0.0)) return Outcome::kLost;
+    if (!On_The_Chord(phi_a, a, s, b, phi_b)) return Outcome::kLost;
     return Clear_Behind(phi_a, a, s, b.e, phi_b) ? Outcome::kFollowed : Outcome::kLost;
+  }
+
+  // Whether halfway through the step the balance lies near halfway between a
+  // and b: the residual there is less than the slope over a fraction of the
+  // way b moved. A balance followed bends its path smoothly; one of a pair
+  // born beside the path during the step lies off it by a good part of the
+  // way.
+  bool On_The_Chord(double phi_a, const Balance& a, const State& s, const Balance& b, double phi_b) {
+    const double moved = std::fabs(b.e - a.e);
+    if (moved <= 2.0 * Tolerance()) return true;
+    const double phi_m = 0.5 * (phi_a + phi_b), e_m = 0.5 * (a.e + b.e);
+    Set_Curvature(phi_m);
+    double lo, hi;
+    Piece(s, lo, hi);
+    const bool near = !(e_m > lo && e_m < hi) ||
+                      std::fabs(R(e_m)) <= kChordDeviation * std::max(std::fabs(a.slope), std::fabs(b.slope)) * moved;
+    Set_Curvature(phi_b);
+    return near;
   }
 
   // The sign the residual had at phi_a beyond a, direction d: none of its
   // balances lay that way before the next one.
   static double Sign_Beyond(const Balance& a, int d) { return (a.slope > 0.0) == (d > 0) ? 1.0 : -1.0; }
 
-  // Whether at phi_a the residual between a and e_b (at e_b and halfway)
-  // keeps the sign beyond a: no other balance lay between, so the one found
-  // at phi_b is a's, moved.
+  // Whether at phi_a the residual at e_b keeps the sign beyond a: no other
+  // balance lay between, so the one found at phi_b is a's, moved.
   bool Clear_Behind(double phi_a, const Balance& a, const State& s, double e_b, double phi_b) {
     if (std::fabs(e_b - a.e) <= 2.0 * Tolerance()) return true;
     const int d = e_b > a.e ? 1 : -1;
@@ -309,15 +335,8 @@ class Search {
     double lo, hi;
     Piece(s, lo, hi);
     const double sign = Sign_Beyond(a, d);
-    bool clear = true;
-    for (double q : {e_b, 0.5 * (a.e + e_b)}) {
-      q = std::clamp(q, lo, hi);
-      if ((q - a.e) * d <= Tolerance()) continue;
-      if (!(R(q) * sign > 0.0)) {
-        clear = false;
-        break;
-      }
-    }
+    const double q = std::clamp(e_b, lo, hi);
+    const bool clear = (q - a.e) * d <= Tolerance() || R(q) * sign > 0.0;
     Set_Curvature(phi_b);
     return clear;
   }
@@ -394,7 +413,8 @@ class Search {
       const bool at_end = (x - end) * d >= 0.0;
       if (at_end) x = end;
       const double f = R(x);
-      if (Opposite(f, f_prev)) return Root(x_prev, f_prev, x, f, b) ? Crossing::kPast : Crossing::kNoBalancePast;
+      if (f == 0.0 || Opposite(f, f_prev))
+        return Root(x_prev, f_prev, x, f, b) ? Crossing::kPast : Crossing::kNoBalancePast;
       if (at_end) return Crossing::kNoBalancePast;
       x_prev = x;
       f_prev = f;
@@ -476,7 +496,7 @@ class Search {
       step = std::clamp(step, std::min(least, trial), trial);
       const double next = (far - (x + dir * step)) * dir <= 0.0 ? far : x + dir * step;
       const double f_next = R(next);
-      if (Opposite(f, f_next)) {
+      if (f != 0.0 && (f_next == 0.0 || Opposite(f, f_next))) {
         Balance found;
         if (Root(x, f, next, f_next, found)) Offer(found);
       }

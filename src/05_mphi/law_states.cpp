@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "05_mphi/steel_stress_models.h"
 
@@ -25,32 +26,37 @@ Law_States::Law_States(const Model& m) : m_(m), middle_(m.rd_Depth / 2.0) {
   if (m.Section_Material_Class == 1) return;
   const int n = Strip_Limit(m);
   const bool confined = Confined(m);
-  std::array<bool, kMaxStrips + 1> plain{}, core{}, concrete{}, strands{};
+  // The strips of each material, top down: plain, core, concrete, strands.
+  std::array<std::array<int, kMaxStrips>, 4> holding;
+  std::array<int, 4> count{};
   for (int i = 1; i <= n; ++i) {
-    plain[i] = confined ? m.CoverConcreteSliceArea[i] > 0.0
-                        : (m.ConcreteModel == 2 && m.ConcreteSliceArea[i] > 0.0) ||
-                              (m.CoreConcreteModel == 2 && m.b_CoreFilled && m.CoreConcreteSliceArea[i] > 0.0);
-    core[i] = confined && m.ConfinedConcreteSliceArea[i] > 0.0;
-    concrete[i] = plain[i] || core[i];
-    strands[i] = m.RebarSliceArea[i] > 0.0;
+    const bool plain = confined ? m.CoverConcreteSliceArea[i] > 0.0
+                                : (m.ConcreteModel == 2 && m.ConcreteSliceArea[i] > 0.0) ||
+                                      (m.CoreConcreteModel == 2 && m.b_CoreFilled && m.CoreConcreteSliceArea[i] > 0.0);
+    const bool core = confined && m.ConfinedConcreteSliceArea[i] > 0.0;
+    if (plain) holding[0][count[0]++] = i;
+    if (core) holding[1][count[1]++] = i;
+    if (plain || core) holding[2][count[2]++] = i;
+    if (m.RebarSliceArea[i] > 0.0) holding[3][count[3]++] = i;
   }
-  Add_Law(kCrushingStrain, kConcrete, plain.data());
-  if (confined) Add_Law(m.ConfinedUltimateStrain, kConcrete, core.data());
-  if (m.ConcretePeakStrain > 0.0) Add_Law(m.ConcretePeakStrain, kPeak, plain.data());
-  if (confined && m.ConfinedPeakStrain > 0.0) Add_Law(m.ConfinedPeakStrain, kPeak, core.data());
+  const auto strips = [&](int k) { return std::span<const int>(holding[k].data(), count[k]); };
+  Add_Law(kCrushingStrain, kConcrete, strips(0));
+  if (confined) Add_Law(m.ConfinedUltimateStrain, kConcrete, strips(1));
+  if (m.ConcretePeakStrain > 0.0) Add_Law(m.ConcretePeakStrain, kPeak, strips(0));
+  if (confined && m.ConfinedPeakStrain > 0.0) Add_Law(m.ConfinedPeakStrain, kPeak, strips(1));
   const double step = fn_Strand_Step_Strain(m.Material_Model_Code,
                                             m.Pile_Sections[m.i_CurrentSection].i_StrandSizeOf[1],
                                             m.SectionUnitsCode);
   if (step > 0.0) {
     const double initial = m.b_CrackedByAxialTension ? m.AxialTensionSteelStrain : m.PrestressingStrainInSteel;
-    Add_Law(step - initial, kStrand, strands.data());
-    Add_Law(-step - initial, kStrand, strands.data());
+    Add_Law(step - initial, kStrand, strips(3));
+    Add_Law(-step - initial, kStrand, strips(3));
   }
   if (!m.b_CrackedByAxialTension && m.ConcretePeakStrain > 0.0) {
     // The bottom fibre's test counts the prestress in the concrete.
     bottom_strain_ = m.ConcreteCrackingStrain - m.PrestressingStrainInConcrete;
-    Add_Law(m.ConcreteCrackingStrain, kOwnCrack, concrete.data());
-    Add_Law(0.0, kTension, concrete.data());
+    Add_Law(m.ConcreteCrackingStrain, kOwnCrack, strips(2));
+    Add_Law(0.0, kTension, strips(2));
   }
 }
 
@@ -143,17 +149,14 @@ double Law_States::Slope_Bound_Over(double a, double b) const {
   return kBoundMargin * sum;
 }
 
-void Law_States::Add_Law(double strain, Law_Kind kind, const bool* holds) {
-  if (law_count_ >= kMaxLaws) return;
+void Law_States::Add_Law(double strain, Law_Kind kind, std::span<const int> holding) {
+  if (law_count_ >= kMaxLaws || holding.empty()) return;
   Law& law = laws_[law_count_];
   law.strain = strain;
   law.kind = kind;
   law.first = strip_count_;
-  const int n = Strip_Limit(m_);
-  for (int i = 1; i <= n; ++i)
-    if (holds[i]) strips_[strip_count_++] = i;
+  for (int i : holding) strips_[strip_count_++] = i;
   law.count = strip_count_ - law.first;
-  if (law.count == 0) return;
   if (kind == kOwnCrack) own_ = law_count_;
   if (kind == kTension) tension_ = law_count_;
   ++law_count_;

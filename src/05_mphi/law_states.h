@@ -12,6 +12,7 @@
 // by at most that bound times the change of e. Reads the section's tables at
 // construction; records no error.
 #include <array>
+#include <span>
 
 #include "12_model/model.h"
 
@@ -73,7 +74,7 @@ class Law_States {
   double Bottom_Jump() const;
   int Passed(int l, double e) const;
   int Changed_Without_Peaks(const State& a, const State& b) const;
-  void Add_Law(double strain, Law_Kind kind, const bool* holds);
+  void Add_Law(double strain, Law_Kind kind, std::span<const int> holding);
   void Set_Slope_Bound();
   double Confined_Slope_Over(double a, double b) const;
 
