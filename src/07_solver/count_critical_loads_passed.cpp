@@ -172,15 +172,18 @@ Sample Sample_At(const Model& m, double thrust, int negative_at_zero) {
 // Whether the determinant, of one sign at a and b, takes the other between
 // them near the least of its sizes there: a pair of critical loads. Golden-
 // section search for the least size from the three samples a < c < b, c the
-// smallest, checking the sign of every thrust it tries.
-bool Pair_Near_Least_Size(const Model& m, Sample a, Sample c, Sample b, int negative_at_zero) {
+// smallest, checking the sign of every thrust it tries. A pair counts only
+// where the thrust of the other sign lies between `lowest` and `highest`: a
+// bracket may reach past an end of the scan.
+bool Pair_Near_Least_Size(const Model& m, Sample a, Sample c, Sample b, int negative_at_zero,
+                          double lowest = -INFINITY, double highest = INFINITY) {
   constexpr double kGolden = 0.3819660112501051;  // 2 - golden ratio
   constexpr int kSteps = 50;
   for (int step = 0; step < kSteps && b.thrust - a.thrust > 1e-10 * b.thrust; ++step) {
     const bool right = b.thrust - c.thrust > c.thrust - a.thrust;
     const double t = right ? c.thrust + kGolden * (b.thrust - c.thrust) : c.thrust - kGolden * (c.thrust - a.thrust);
     const Sample s = Sample_At(m, t, negative_at_zero);
-    if (s.flipped != c.flipped) return true;
+    if (s.flipped != c.flipped) return t > lowest && t < highest;
     if (s.log_size < c.log_size) {
       (right ? a : b) = c;
       c = s;
@@ -191,14 +194,39 @@ bool Pair_Near_Least_Size(const Model& m, Sample a, Sample c, Sample b, int nega
   return false;
 }
 
+// Whether a pair of critical loads lies in the cell between the scan's end
+// sample `end` and the sample `inner` one step inward (`step`, signed toward
+// it), `end` the smaller of the two. A sample halfway may show the other sign,
+// or be the smaller and bracket the least size. Where `end` stays the least,
+// the cell's least size lies at the end itself or in the half next to it,
+// where a pair close to the end leaves it: a sample past the end, where the
+// scan does not go, tells which. Where the size rises there, the search
+// follows it down from both sides of the end, a pair counting only inside.
+bool Pair_In_End_Cell(const Model& m, Sample end, Sample inner, double step, int negative_at_zero) {
+  const Sample mid = Sample_At(m, end.thrust + 0.5 * step, negative_at_zero);
+  if (mid.flipped != end.flipped) return true;
+  const bool at_start = step > 0.0;
+  if (mid.log_size < end.log_size)
+    return at_start ? Pair_Near_Least_Size(m, end, mid, inner, negative_at_zero)
+                    : Pair_Near_Least_Size(m, inner, mid, end, negative_at_zero);
+  // A quarter step: far enough that the rise from a least size near the end
+  // stands above the rounding of sizes so close to a pair, near enough that a
+  // critical load on the far side seldom lies between.
+  const Sample past = Sample_At(m, end.thrust - 0.25 * step, negative_at_zero);
+  if (past.flipped != end.flipped || !(past.log_size > end.log_size)) return false;
+  return at_start ? Pair_Near_Least_Size(m, past, end, mid, negative_at_zero, end.thrust)
+                  : Pair_Near_Least_Size(m, mid, end, past, negative_at_zero, -INFINITY, end.thrust);
+}
+
 // The critical loads below `thrust` of a system whose tip rows are not
 // symmetric. Such rows have no inertia that counts them (their critical loads
 // may even meet in complex pairs, which no thrust passes): they are the sign
 // changes of the determinant from zero thrust up. Below the thrust at which the
 // symmetric part of the scaled rows stops being positive definite there are
 // none; from there the scan samples the determinant at even steps and, at each
-// least size among the samples, follows the size down to see whether the sign
-// turns there: a pair of critical loads between two samples.
+// least size among the samples, an end of the scan included, follows the size
+// down to see whether the sign turns there: a pair of critical loads between
+// two samples.
 int Sign_Changes_Below(const Model& m, double thrust) {
   const Tip_Rows symmetric = Symmetric_Part_Tip(m);
   const int regular_at_zero = Eliminate(m, 0.0, symmetric).negative;
@@ -221,12 +249,9 @@ int Sign_Changes_Below(const Model& m, double thrust) {
   Sample at = Sample_At(m, from + step, negative_at_zero);
   if (at.flipped != before.flipped) ++changes;
   // A pair between the first two samples shows as the first one the smaller.
-  if (before.log_size < at.log_size && at.flipped == before.flipped) {
-    const Sample mid = Sample_At(m, from + 0.5 * step, negative_at_zero);
-    if (mid.flipped != before.flipped ||
-        (mid.log_size < before.log_size && Pair_Near_Least_Size(m, before, mid, at, negative_at_zero)))
-      changes += 2;
-  }
+  if (before.log_size < at.log_size && at.flipped == before.flipped &&
+      Pair_In_End_Cell(m, before, at, step, negative_at_zero))
+    changes += 2;
   for (int i = 2; i <= kSteps; ++i) {
     const Sample after = Sample_At(m, i == kSteps ? thrust : from + i * step, negative_at_zero);
     if (after.flipped != at.flipped) ++changes;
@@ -237,12 +262,9 @@ int Sign_Changes_Below(const Model& m, double thrust) {
     at = after;
   }
   // And a pair between the last two samples as the last one the smaller.
-  if (at.log_size < before.log_size && at.flipped == before.flipped) {
-    const Sample mid = Sample_At(m, at.thrust - 0.5 * step, negative_at_zero);
-    if (mid.flipped != at.flipped ||
-        (mid.log_size < at.log_size && Pair_Near_Least_Size(m, before, mid, at, negative_at_zero)))
-      changes += 2;
-  }
+  if (at.log_size < before.log_size && at.flipped == before.flipped &&
+      Pair_In_End_Cell(m, at, before, -step, negative_at_zero))
+    changes += 2;
   return changes;
 }
 

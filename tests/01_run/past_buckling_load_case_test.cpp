@@ -89,7 +89,10 @@ TEST(LoadCaseRun, CasesPastTheBucklingLoadKeepTheirResultsWithAWarning) {
 // full determinant in the test, and every case with one or more below is
 // named, every other is not: a belled shaft (0.6 m, 50 m, a bell of
 // 1.8 m and 0.2 m, 100 kN/m3, head fixed in slope under 20 kN) at 7,500 kN
-// has one below, at 8,700 and 10,000 kN two, just below the first none.
+// has one below, at 8,700 and 10,000 kN two, just below the first none. A
+// 0.45 m shaft of 11.15 m whose tip section, shorter than one increment, has
+// 2.14 times its EI has two critical loads 8.5 kN apart near 13,112 kN: cases
+// just past both are named.
 TEST(LoadCaseRun, CasesOfAShaftWithABellOrAShoeAreNamedPastEachCriticalLoad) {
   constexpr double kConcrete = 25.0e6;
   struct Case {
@@ -101,10 +104,17 @@ TEST(LoadCaseRun, CasesOfAShaftWithABellOrAShoeAreNamedPastEachCriticalLoad) {
       {"bell", {{{50.0, 0.6, kConcrete}, {0.2, 1.8, kConcrete}}, 100.0, 100}, 2, {7500.0, 8700.0, 10000.0}},
       {"bell, free head", {{{50.0, 0.6, kConcrete}, {0.2, 1.8, kConcrete}}, 100.0, 100}, 1, {}},
       {"shoe", {{{40.0, 0.6, kConcrete}, {0.3, 0.4, kConcrete}}, 150.0, 100}, 3, {}},
+      {"short stiff tip",
+       {{{10.9874, 0.45, 30.0e6}, {0.1626, 0.45, 2.141423 * 30.0e6}}, 1722.4, 60},
+       2,
+       {13122.58, 13246.35}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<double> loads = test::FD_Critical_Loads(test::Sectioned_Shaft_System(c.shaft, c.type), 20000.0);
+    // Steps of 20 kN up to 40,000 kN: the third critical load of the short
+    // stiff tip lies past 30,000 kN.
+    const std::vector<double> loads =
+        test::FD_Critical_Loads(test::Sectioned_Shaft_System(c.shaft, c.type), 40000.0, 2000);
     ASSERT_GE(loads.size(), 3u);
     std::vector<double> thrusts = {0.99 * loads[0], 1.01 * loads[0], 0.5 * (loads[1] + loads[2])};
     thrusts.insert(thrusts.end(), c.thrusts.begin(), c.thrusts.end());
@@ -128,6 +138,11 @@ TEST(LoadCaseRun, CasesOfAShaftWithABellOrAShoeAreNamedPastEachCriticalLoad) {
       EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 7500.0), 1);
       EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 8700.0), 2);
       EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 10000.0), 2);
+    }
+    if (std::string(c.name) == "short stiff tip") {
+      EXPECT_LT(loads[1] - loads[0], 10.0);
+      EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 13122.58), 2);
+      EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 13246.35), 2);
     }
     EXPECT_EQ(named, static_cast<int>(thrusts.size()) - 1);
     EXPECT_EQ(run.status, -417);

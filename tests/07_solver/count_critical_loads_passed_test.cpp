@@ -152,9 +152,16 @@ void Load_Nodes(Model& m, const test::FD_Pile& p) {
 // first two passes one, and one past two passes two. A belled shaft
 // (0.6 m, 50 m, a bell of 1.8 m and 0.2 m, 100 increments, 100 kN/m3) with its
 // head fixed in slope has one critical load below 7,500 kN and two below 8,700
-// and 10,000 kN.
+// and 10,000 kN. A 0.45 m shaft of 11.15 m in 60 increments whose tip section,
+// shorter than one increment, has 2.14 times the shaft's EI, on 1,722.4 kN/m3,
+// has with its head fixed in slope a close pair of critical loads (13,108 and
+// 13,116 kN) and no third below 25,000 kN: 13,122.58 kN passes both, the pair
+// closer to it than any step of the count's scan.
 TEST(CriticalLoadsPassed, TipInAnotherSectionCountsTheSignChangesOfTheDeterminant) {
   constexpr double kConcrete = 25.0e6, kSteel = 200.0e6;
+  // The tip's EI as a multiple of the shaft's, where the first two critical
+  // loads of the short stiff tip lie 8.5 kN apart.
+  constexpr double kTipStiffening = 2.141423;
   struct Pile_Case {
     const char* name;
     std::vector<test::Round_Section> sections;
@@ -165,6 +172,7 @@ TEST(CriticalLoadsPassed, TipInAnotherSectionCountsTheSignChangesOfTheDeterminan
       {"long bell", {{30.0, 0.9, kConcrete}, {0.4, 2.4, kConcrete}}, 400.0, 60},
       {"shoe", {{40.0, 0.6, kConcrete}, {0.3, 0.4, kConcrete}}, 150.0, 100},
       {"steel shoe", {{25.0, 0.5, kConcrete}, {0.2, 0.45, kSteel}}, 800.0, 80},
+      {"short stiff tip", {{10.9874, 0.45, 30.0e6}, {0.1626, 0.45, kTipStiffening * 30.0e6}}, 1722.4, 60},
   };
   auto mp = Make_Model();
   Model& m = *mp;
@@ -190,6 +198,15 @@ TEST(CriticalLoadsPassed, TipInAnotherSectionCountsTheSignChangesOfTheDeterminan
         EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 8700.0), 2);
         EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 10000.0), 2);
       }
+      if (std::string(pile.name) == "short stiff tip" && head == 2) {
+        thrusts.insert(thrusts.end(), {13100.0, 13112.17, 13122.58, 13246.35});
+        ASSERT_GE(loads.size(), 2u);
+        EXPECT_LT(loads[1] - loads[0], 10.0);
+        EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 13100.0), 0);
+        EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 13112.17), 1);
+        EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 13122.58), 2);
+        EXPECT_EQ(test::FD_Critical_Loads_Below(loads, 25000.0), 2);
+      }
       for (const double thrust : thrusts) {
         SCOPED_TRACE(thrust);
         m.QAxial = thrust;
@@ -200,6 +217,51 @@ TEST(CriticalLoadsPassed, TipInAnotherSectionCountsTheSignChangesOfTheDeterminan
     }
   }
   EXPECT_GT(cases_with_two_or_more, 20);
+}
+
+// Two critical loads that nearly meet, just below the thrust: the short stiff
+// tip of the shaft above, its EI tuned for each head type and subgrade so that
+// the determinant's closest pair lies 1e-3 to 1e-5 apart (relative). Thrusts
+// from a tenth of the pair's width to 10 kN or the pair's width past it pass
+// both with the pair within the last step of the count's scan (64 kN or more);
+// so do thrusts further past, while one within the pair passes one and one
+// below it none.
+TEST(CriticalLoadsPassed, CloseCriticalLoadsJustBelowTheThrustAreBothCounted) {
+  struct Close_Pair {
+    double k;
+    int head;
+    double tip_stiffening;  // the tip's EI over the shaft's
+    double apart;           // the pair's distance over its load, about
+  } cases[] = {
+      {1722.4, 2, 2.141421549873, 1e-3}, {1722.4, 2, 2.141424055866, 1e-5}, {1722.4, 1, 2.713868888911, 1e-4},
+      {1722.4, 3, 2.054313318064, 1e-3}, {1722.4, 3, 2.054316246250, 1e-5}, {1722.4, 5, 2.681883763221, 1e-4},
+      {800.0, 2, 3.307485681866, 1e-5},  {3000.0, 2, 2.414979771211, 1e-4},
+  };
+  auto mp = Make_Model();
+  Model& m = *mp;
+  for (const Close_Pair& c : cases) {
+    SCOPED_TRACE("head " + std::to_string(c.head) + ", k " + std::to_string(c.k) + ", apart " + std::to_string(c.apart));
+    const test::FD_Pile p = test::Sectioned_Pile(
+        {{10.9874, 0.45, 30.0e6}, {0.1626, 0.45, c.tip_stiffening * 30.0e6}}, c.k, 60, c.head);
+    const std::vector<double> loads = test::FD_Critical_Loads(p, 25000.0, 2500);
+    ASSERT_GE(loads.size(), 2u);
+    std::size_t first = 0;
+    for (std::size_t i = 1; i + 1 < loads.size(); ++i)
+      if (loads[i + 1] - loads[i] < loads[first + 1] - loads[first]) first = i;
+    const double lo = loads[first], hi = loads[first + 1], width = hi - lo;
+    // Within a factor of two of the distance the EI was tuned for.
+    EXPECT_GT(width / lo, 0.5 * c.apart);
+    EXPECT_LT(width / lo, 2.0 * c.apart);
+    Load_Nodes(m, p);
+    test::Set_Head(m, c.head, 0.01, c.head == 3 ? p.RHead : 0.0, 0.0);
+    const double thrusts[] = {lo - 10.0, 0.5 * (lo + hi), hi + 0.1 * width, hi + width, hi + 10.0 * width, hi + 1.0,
+                              hi + 10.0, hi + 60.0};
+    for (const double thrust : thrusts) {
+      SCOPED_TRACE(thrust);
+      m.QAxial = thrust;
+      EXPECT_EQ(Critical_Loads_Passed(m), test::FD_Critical_Loads_Below(loads, thrust));
+    }
+  }
 }
 
 // The determinant is that of the solver's own equations: at each of the bell's
