@@ -87,10 +87,9 @@ TEST(NeutralAxis, YieldedFlangesStillFindEquilibriumUnderThrust) {
 }
 
 // A plain 12 x 12 in concrete section, f'c = 4 ksi, at a depth z whose bottom
-// fibre lies just inside the cracking strain, with z - delta just beyond it. The
-// difference evaluations of the search keep the cracking test at z, so the
-// slope they give is that of the uncracked section, not a jump of the whole
-// tension zone's force over 2 delta.
+// fibre lies just inside the cracking strain, with z - delta just beyond it.
+// Evaluations that keep the cracking test at z give the slope of the
+// uncracked section, not a jump of the whole tension zone's force over 2 delta.
 TEST(NeutralAxis, DifferenceEvaluationsKeepTheCrackingTestAtTheIterate) {
   auto mp = Make_Model();
   Model& m = *mp;

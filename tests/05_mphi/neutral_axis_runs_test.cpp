@@ -10,14 +10,13 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
+#include <span>
 #include <string>
-#include <vector>
 
+#include "05_mphi/balance_tracer.h"
 #include "05_mphi/compute_section_moment.h"
 #include "05_mphi/find_neutral_axis.h"
 #include "05_mphi/law_states.h"
-#include "05_mphi/steel_stress_models.h"
 #include "support/test_support.h"
 
 namespace tarvo {
@@ -195,148 +194,6 @@ TEST(NeutralAxisRuns, BalanceIsFoundWithoutAStartNearIt) {
   }
 }
 
-// The section's material state read off its stress laws, at curvature phi
-// and strain at mid-depth e (a strip's strain is e + phi (D/2 - y), y its
-// depth below the compression edge): each strip's side of its concrete's
-// crushing strain (0.0038 for plain, cover and core concrete, the ultimate
-// strain for the confined core), of the strands' steps (the strand strain
-// counts the initial steel strain), and whether it has cracked: its own
-// strain past the cracking strain, or the bottom fibre's (with the prestress
-// in the concrete), which cracks every strip in tension.
-class Material_State {
- public:
-  explicit Material_State(const Model& m) : m_(m) {
-    const bool confined = m.Section_Kind == kKindRectangularConfined || m.Section_Kind == kKindDrilledShaftConfined;
-    const double step = fn_Strand_Step_Strain(m.Material_Model_Code,
-                                              m.Pile_Sections[m.i_CurrentSection].i_StrandSizeOf[1],
-                                              m.SectionUnitsCode);
-    const double initial = m.b_CrackedByAxialTension ? m.AxialTensionSteelStrain : m.PrestressingStrainInSteel;
-    const bool cracks = !m.b_CrackedByAxialTension && m.ConcretePeakStrain > 0.0;
-    bottom_ = {m.ConcreteCrackingStrain - m.PrestressingStrainInConcrete, m.rd_Depth, false};
-    for (int i = 1; i <= m.NumSlices; ++i) {
-      const double y = m.SliceCentroid[i];
-      const bool plain = confined ? m.CoverConcreteSliceArea[i] > 0.0
-                                  : m.ConcreteSliceArea[i] > 0.0 || m.CoreConcreteSliceArea[i] > 0.0;
-      const bool core = confined && m.ConfinedConcreteSliceArea[i] > 0.0;
-      if (plain) thresholds_.push_back({0.0038, y, false});
-      if (core) thresholds_.push_back({m.ConfinedUltimateStrain, y, false});
-      if (cracks && (plain || core)) thresholds_.push_back({m.ConcreteCrackingStrain, y, true});
-      if (step > 0.0 && m.RebarSliceArea[i] > 0.0) {
-        thresholds_.push_back({step - initial, y, false});
-        thresholds_.push_back({-step - initial, y, false});
-      }
-    }
-  }
-
-  // Past each threshold or not (for cracking: uncracked or not).
-  std::vector<bool> At(double phi, double e) const {
-    std::vector<bool> state;
-    for (const Threshold& t : thresholds_) {
-      const bool own = e > Where(t, phi);
-      state.push_back(t.cracking ? own && e > Where(bottom_, phi) : own);
-    }
-    return state;
-  }
-
-  // Every e at which some strip's state may change at curvature phi, sorted.
-  std::vector<double> Jumps(double phi) const {
-    std::vector<double> e;
-    for (const Threshold& t : thresholds_) e.push_back(Where(t, phi));
-    e.push_back(Where(bottom_, phi));
-    std::sort(e.begin(), e.end());
-    return e;
-  }
-
- private:
-  struct Threshold {
-    double strain, y;
-    bool cracking;
-  };
-  double Where(const Threshold& t, double phi) const { return t.strain - phi * (m_.rd_Depth / 2.0 - t.y); }
-
-  const Model& m_;
-  std::vector<Threshold> thresholds_;
-  Threshold bottom_{};
-};
-
-// Whether some balance of the thrust at the current point has the state
-// `wanted`: the interval between two jumps in which the section has it,
-// scanned on a uniform grid of the strain at mid-depth; a change of sign
-// there is a balance where the moment is more than the residual's.
-bool Balance_With_State(Model& m, const Material_State& states, const std::vector<bool>& wanted, double thrust) {
-  const double phi = m.CurvaturePt[m.CurThrust][m.CurPoint];
-  const double middle = m.rd_Depth / 2.0;
-  constexpr double kReach = 0.25;  // strain past which no law changes
-  std::vector<double> ends = states.Jumps(phi);
-  ends.insert(ends.begin(), -kReach - std::fabs(phi) * m.rd_Depth);
-  ends.push_back(kReach + std::fabs(phi) * m.rd_Depth);
-  const auto residual = [&](double e) { return fn_Axial_Force_Residual(m, middle + e / phi, thrust); };
-  constexpr int kSteps = 2000;
-  constexpr double kInside = 1e-12;  // off the jumps themselves
-  for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
-    const double a = ends[k] + kInside, b = ends[k + 1] - kInside;
-    if (!(b > a) || states.At(phi, 0.5 * (a + b)) != wanted) continue;
-    double x0 = a, f0 = residual(a);
-    for (int i = 1; i <= kSteps; ++i) {
-      const double x1 = a + (b - a) * i / kSteps, f1 = residual(x1);
-      if ((f0 < 0.0 && f1 > 0.0) || (f0 > 0.0 && f1 < 0.0)) {
-        double lo = x0, hi = x1, f_lo = f0;
-        for (int j = 0; j < 80; ++j) {
-          const double mid = 0.5 * (lo + hi), f = residual(mid);
-          if ((f < 0.0) == (f_lo < 0.0)) {
-            lo = mid, f_lo = f;
-          } else {
-            hi = mid;
-          }
-        }
-        const double f = residual(0.5 * (lo + hi));
-        if (std::fabs(fn_Section_Moment(m)) > 10.0 * std::fabs(f) * middle) return true;
-      }
-      x0 = x1, f0 = f1;
-    }
-  }
-  return false;
-}
-
-// The uniform strain at which the section first carries the thrust, from no
-// strain towards it (a prestressed section unstrained carries its strands'
-// tension): the force along a fine grid of uniform strains (a curvature 1e-10
-// of the strain over the depth), bisected at the first crossing.
-double Uniform_Strain_Of_Thrust(Model& m, double thrust) {
-  const double keep = m.CurvaturePt[1][1];
-  const int cur = m.CurPoint;
-  m.CurPoint = 1;
-  m.CurvaturePt[1][1] = 0.0;
-  const double unstrained = fn_Axial_Force_Residual(m, m.rd_Depth / 2.0, thrust);
-  double found = 0.0;
-  if (unstrained != 0.0) {
-    const double sign = unstrained < 0.0 ? 1.0 : -1.0;
-    const auto force = [&](double e) {
-      m.CurvaturePt[1][1] = 1e-10 * std::fabs(e) / m.rd_Depth;
-      return fn_Axial_Force_Residual(m, m.rd_Depth / 2.0 + e / m.CurvaturePt[1][1], thrust) * sign;
-    };
-    double lo = 0.0;
-    constexpr int kSteps = 20000;
-    constexpr double kBound = 0.02;
-    for (int k = 1; k <= kSteps; ++k) {
-      const double e = sign * kBound * k / kSteps;
-      if (force(e) >= 0.0) {
-        double hi = e;
-        for (int j = 0; j < 80; ++j) {
-          const double mid = 0.5 * (lo + hi);
-          (force(mid) >= 0.0 ? hi : lo) = mid;
-        }
-        found = 0.5 * (lo + hi);
-        break;
-      }
-      lo = e;
-    }
-  }
-  m.CurvaturePt[1][1] = keep;
-  m.CurPoint = cur;
-  return found;
-}
-
 // Sections whose search once stored depths that are no bending state of the
 // section: a midpoint bisected across a strip's crushing (a 62 x 144 in and a
 // 60 in square confined rectangle, the depth then below the section with a
@@ -346,10 +203,9 @@ double Uniform_Strain_Of_Thrust(Model& m, double thrust) {
 // moment's sign taken where one next to the previous depth exists (a 34 in
 // prestressed square with a 13 in void). At every stored point the force,
 // recomputed at the stored depth, balances the thrust within what the depth
-// tolerance allows; the moment has the curvature's sign; and where its
-// material state is not the previous point's, no balance with that state
-// exists, so the curve goes on from where it was. Each curve ends by a strain
-// rule past the point once faulty.
+// tolerance allows; the moment has the curvature's sign; and it is the
+// balance followed from the point before, so the curve goes on from where it
+// was. Each curve ends by a strain rule past the point once faulty.
 struct Bending_Case {
   const char* what;
   std::string section;  // the SECTIONS block
@@ -405,9 +261,7 @@ TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
     // As Residual_Allowed: the parabola's steepest tangent over the concrete, Es over the steel.
     const double stiffest = 2.0 * ec / 1.7 * c.concrete_area + 29000.0 * c.steel_area;
     constexpr double kTolerance = 1e-6;  // in, the search's
-    const Material_State states(m);
     m.CurThrust = 1;
-    std::vector<bool> previous = states.At(0.0, Uniform_Strain_Of_Thrust(m, thrust));
     for (int p = 1; p <= n; ++p) {
       SCOPED_TRACE(p);
       const double z = m.NeutralAxisPt[1][p];
@@ -415,27 +269,40 @@ TEST(NeutralAxisRuns, EveryStoredPointIsABendingStateThatContinuesTheCurve) {
       EXPECT_GT(m.MomentPt[1][p], 0.0);
       m.CurPoint = p;
       EXPECT_LE(std::fabs(fn_Axial_Force_Residual(m, z, thrust)), 2.0 * phi * kTolerance * stiffest) << z;
-      const std::vector<bool> stored = states.At(phi, phi * (z - m.rd_Depth / 2.0));
-      if (stored != previous) {
-        EXPECT_FALSE(Balance_With_State(m, states, previous, thrust)) << "stored at " << z << " in";
-      }
-      previous = stored;
     }
+    const test::Curve_Check check = test::Check_Curve(m, 1, n);
+    EXPECT_EQ(check.differ, 0);
+    for (const test::Point_Difference& d : check.differences)
+      ADD_FAILURE() << "point " << d.p << ": stored " << d.z_stored << " in, followed " << d.z_followed << " in";
   }
 }
 
-// Sections whose curves once left the branch they were on: a balance with a
-// strip crushed or cracked that was not, taken one or more points before the
-// branch ended (the curve dipped below itself), or a balance of the other
-// moment's sign, or runtime error 16 where a balance continued the curve. A
-// branch is a material state: which side of each strain at which its stress
-// law jumps every strip is on. At each point whose state differs from the
-// previous point's (for point 1, the section's under the thrust alone, as a
-// uniform strain), a scan of the residual over the interval of the strain at
-// mid-depth in which the section at that curvature keeps the previous state
-// finds no balance. Each curve ends by the rule its last point meets, and no
-// earlier point meets one.
-enum class End_Rule { kStrain, kNeutralAxisDepth, kMoment };
+// A 48 in shaft, f'c 12.9 ksi, 16 bars of 1.0 in^2 under 3 in of cover, with
+// a 0.5 in spiral at 200 in: so little confinement that the core's curve
+// (r = Ec / (Ec - f'cc / e'cc) in the hundreds) falls nearly at once past its
+// peak, between its jumps.
+const std::string kNearlyBrittleShaft =
+    "SECTIONS\n1\n1\n1\n30.0\n0.0\n48\n12900\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+    "60000.0\n29000000.0\n16\n1\n9\n1.128\n1.0\n3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n200.0\n"
+    "No strain hardening\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+
+std::string Fraction_Of_Capacity(double fraction) {
+  return "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 " + Number(fraction) + "\nEND\n";
+}
+
+// Sections whose curves once left the path their section follows: a balance
+// with a strip crushed or cracked that was not, taken one or more points
+// before the branch ended (the curve dipped below itself), a balance of the
+// other moment's sign, a far balance of the same jumps where a nearly brittle
+// core had softened past its peak, a balance of a pair born beside the path,
+// or runtime error 16 where a balance continued the curve. At every point
+// the stored balance is the one the section reaches from the point before as
+// its curvature grows, followed from outside the search in fine sub-steps
+// (points where that balance vanishes, the branch ending, are not compared).
+// Each curve ends by the rule its last point meets, and no earlier point
+// meets one; or, with runtime error 16, where no balance exists at all.
+enum class End_Rule { kStrain, kNeutralAxisDepth, kMoment, kNoBalance };
 
 struct Continuing_Case {
   const char* what;
@@ -445,7 +312,61 @@ struct Continuing_Case {
   End_Rule end;
 };
 
-TEST(NeutralAxisRuns, EachPointContinuesThePreviousStateWhereABalanceWithItExistsAndTheCurveEndsByItsRule) {
+void Expect_Followed_Curves(std::span<const Continuing_Case> cases) {
+  int all_compared = 0, all_jumps = 0;
+  for (const Continuing_Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto mp = Make_Model();
+    Model& m = *mp;
+    const auto run = test::Run_Input(m, c.options + c.section + kSoil + c.thrust);
+    int n = 0, failed_at = 0;
+    if (c.end == End_Rule::kNoBalance) {
+      ASSERT_EQ(m.i_Error_Code, 216) << run.messages;
+      failed_at = m.CurPoint;
+      n = failed_at - 1;
+    } else {
+      Expect_Normal_End(run);
+      n = m.NumCurvePoints[1];
+    }
+    ASSERT_GE(n, 2);
+    ASSERT_LT(n, 150);
+    const double depth = m.rd_Depth;
+    const bool confined = m.Section_Kind == kKindRectangularConfined || m.Section_Kind == kKindDrilledShaftConfined;
+    const double failure_strain = confined ? m.ConfinedUltimateStrain : 0.0038;
+    const bool prestressed = m.Material_Model_Code >= 3;
+    const auto strain_rule = [&](int p) { return m.TopStrainPt[1][p] >= failure_strain; };
+    const auto depth_rule = [&](int p) { return prestressed && m.NeutralAxisPt[1][p] < 0.1 * depth; };
+    const auto moment_rule = [&](int p) { return m.MomentPt[1][p] <= 0.0; };
+    for (int p = 1; p <= n; ++p) {
+      SCOPED_TRACE(p);
+      if (p < n || c.end == End_Rule::kNoBalance) {
+        EXPECT_GT(m.MomentPt[1][p], 0.0);
+        EXPECT_FALSE(strain_rule(p));
+        EXPECT_FALSE(depth_rule(p));
+      }
+    }
+    const test::Curve_Check check = test::Check_Curve(m, 1, n, failed_at);
+    EXPECT_EQ(check.differ, 0);
+    for (const test::Point_Difference& d : check.differences)
+      ADD_FAILURE() << "point " << d.p << " (" << d.phi << " rad/in): stored " << d.z_stored << " in, " << d.m_stored
+                    << "; followed " << d.z_followed << " in, " << d.m_followed;
+    // Most points are reached by following, not by a branch's end.
+    EXPECT_GE(2 * check.compared, n);
+    all_compared += check.compared;
+    all_jumps += check.jumps;
+    switch (c.end) {
+      case End_Rule::kStrain: EXPECT_TRUE(strain_rule(n)); break;
+      case End_Rule::kNeutralAxisDepth: EXPECT_TRUE(depth_rule(n)); break;
+      case End_Rule::kMoment: EXPECT_TRUE(moment_rule(n)); break;
+      case End_Rule::kNoBalance: EXPECT_FALSE(check.balance_at_failure); break;
+    }
+  }
+  // The balances followed crack and crush strips as they go.
+  EXPECT_GT(all_jumps, 0);
+  EXPECT_GT(all_compared, 0);
+}
+
+TEST(NeutralAxisRuns, EachPointIsTheBalanceFollowedFromThePreviousAndTheCurveEndsByItsRule) {
   const std::string tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
   const std::string concrete = "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
   const std::string us = Options(true), si = Options(true, true);
@@ -545,68 +466,39 @@ TEST(NeutralAxisRuns, EachPointContinuesThePreviousStateWhereABalanceWithItExist
            "Strain Hardening for Longitudinal Reinforcement\n1.5\n0.008\n0.09\n" + tail,
        "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 0.95\nEND\n", End_Rule::kMoment},
   };
-  int all_changed_points = 0;
-  for (const Continuing_Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto mp = Make_Model();
-    Model& m = *mp;
-    Expect_Normal_End(test::Run_Input(m, c.options + c.section + kSoil + c.thrust));
-    const int n = m.NumCurvePoints[1];
-    ASSERT_GE(n, 2);
-    ASSERT_LT(n, 150);
-    const double thrust = m.MPhiThrust[1];
-    const double depth = m.rd_Depth, middle = depth / 2.0;
-    const bool confined = m.Section_Kind == kKindRectangularConfined || m.Section_Kind == kKindDrilledShaftConfined;
-    const double failure_strain = confined ? m.ConfinedUltimateStrain : 0.0038;
-    const bool prestressed = m.Material_Model_Code >= 3;
-    const auto strain_rule = [&](int p) { return m.TopStrainPt[1][p] >= failure_strain; };
-    const auto depth_rule = [&](int p) { return prestressed && m.NeutralAxisPt[1][p] < 0.1 * depth; };
-    const auto moment_rule = [&](int p) { return m.MomentPt[1][p] <= 0.0; };
-    const Material_State states(m);
-    m.CurThrust = 1;
-    std::vector<bool> previous = states.At(0.0, Uniform_Strain_Of_Thrust(m, thrust));
-    int changed_points = 0;
-    for (int p = 1; p <= n; ++p) {
-      SCOPED_TRACE(p);
-      if (p < n) {
-        EXPECT_GT(m.MomentPt[1][p], 0.0);
-        EXPECT_FALSE(strain_rule(p));
-        EXPECT_FALSE(depth_rule(p));
-      }
-      m.CurPoint = p;
-      const double phi = m.CurvaturePt[1][p];
-      const std::vector<bool> stored = states.At(phi, phi * (m.NeutralAxisPt[1][p] - middle));
-      if (stored != previous) {
-        ++changed_points;
-        EXPECT_FALSE(Balance_With_State(m, states, previous, thrust))
-            << "stored at " << m.NeutralAxisPt[1][p] << " in, " << m.MomentPt[1][p]
-            << ", while a balance keeps the previous point's state";
-      }
-      previous = stored;
-    }
-    all_changed_points += changed_points;
-    switch (c.end) {
-      case End_Rule::kStrain: EXPECT_TRUE(strain_rule(n)); break;
-      case End_Rule::kNeutralAxisDepth: EXPECT_TRUE(depth_rule(n)); break;
-      case End_Rule::kMoment: EXPECT_TRUE(moment_rule(n)); break;
-    }
-  }
-  // The curves crush and crack strips as they go: the scans did run.
-  EXPECT_GT(all_changed_points, 0);
+  Expect_Followed_Curves(cases);
 }
 
-// A 48 in shaft, f'c 12.9 ksi, 16 bars of 1.0 in^2 under 3 in of cover, with
-// a 0.5 in spiral at 200 in: so little confinement that the core's curve
-// (r = Ec / (Ec - f'cc / e'cc) in the hundreds) falls nearly at once past its
-// peak, between its jumps.
-const std::string kNearlyBrittleShaft =
-    "SECTIONS\n1\n1\n1\n30.0\n0.0\n48\n12900\n0.75\nUse default concrete tensile strength\n"
-    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
-    "60000.0\n29000000.0\n16\n1\n9\n1.128\n1.0\n3.0\n0.0\nConfined Section\n1\n4\n1\n60000.0\n0.5\n0.2\n200.0\n"
-    "No strain hardening\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
-
-std::string Fraction_Of_Capacity(double fraction) {
-  return "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 " + Number(fraction) + "\nEND\n";
+// The nearly brittle shaft: at 0.3 of its capacity, at 2.625e-5 rad/in, the
+// balance past the bottom fibre's cracking (43.11 in, 46,037 in-kip) goes on
+// rising; one at 121.5 in (1,920 in-kip), uncracked with most of the core past
+// its peak, was once stored. At 0.15, point 77, and 0.1, point 83, a piece
+// holds two balances and the followed one (15.692 in; 12.015 in) was passed
+// over. From about 0.22 of the capacity up, the core's fall leaves no balance
+// at all some points past the peak moment.
+TEST(NeutralAxisRuns, TheNearlyBrittleShaftFollowsItsBalanceAtEachThrust) {
+  const std::string us = Options(true);
+  const Continuing_Case cases[] = {
+      {"nearly brittle 48 in shaft, 0.1 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.1),
+       End_Rule::kStrain},
+      {"nearly brittle 48 in shaft, 0.15 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.15),
+       End_Rule::kStrain},
+      {"nearly brittle 48 in shaft, 0.22 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.22),
+       End_Rule::kNoBalance},
+      {"nearly brittle 48 in shaft, 0.25 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.25),
+       End_Rule::kNoBalance},
+      {"nearly brittle 48 in shaft, 0.29 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.29),
+       End_Rule::kNoBalance},
+      {"nearly brittle 48 in shaft, 0.3 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.3),
+       End_Rule::kNoBalance},
+      {"nearly brittle 48 in shaft, 0.32 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.32),
+       End_Rule::kNoBalance},
+      {"nearly brittle 48 in shaft, 0.35 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.35),
+       End_Rule::kNoBalance},
+      {"nearly brittle 48 in shaft, 0.4 of its capacity", us, kNearlyBrittleShaft, Fraction_Of_Capacity(0.4),
+       End_Rule::kNoBalance},
+  };
+  Expect_Followed_Curves(cases);
 }
 
 // Between two jumps of the laws the axial force changes with the strain at
