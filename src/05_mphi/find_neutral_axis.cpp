@@ -14,8 +14,8 @@ namespace tarvo {
 
 namespace {
 constexpr int kRootSteps = 200;  // steps of a bracketed root, far more than any needs
-// A balance's residual may be as large as the force change over this many
-// depth tolerances: the root is within one, and one-sided slopes differ at a kink.
+// A moment no larger than the force change over this many depth tolerances,
+// times the half-depth, bends nothing.
 constexpr double kResidualSlack = 10.0;
 // No strip strain of any material changes its stress law past this: the
 // pieces end where every strip is past it.
@@ -60,10 +60,11 @@ struct Balance {
 // its laws' jumps each strip is on cannot name that path by itself: where a
 // law softens steeply between its jumps (a lightly confined core past its
 // peak), one state holds balances far apart, and the section does not leap
-// between them. So the balance is followed: over a step of curvature, the
-// nearest balance that way whose residual keeps its slope's sign, and
-// behind which, at the step's start, no other balance lay; where that fails
-// the step is halved. Where the followed balance meets a jump (a strip
+// between them. So the balance is followed: over a step of curvature, from
+// where its last move predicts it, the nearest balance the residual points
+// to, whose slope keeps its sign, which lies near the chord of the step
+// halfway through it, and behind which, at the step's start, no other
+// balance lay; where that fails the step is halved. Where the followed balance meets a jump (a strip
 // cracks or crushes, a strand steps, a cable breaks) it goes on just past it,
 // if a balance lies in the piece there. Only where it vanishes (two balances
 // meet and leave, or no balance lies past its jump) has the branch ended;
@@ -117,7 +118,6 @@ class Search {
           a = b;
           h *= 2.0;
           break;
-        case Outcome::kPassed:
         case Outcome::kAtJump: {
           double phi_c = phi_b;
           State past{};
@@ -153,7 +153,6 @@ class Search {
       Set_Curvature(phi);
     }
     result_ = a;
-    have_ = true;
     return true;
   }
 
@@ -167,7 +166,7 @@ class Search {
   }
 
  private:
-  enum class Outcome { kFollowed, kAtJump, kPassed, kLost };
+  enum class Outcome { kFollowed, kAtJump, kLost };
 
   void Set_Curvature(double phi) {
     phi_ = phi;
@@ -254,17 +253,14 @@ class Search {
     return true;
   }
 
-  // The balance a, at curvature phi_a, followed to phi_b: the nearest
-  // balance in the direction the residual at a now points, within a's
-  // piece, its slope of a's sign, with no balance behind it at phi_a. `dir`
-  // is that direction.
   // At a fixed neutral-axis depth e = phi (z - D/2) moves as e / phi.
   static double Fixed_Axis_Velocity(double phi, double e) { return phi != 0.0 ? e / phi : 0.0; }
 
   // The balance a, at curvature phi_a, followed to phi_b: from where it is
   // predicted to be (moving at v), the nearest balance in the direction the
-  // residual there points, within a's piece, its slope of a's sign, with no
-  // balance at phi_a between a and it. `dir` is that direction.
+  // residual there points, within a's piece, its slope of a's sign, near the
+  // step's chord, with no balance at phi_a between a and it. `dir` is that
+  // direction.
   Outcome Step(double phi_a, const Balance& a, const State& s, double phi_b, double v, Balance& b, int& dir) {
     Set_Curvature(phi_b);
     double lo, hi;
@@ -281,7 +277,7 @@ class Search {
     dir = d;
     const double edge = d > 0 ? hi : lo;
     // A jump passed where the balance was predicted, and it lies past it.
-    if (start == edge) return Ends_At_Jump(s, d) ? Outcome::kPassed : Outcome::kLost;
+    if (start == edge) return Ends_At_Jump(s, d) ? Outcome::kAtJump : Outcome::kLost;
     double step = -r0 / a.slope;
     if (!(std::fabs(step) >= Tolerance())) step = d * Tolerance();
     double x_prev = start, f_prev = r0;
@@ -451,7 +447,6 @@ class Search {
     if (!chosen_.have) return false;
     if (phi == target_) {
       result_ = chosen_.balance;
-      have_ = true;
     }
     return true;
   }
@@ -565,7 +560,6 @@ class Search {
   Law_States states_;
   double phi_ = 0.0;
   Balance result_{};
-  bool have_ = false;
   // The end rule's previous state and strain, and its choice.
   State previous_{};
   double from_ = 0.0;
