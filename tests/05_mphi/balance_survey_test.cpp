@@ -108,16 +108,7 @@ std::string Pipe(double d, double wall, double fy_psi) {
 }
 
 std::string EI_Only_Run(const std::string& section, double fraction) {
-  return "TARVOP11\nTITLE\nBalance survey\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\n"
-         "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
-         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
-         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
-         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
-         "END OPTIONS\n" +
-         section +
-         "SOIL LAYERS\n2\n1 0.0 20.0\n110.0 400.0 0.02\n110.0 600.0 0.02\n1 20.0 70.0\n50.0 600.0 0.01\n"
-         "55.0 1100.0 0.01\nPILE BATTER AND SLOPE\n0.0\n0.0\nAXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 " +
-         Number(fraction) + "\nEND\n";
+  return test::EI_Only_Input(section, "AXIAL THRUST LOADING\n0\n1\n0\n0\n0\n1 " + Number(fraction) + "\nEND\n");
 }
 
 struct Survey_Section {

@@ -377,4 +377,17 @@ Curve_Check Check_Curve(Model& m, int t, int points, int failed_at, const Tracer
   return check;
 }
 
+std::string EI_Only_Input(const std::string& section, const std::string& thrust) {
+  return "TARVOP11\nTITLE\nBalance tracer\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\n"
+         "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
+         "END OPTIONS\n" +
+         section +
+         "SOIL LAYERS\n2\n1 0.0 20.0\n110.0 400.0 0.02\n110.0 600.0 0.02\n1 20.0 70.0\n50.0 600.0 0.01\n"
+         "55.0 1100.0 0.01\nPILE BATTER AND SLOPE\n0.0\n0.0\n" +
+         thrust;
+}
+
 }  // namespace tarvo::test

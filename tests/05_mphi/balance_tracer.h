@@ -20,11 +20,16 @@
 // jump, the balance just past that jump, where one exists. Otherwise (a fold,
 // where two balances meet and leave, or a jump with no balance past it) the
 // branch ends.
+#include <string>
 #include <vector>
 
 #include "12_model/model.h"
 
 namespace tarvo::test {
+
+// An input that computes the bending properties of `section` alone, in US
+// customary units, under the AXIAL THRUST LOADING block `thrust`.
+std::string EI_Only_Input(const std::string& section, const std::string& thrust);
 
 struct Tracer_Settings {
   int sub_steps = 200;       // per curvature point

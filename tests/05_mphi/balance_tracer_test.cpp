@@ -23,18 +23,6 @@ std::string Thrust(int option, double value) {
   return "AXIAL THRUST LOADING\n" + std::to_string(option) + "\n1\n0\n0\n0\n1 " + Number(value) + "\nEND\n";
 }
 
-std::string EI_Only_Run(const std::string& section, const std::string& thrust) {
-  return "TARVOP11\nTITLE\nBalance tracer\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\n"
-         "Loading STATIC\nUseLayeringCorrection NO\nUsePYModifiers NO\nUseTipShear NO\nUseTipMoment NO\n"
-         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
-         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
-         "ConvergenceTolerance\n0.00001\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
-         "END OPTIONS\n" +
-         section +
-         "SOIL LAYERS\n2\n1 0.0 20.0\n110.0 400.0 0.02\n110.0 600.0 0.02\n1 20.0 70.0\n50.0 600.0 0.01\n"
-         "55.0 1100.0 0.01\nPILE BATTER AND SLOPE\n0.0\n0.0\n" +
-         thrust;
-}
 
 // A 24 in pipe with a 0.5 in wall, Fy 36 ksi, at 300 kips: every strip strains
 // the same under the thrust, P / (E A) with A the strips' area, and the
@@ -45,7 +33,7 @@ TEST(BalanceTracer, ElasticPipeKeepsTheUniformStrainOfItsThrust) {
   auto mp = Make_Model();
   Model& m = *mp;
   const auto run = test::Run_Input(
-      m, EI_Only_Run("SECTIONS\n1\n1\n4\n30.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+      m, test::EI_Only_Input("SECTIONS\n1\n1\n4\n30.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
                      "Do not Compute ElastoPlastic Moment Curvature\n",
                      Thrust(2, 300000.0)));
   ASSERT_EQ(m.i_Error_Code, 0) << run.messages;
@@ -84,7 +72,7 @@ TEST(BalanceTracer, PlainRectangleFollowsItsHandBalanceAndEndsItsBranchAtCrackin
   Model& m = *mp;
   const double fc = 4.0, depth = 24.0, area = 24.0 * 24.0;
   // The run's own curve is no matter here: its tables give the tracer the section.
-  test::Run_Input(m, EI_Only_Run("SECTIONS\n1\n1\n0\n30.0\n0.0\n24\n24\n4000\n0.75\n"
+  test::Run_Input(m, test::EI_Only_Input("SECTIONS\n1\n1\n0\n30.0\n0.0\n24\n24\n4000\n0.75\n"
                                  "Use default concrete tensile strength\n"
                                  "Use internal stress-strain curve for concrete\nNo rebar\nUnconfined Section\n"
                                  "Do not Compute ElastoPlastic Moment Curvature\n"
@@ -177,7 +165,7 @@ TEST(BalanceTracer, NearlyBrittleShaftGoesOnPastTheBottomsCrackingAndAlongAPiece
     SCOPED_TRACE(c.fraction);
     auto mp = Make_Model();
     Model& m = *mp;
-    test::Run_Input(m, EI_Only_Run(section, Thrust(0, c.fraction)));
+    test::Run_Input(m, test::EI_Only_Input(section, Thrust(0, c.fraction)));
     ASSERT_EQ(m.NumMPhiThrusts, 1);
     Balance_Tracer tracer(m, 1);
     const double middle = m.rd_Depth / 2.0;
