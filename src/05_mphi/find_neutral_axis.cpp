@@ -249,7 +249,11 @@ class Search {
       if (std::fabs(fn_Section_Moment(m_)) <= kResidualSlack * std::fabs(slope) * tolerance * m_.rd_Depth / 2.0)
         return false;
     }
-    found = {0.5 * (a + b), slope};
+    // Within the last bracket the residual is as good as straight: its line's
+    // zero is the root to far below the tolerance, at no further evaluation.
+    const double e = a != b && Opposite(f_a, f_b) ? std::clamp(a - f_a * (b - a) / (f_b - f_a), std::min(a, b), std::max(a, b))
+                                                   : 0.5 * (a + b);
+    found = {e, slope};
     return true;
   }
 
