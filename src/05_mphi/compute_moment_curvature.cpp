@@ -184,10 +184,14 @@ double Largest(const Arr1<double, kMaxStrips>& v, int n) {
   for (int i = 2; i <= n; ++i) r = std::max(r, v[i]);
   return r;
 }
+// Magnitudes within round-off of each other tie: a section symmetric about
+// its balance stresses its two edges alike, whatever the last bit of its strips'
+// places.
 double Of_Largest_Magnitude(const Arr1<double, kMaxStrips>& v, int n) {
+  constexpr double kTie = 1e-12;
   double r = v[1];
   for (int i = 2; i <= n; ++i)
-    if (std::fabs(v[i]) > std::fabs(r)) r = v[i];
+    if (std::fabs(v[i]) > std::fabs(r) * (1.0 + kTie)) r = v[i];
   return r;
 }
 

@@ -37,6 +37,8 @@ constexpr double kLeavingDistance = 16.0;
 constexpr int kFollowBudget = 2000;
 // A scan of a piece for every balance steps at least this fraction of it.
 constexpr int kScanSteps = 1 << 14;
+// A step this small a fraction of the tolerance is round-off.
+constexpr double kNegligibleStep = 1e-3;
 // A curvature of 0 is evaluated as this small strain gradient beside the
 // strain, as for the thrust's uniform strain.
 constexpr double kUniformGradient = 1e-10;
@@ -207,7 +209,11 @@ class Search {
     const double d = 4.0 * std::max(Tolerance(), std::fabs(a.e) * 1e-9);
     const double lo = a.e - d, hi = a.e + d;
     const double f_lo = R(lo), f_hi = R(hi);
-    return Opposite(f_lo, f_hi) && Root(lo, f_lo, hi, f_hi, a);
+    const double start = a.e;
+    if (!Opposite(f_lo, f_hi) || !Root(lo, f_lo, hi, f_hi, a)) return false;
+    // A root a round-off's worth away is the start itself.
+    if (std::fabs(a.e - start) <= kNegligibleStep * Tolerance()) a.e = start;
+    return true;
   }
 
   // The root of the residual in [a, b] (signs opposite, no jump between) by
@@ -273,7 +279,9 @@ class Search {
     const double predicted = a.e + v * (phi_b - phi_a);
     const double start = std::clamp(std::isfinite(predicted) ? predicted : a.e, lo, hi);
     const double r0 = R(start);
-    if (r0 == 0.0) {
+    // Where a's slope moves it by a round-off's worth, the balance is there
+    // (a section symmetric about mid-depth keeps its axis there exactly).
+    if (std::fabs(r0 / a.slope) <= kNegligibleStep * Tolerance()) {
       b = {start, a.slope};
       return Outcome::kFollowed;
     }
