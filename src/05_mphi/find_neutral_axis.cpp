@@ -35,8 +35,11 @@ constexpr double kLeavingDistance = 16.0;
 // Sub-steps, crossings and branch ends one point may take; past them the
 // rest of the step is left to the end rule at the point's curvature.
 constexpr int kFollowBudget = 2000;
-// A scan of a piece for every balance steps at least this fraction of it.
+// A scan of a piece for every balance steps at least this fraction of it,
+// and all the scans of one end rule take at most this many steps (a bound
+// on its time where the residual nearly vanishes over long pieces).
 constexpr int kScanSteps = 1 << 14;
+constexpr int kScanBudget = 1 << 17;
 // A step this small a fraction of the tolerance is round-off.
 constexpr double kNegligibleStep = 1e-3;
 // A curvature of 0 is evaluated as this small strain gradient beside the
@@ -455,6 +458,7 @@ class Search {
     chosen_ = {};
     previous_ = known ? s : states_.At(e);
     from_ = e;
+    scan_budget_ = kScanBudget;
     Walk();
     if (!chosen_.have) return false;
     if (phi == target_) {
@@ -486,17 +490,17 @@ class Search {
   // Every balance in [near, far] (one piece, no jump between) from near
   // on, offered; the scan steps by what the residual's size and the bound on
   // its slope allow, so it steps over none, and stops where no balance
-  // farther on could be chosen. Returns the residual at far, or not a number
-  // where it stopped before.
-  double Scan(double near, double far) {
+  // farther on could be chosen, or where the end rule's steps run out.
+  void Scan(double near, double far) {
     const int dir = far >= near ? 1 : -1;
     const double length = std::fabs(far - near);
     const double least = std::max(length / kScanSteps, Tolerance());
     double x = near, f = R(near);
     double trial = length / 16.0;
     while ((far - x) * dir > 0.0) {
-      if (!Could_Beat(states_.Changed_Within(previous_, x, far), std::fabs(x - from_) - Tolerance()))
-        return std::numeric_limits<double>::quiet_NaN();
+      if (--scan_budget_ < 0 ||
+          !Could_Beat(states_.Changed_Within(previous_, x, far), std::fabs(x - from_) - Tolerance()))
+        return;
       trial = std::min(std::max(trial, least), std::fabs(far - x));
       const double bound = states_.Slope_Bound_Over(x, x + dir * trial);
       double step = bound > 0.0 ? std::fabs(f) / bound : trial;
@@ -511,7 +515,6 @@ class Search {
       f = f_next;
       trial = 2.0 * step;
     }
-    return f;
   }
 
   // The walk from the previous strain over the pieces at this curvature,
@@ -572,8 +575,10 @@ class Search {
   Law_States states_;
   double phi_ = 0.0;
   Balance result_{};
-  // The end rule's previous state and strain, and its choice.
+  // The end rule's previous state and strain, the steps its scans have left,
+  // and its choice.
   State previous_{};
+  int scan_budget_ = 0;
   double from_ = 0.0;
   Candidate chosen_;
 };
