@@ -293,22 +293,10 @@ class Search {
     const double edge = d > 0 ? hi : lo;
     // A jump passed where the balance was predicted, and it lies past it.
     if (start == edge) return Ends_At_Jump(s, d) ? Outcome::kAtJump : Outcome::kLost;
-    double step = -r0 / a.slope;
-    if (!(std::fabs(step) >= Tolerance())) step = d * Tolerance();
-    double x_prev = start, f_prev = r0;
-    for (;;) {
-      double x = start + step;
-      const bool at_edge = (x - edge) * d >= 0.0;
-      if (at_edge) x = edge;
-      const double f = R(x);
-      if (f == 0.0 || Opposite(f, r0)) {
-        if (!Root(x_prev, f_prev, x, f, b)) return Outcome::kLost;
-        break;
-      }
-      if (at_edge) return Ends_At_Jump(s, d) ? Outcome::kAtJump : Outcome::kLost;
-      x_prev = x;
-      f_prev = f;
-      step *= 2.0;
+    switch (First_Balance_Toward(start, r0, std::fabs(r0 / a.slope), edge, d, b)) {
+      case Walked::kBalance: break;
+      case Walked::kEnd: return Ends_At_Jump(s, d) ? Outcome::kAtJump : Outcome::kLost;
+      case Walked::kNothing: return Outcome::kLost;
     }
     if ((b.slope > 0.0) != (a.slope > 0.0)) return Outcome::kLost;
     if (!On_The_Chord(phi_a, a, s, b, phi_b)) return Outcome::kLost;
@@ -331,6 +319,28 @@ class Search {
                       std::fabs(R(e_m)) <= kChordDeviation * std::max(std::fabs(a.slope), std::fabs(b.slope)) * moved;
     Set_Curvature(phi_b);
     return near;
+  }
+
+  enum class Walked { kBalance, kEnd, kNothing };
+
+  // From `start` (residual f0) towards `end` (direction d), first by `step`
+  // (at least the tolerance), then by steps doubling: the first balance the
+  // residual's change of sign brackets, in b; kEnd where it keeps its sign to
+  // the end; kNothing where the bracket bends nothing.
+  Walked First_Balance_Toward(double start, double f0, double step, double end, int d, Balance& b) {
+    if (!(step >= Tolerance())) step = Tolerance();
+    double x_prev = start, f_prev = f0;
+    for (;;) {
+      double x = start + d * step;
+      const bool at_end = (x - end) * d >= 0.0;
+      if (at_end) x = end;
+      const double f = R(x);
+      if (f == 0.0 || Opposite(f, f_prev)) return Root(x_prev, f_prev, x, f, b) ? Walked::kBalance : Walked::kNothing;
+      if (at_end) return Walked::kEnd;
+      x_prev = x;
+      f_prev = f;
+      step *= 2.0;
+    }
   }
 
   // The sign the residual had at phi_a beyond a, direction d: none of its
@@ -416,21 +426,9 @@ class Search {
     if (!(hi_p > lo_p)) return Crossing::kNoBalancePast;
     const double start = d > 0 ? lo_p : hi_p, end = d > 0 ? hi_p : lo_p;
     const double f0 = R(start);
-    double step = std::fabs(f0 / a.slope);
-    if (!(step >= Tolerance())) step = Tolerance();
-    double x_prev = start, f_prev = f0;
-    for (;;) {
-      double x = start + d * step;
-      const bool at_end = (x - end) * d >= 0.0;
-      if (at_end) x = end;
-      const double f = R(x);
-      if (f == 0.0 || Opposite(f, f_prev))
-        return Root(x_prev, f_prev, x, f, b) ? Crossing::kPast : Crossing::kNoBalancePast;
-      if (at_end) return Crossing::kNoBalancePast;
-      x_prev = x;
-      f_prev = f;
-      step *= 2.0;
-    }
+    return First_Balance_Toward(start, f0, std::fabs(f0 / a.slope), end, d, b) == Walked::kBalance
+               ? Crossing::kPast
+               : Crossing::kNoBalancePast;
   }
 
   // The branch of state s ended just before phi_end, its balance last at e:
